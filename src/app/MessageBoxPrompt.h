@@ -1,0 +1,18 @@
+#pragma once
+
+#include "case/IUserPrompt.h"
+
+class QWidget;
+
+// The windows' answer to the core's questions: plain message boxes with OK, and Yes/No.
+class MessageBoxPrompt : public IUserPrompt
+{
+public:
+    explicit MessageBoxPrompt(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &caption, const QString &text) override;
+
+private:
+    QWidget *m_parent;
+};

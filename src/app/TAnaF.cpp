@@ -1,0 +1,430 @@
+#include "TAnaF.h"
+
+#include "case/HeirCatalogue.h"
+#include "case/IUserPrompt.h"
+#include "guided/TAdimAdimF.h"
+#include "guided/TOlenF.h"
+#include "guided/TSecimF.h"
+#include "results/TBilgiF.h"
+#include "results/TSonucF.h"
+#include "settings/TGirisF.h"
+#include "settings/Verses.h"
+#include "storage/StartupData.h"
+#include "storage/Td.h"
+#include "storage/VarzunError.h"
+#include "teaching/TABKKF.h"
+#include "teaching/TAKardesF.h"
+#include "teaching/TAnneF.h"
+#include "teaching/TBabaF.h"
+#include "teaching/TBKKF.h"
+#include "teaching/TDedeF.h"
+#include "teaching/THakkindaF.h"
+#include "teaching/TKariF.h"
+#include "teaching/TKizF.h"
+#include "teaching/TKocaF.h"
+#include "teaching/TNineF.h"
+#include "teaching/TOglunKiziF.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<typename W>
+W *named(W *object, const QString &name, const QString &accessibleName = {})
+{
+    object->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, W>) {
+        if (!accessibleName.isEmpty())
+            object->setAccessibleName(accessibleName);
+    }
+    return object;
+}
+
+QTableWidget *makeGrid(const QString &name, const QString &accessibleName)
+{
+    auto *grid = named(new QTableWidget, name, accessibleName);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(true);
+    grid->verticalHeader()->setVisible(false);
+    grid->setTabKeyNavigation(false);
+    return grid;
+}
+
+// The font of the verse: the window design's face where it is installed, else one that has Arabic glyphs.
+QFont verseFont()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &f : {u"Arabic Typesetting"_s, u"Amiri"_s, u"Noto Naskh Arabic"_s, u"DejaVu Sans"_s}) {
+        if (families.contains(f))
+            return QFont(f, 20);
+    }
+    QFont font;
+    font.setPointSize(20);
+    return font;
+}
+
+// Fills one heir list from the catalogue: hidden code, visible number, name.
+void fillHeirList(QTableWidget *grid, int which)
+{
+    grid->clear();
+    grid->setColumnCount(3);
+    grid->setHorizontalHeaderLabels({u"0"_s, u"NO"_s, u"VARİS LİSTESİ"_s});
+    grid->setColumnWidth(0, 0);
+    grid->setColumnHidden(0, true);
+    grid->setColumnWidth(1, 35);
+    grid->setColumnWidth(2, 170);
+    const QList<HeirKind> kinds = HeirCatalogue::list(which);
+    grid->setRowCount(int(kinds.size()));
+    for (int r = 0; r < kinds.size(); ++r) {
+        grid->setItem(r, 0, new QTableWidgetItem(QString::number(kinds[r].MurisID)));
+        grid->setItem(r, 1, new QTableWidgetItem(QString::number(kinds[r].listNo)));
+        grid->setItem(r, 2, new QTableWidgetItem(kinds[r].listName));
+    }
+    if (grid->rowCount() > 0 && grid->currentRow() < 0)
+        grid->setCurrentCell(0, 1);
+}
+
+} // namespace
+
+TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent) : QMainWindow(parent), m_db(db), m_prompt(prompt)
+{
+    setObjectName(u"AnaF"_s);
+    setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+    buildMenus();
+    buildHomePage();
+    buildHiddenPanel();
+    resize(976, 613 + menuBar()->sizeHint().height());
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TAnaF::~TAnaF() = default;
+
+void TAnaF::FormCreate()
+{
+    // The stored visual style is read and applied by the appearance settings.
+}
+
+void TAnaF::createDialogs()
+{
+    GirisF = new TGirisF(this);
+    HakkindaF = new THakkindaF(this);
+    OlenF = new TOlenF(this);
+    AdimAdimF = new TAdimAdimF(this);
+    SecimF = new TSecimF(this);
+    BabaF = new TBabaF(this);
+    DedeF = new TDedeF(this);
+    AKardesF = new TAKardesF(this);
+    KariF = new TKariF(this);
+    KocaF = new TKocaF(this);
+    KizF = new TKizF(this);
+    OglunKiziF = new TOglunKiziF(this);
+    ABKKF = new TABKKF(this);
+    NineF = new TNineF(this);
+    BKKF = new TBKKF(this);
+    AnneF = new TAnneF(this);
+    SonucF = new TSonucF(this);
+    BilgiF = new TBilgiF(this);
+}
+
+void TAnaF::buildMenus()
+{
+    AnaSayfa1 = menuBar()->addMenu(u"&Ana Sayfa"_s);
+    AnaSayfa1->setObjectName(u"AnaSayfa1"_s);
+    // Opening this menu always returns to the home view.
+    connect(AnaSayfa1, &QMenu::aboutToShow, this, &TAnaF::AnaSayfa1Click);
+    MirasHukuku1 = named(AnaSayfa1->addAction(u"Miras Hukuku"_s), u"MirasHukuku1"_s);
+    EshablVarzun1 = named(AnaSayfa1->addAction(u"Eshab-ı Varzun"_s), u"EshablVarzun1"_s);
+    ASABE1 = named(AnaSayfa1->addAction(u"Asabe"_s), u"ASABE1"_s);
+    ZevilErham1 = named(AnaSayfa1->addAction(u"Zevi'l Erham"_s), u"ZevilErham1"_s);
+    Kaynak1 = named(AnaSayfa1->addAction(u"Kaynak"_s), u"Kaynak1"_s);
+    Lgate1 = named(AnaSayfa1->addAction(u"Lügatçe"_s), u"Lgate1"_s);
+    Hakknda1 = named(AnaSayfa1->addAction(u"Hakkında"_s), u"Hakknda1"_s);
+    connect(MirasHukuku1, &QAction::triggered, this, &TAnaF::MirasHukuku1Click);
+    connect(EshablVarzun1, &QAction::triggered, this, &TAnaF::EshablVarzun1Click);
+    connect(ASABE1, &QAction::triggered, this, &TAnaF::ASABE1Click);
+    connect(ZevilErham1, &QAction::triggered, this, &TAnaF::ZevilErham1Click);
+    connect(Kaynak1, &QAction::triggered, this, &TAnaF::Kaynak1Click);
+
+    HisseHesapla1 = menuBar()->addMenu(u"&Hisse Hesapla"_s);
+    HisseHesapla1->setObjectName(u"HisseHesapla1"_s);
+    DirektHesaplama1 = named(HisseHesapla1->addAction(u"Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
+    AdmAdm1 = named(HisseHesapla1->addAction(u"Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
+
+    Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);
+    Ayarlar1->setObjectName(u"Ayarlar1"_s);
+    DilDeitir1 = named(Ayarlar1->addAction(u"Dil "_s), u"DilDeitir1"_s);
+    DilDeitir1->setEnabled(false);
+    Grnm1 = Ayarlar1->addMenu(u"Görünüm"_s);
+    Grnm1->setObjectName(u"Grnm1"_s);
+    Ayarlar1->addSeparator();
+    ProgramSfrla1 = named(Ayarlar1->addAction(u"Programı Sıfırla"_s), u"ProgramSfrla1"_s);
+    Ayarlar1->addSeparator();
+    SonGncellemeTarihi1 = named(Ayarlar1->addAction(u"Son Güncelleme Tarihi"_s), u"SonGncellemeTarihi1"_s);
+}
+
+void TAnaF::buildHomePage()
+{
+    m_stack = new QStackedWidget;
+    setCentralWidget(m_stack);
+
+    m_home = named(new QWidget, u"HomePage"_s);
+    m_home->setAutoFillBackground(true);
+    QPalette pal = m_home->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    m_home->setPalette(pal);
+    auto *homeLayout = new QVBoxLayout(m_home);
+    Image1 = named(new QLabel, u"Image1"_s, u"Varzun"_s);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap(u":/images/home.png"_s));
+    Label8 = named(new QLabel, u"Label8"_s);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setWordWrap(true);
+    Label8->setFont(verseFont());
+    homeLayout->addWidget(Image1, 3);
+    homeLayout->addWidget(Label8, 2);
+    m_stack->addWidget(m_home);
+
+    PageControl1 = named(new QTabWidget, u"PageControl1"_s);
+    TabSheet2 = named(new QWidget, u"TabSheet2"_s);
+    TabSheet3 = named(new QWidget, u"TabSheet3"_s);
+    TabSheet4 = named(new QWidget, u"TabSheet4"_s);
+    TabSheet5 = named(new QWidget, u"TabSheet5"_s);
+    TabSheet6 = named(new QWidget, u"TabSheet6"_s);
+    TabSheet9 = named(new QWidget, u"TabSheet9"_s);
+    PageControl1->addTab(TabSheet2, u"İslam Miras Hukuku"_s);
+    PageControl1->addTab(TabSheet3, u"Eshabül Varzun"_s);
+    PageControl1->addTab(TabSheet4, u"Asabe"_s);
+    PageControl1->addTab(TabSheet5, u"Zevi'l Erham"_s);
+    PageControl1->addTab(TabSheet6, u"Hisse Hesapla"_s);
+    PageControl1->addTab(TabSheet9, u"Kaynak"_s);
+    m_stack->addWidget(PageControl1);
+    buildCalculatorTab();
+}
+
+void TAnaF::buildCalculatorTab()
+{
+    auto *outer = new QHBoxLayout(TabSheet6);
+
+    auto *left = new QVBoxLayout;
+    StringGrid1 = makeGrid(u"StringGrid1"_s, u"Hisse listesi"_s);
+    left->addWidget(StringGrid1, 1);
+    auto *estateRow = new QHBoxLayout;
+    Label1 = named(new QLabel(u"Paylaşılacak Terekenin Parasal Değeri :"_s), u"Label1"_s);
+    Edit1 = named(new QLineEdit(u"0"_s), u"Edit1"_s);
+    Edit1->setAlignment(Qt::AlignRight);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName(Label1->text());
+    Button2 = named(new QPushButton(u"Ok"_s), u"Button2"_s, u"Ok"_s);
+    Button2->setDefault(true);
+    Button3 = named(new QPushButton(u"Adım Adım Seç"_s), u"Button3"_s, u"Adım Adım Seç"_s);
+    Button3->setVisible(false);
+    estateRow->addWidget(Label1);
+    estateRow->addWidget(Edit1, 1);
+    estateRow->addWidget(Button2);
+    estateRow->addWidget(Button3);
+    left->addLayout(estateRow);
+    Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
+    Memo5->setReadOnly(true);
+    Memo5->setMaximumHeight(150);
+    left->addWidget(Memo5);
+    outer->addLayout(left, 3);
+
+    PageControl2 = named(new QTabWidget, u"PageControl2"_s);
+    TabSheet7 = named(new QWidget, u"TabSheet7"_s);
+    TabSheet8 = named(new QWidget, u"TabSheet8"_s);
+    PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);
+    PageControl2->addTab(TabSheet8, u"Zevi'l Erham"_s);
+
+    auto *list1 = new QVBoxLayout(TabSheet7);
+    Label2 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label2"_s);
+    StringGrid2 = makeGrid(u"StringGrid2"_s, u"Eshab-ı Varzun - Asabe"_s);
+    Label2->setBuddy(StringGrid2);
+    list1->addWidget(Label2);
+    list1->addWidget(StringGrid2, 1);
+
+    auto *list2 = new QVBoxLayout(TabSheet8);
+    Label3 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label3"_s);
+    StringGrid3 = makeGrid(u"StringGrid3"_s, u"Zevi'l Erham"_s);
+    Label3->setBuddy(StringGrid3);
+    RadioButton1 = named(new QRadioButton(u"İmam Muhammed"_s), u"RadioButton1"_s, u"İmam Muhammed"_s);
+    RadioButton2 = named(new QRadioButton(u"İmam Ebu Yusuf"_s), u"RadioButton2"_s, u"İmam Ebu Yusuf"_s);
+    RadioButton1->setChecked(true);
+    list2->addWidget(Label3);
+    list2->addWidget(StringGrid3, 1);
+    list2->addWidget(RadioButton1);
+    list2->addWidget(RadioButton2);
+    for (QLabel *hint : {Label2, Label3}) {
+        QPalette pal = hint->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        hint->setPalette(pal);
+    }
+    outer->addWidget(PageControl2, 2);
+}
+
+void TAnaF::buildHiddenPanel()
+{
+    // State fields shared by several windows; never shown, never focused.
+    Panel3 = named(new QWidget(this), u"Panel3"_s);
+    Panel3->setVisible(false);
+    auto *layout = new QHBoxLayout(Panel3);
+    auto field = [&](const QString &name) {
+        auto *e = named(new QLineEdit(u"0"_s, Panel3), name);
+        e->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(e);
+        return e;
+    };
+    Edit2 = field(u"Edit2"_s);
+    Edit3 = field(u"Edit3"_s);
+    Edit4 = field(u"Edit4"_s);
+    Edit5 = field(u"Edit5"_s);
+    Edit6 = field(u"Edit6"_s);
+    Edit7 = field(u"Edit7"_s);
+    Edit8 = field(u"Edit8"_s);
+    Edit9 = field(u"Edit9"_s);
+    Edit10 = field(u"Edit10"_s);
+    Edit6->clear();
+    Edit7->clear();
+    auto box = [&](const QString &name, const QString &caption) {
+        auto *c = named(new QCheckBox(caption, Panel3), name);
+        c->setChecked(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(c);
+        return c;
+    };
+    CheckBox1 = box(u"CheckBox1"_s, u"Okek"_s);
+    CheckBox2 = box(u"CheckBox2"_s, u"Obeb"_s);
+    CheckBox3 = box(u"CheckBox3"_s, u"Aviye"_s);
+    CheckBox4 = box(u"CheckBox4"_s, u"Asabe"_s);
+    CheckBox5 = box(u"CheckBox5"_s, u"Reddiye"_s);
+    CheckBox6 = box(u"CheckBox6"_s, u"Zevil Erham"_s);
+}
+
+void TAnaF::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TAnaF::reportError(const VarzunError &error)
+{
+    m_prompt.showMessage(error.fullText());
+}
+
+void TAnaF::FormShow()
+{
+    setPageControlVisible(false);
+    // The database: a failure leaves the program usable for the teaching pages.
+    QString language = u"1"_s;
+    try {
+        StartupData::ensureDatabase(m_db);
+        language = StartupData::readLanguageCode(m_db);
+    } catch (const VarzunError &e) {
+        reportError(e);
+    }
+    Edit6->setText(language);
+    applyLanguage(Edit6->text().toInt());
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        e->setText(u"0"_s);
+    ListeAl_EFASABE();
+    ListeAl_ZE();
+    AnaSayfa1Click();
+}
+
+void TAnaF::applyLanguage(int code)
+{
+    Label8->setText(Verses::forLanguage(code).replace(u'\r', u'\n'));
+    if (code == 2)
+        Label8->setLayoutDirection(Qt::RightToLeft);
+    else
+        Label8->setLayoutDirection(Qt::LeftToRight);
+}
+
+void TAnaF::setPageControlVisible(bool visible)
+{
+    m_stack->setCurrentWidget(visible ? static_cast<QWidget *>(PageControl1) : m_home);
+}
+
+void TAnaF::hideCalculationTabs()
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+}
+
+void TAnaF::showOnlyTab(QWidget *tab)
+{
+    setPageControlVisible(true);
+    const int index = PageControl1->indexOf(tab);
+    PageControl1->setTabVisible(index, true);
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (i != index)
+            PageControl1->setTabVisible(i, false);
+    }
+    PageControl1->setCurrentIndex(index);
+}
+
+void TAnaF::AnaSayfa1Click()
+{
+    setPageControlVisible(false);
+    hideCalculationTabs();
+    PageControl2->setCurrentIndex(0);
+}
+
+void TAnaF::MirasHukuku1Click()
+{
+    showOnlyTab(TabSheet2);
+}
+
+void TAnaF::EshablVarzun1Click()
+{
+    showOnlyTab(TabSheet3);
+}
+
+void TAnaF::ASABE1Click()
+{
+    showOnlyTab(TabSheet4);
+}
+
+void TAnaF::ZevilErham1Click()
+{
+    showOnlyTab(TabSheet5);
+}
+
+void TAnaF::Kaynak1Click()
+{
+    showOnlyTab(TabSheet9);
+}
+
+void TAnaF::ListeAl_EFASABE()
+{
+    fillHeirList(StringGrid2, 1);
+}
+
+void TAnaF::ListeAl_ZE()
+{
+    fillHeirList(StringGrid3, 2);
+}

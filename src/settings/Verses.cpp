@@ -1,0 +1,28 @@
+#include "Verses.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Verses {
+
+QString forLanguage(int code)
+{
+    switch (code) {
+    case 0:
+        return u"Those are limits set by Allah. Whoever obeys Allah and His Messenger, He will admit him to gardens "
+               u"beneath which rivers flow, abiding eternally therein; and that is the great attainment.\r"
+               u"And whoever disobeys Allah and His Messenger and transgresses His limits, He will put him into the Fire "
+               u"to abide eternally therein, and he will have a humiliating punishment."_s;
+    case 2:
+        return u"تِلْكَ حُدُودُ اللَّهِ وَمَن يُطِعِ اللَّهَ وَرَسُولَهُ يُدْخِلْهُ جَنَّاتٍ تَجْرِي مِن تَحْتِهَا الْأَنْهَارُ خَالِدِينَ فِيهَا وَذَٰلِكَ الْفَوْزُ الْعَظِيمُ\r"
+               u"وَمَن يَعْصِ اللَّهَ وَرَسُولَهُ وَيَتَعَدَّ حُدُودَهُ يُدْخِلْهُ نَارًا خَالِدًا فِيهَا وَلَهُ عَذَابٌ مُّهِينٌ"_s;
+    default:
+        return u"İşte bu (hükümler) Allah''ın koyduğu sınırlarıdır. Kim Allah'a ve Resûlüne itaat ederse,\r"
+               u"Allah onu, içinden ırmaklar akan, içinde ebedî kalacakları cennetlere koyar. İşte bu büyük başarıdır.\r"
+               u"Kim de Allah'a ve Resûlüne karşı gelir ve O'nun sınırlarını aşarsa,\r"
+               u"Allah onu, içinde ebedî kalacağı ateşe koyar.\r"
+               u"Onun için alçaltıcı bir azap vardır.\r"
+               u"(Nisa 13-14)"_s;
+    }
+}
+
+} // namespace Verses

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// One query role of the data module: it holds an SQL text, opens it as a static snapshot
+// (so the record count is exact and a count on another role never moves this one's row),
+// walks the rows, reads and writes columns by name, appends or edits one row and posts it,
+// and executes statements without a result. Every prepare and exec is checked; a failure
+// throws VarzunError carrying the SQL text and the driver's message.
+class DbQuery
+{
+public:
+    using Hook = std::function<void(DbQuery &)>;
+
+    DbQuery(QString connectionName, QString initialSql);
+
+    void setSql(const QString &sql);
+    const QString &sql() const { return m_sql; }
+
+    void open();    // runs the SELECT and keeps its rows
+    void execSql(); // UPDATE, DELETE, INSERT, CREATE ...: no result set
+    void close();
+    bool isOpen() const { return m_open; }
+
+    void first();
+    void next();
+    bool eof() const;
+    int recordCount() const { return int(m_rows.size()); }
+
+    bool hasColumn(const QString &column) const;
+    bool isNull(const QString &column) const;
+    qint64 asInt(const QString &column) const; // NULL reads as 0
+    QString asText(const QString &column) const; // NULL reads as ""
+    void setValue(const QString &column, const QVariant &value);
+
+    // A new row (the new-row hook fills its defaults first) or the current row in edit mode;
+    // edit on an empty result appends instead. post() writes it to the query's table.
+    void append();
+    void edit();
+    void post();
+
+    // Calculated columns: the hook runs for every fetched row and sets them with setCalculated().
+    void setCalculated(const QString &column, const QVariant &value);
+    void setNewRecordHook(Hook hook) { m_onNewRecord = std::move(hook); }
+    void setCalcFieldsHook(Hook hook) { m_onCalcFields = std::move(hook); }
+
+private:
+    enum class State { Browse, Inserting, Editing };
+    struct Row
+    {
+        qint64 rowid = -1;
+        QList<QVariant> values;
+    };
+
+    void run(const QString &sql, bool wantRows);
+    int columnIndex(const QString &column) const;
+    QString tableName() const;
+    const Row *current() const;
+    Row *current();
+    void loadColumns(const QString &table);
+
+    QString m_connection;
+    QString m_sql;
+    bool m_open = false;
+    QStringList m_columns;   // table columns first, then calculated ones
+    int m_tableColumnCount = 0;
+    QList<Row> m_rows;
+    int m_pos = 0;
+    State m_state = State::Browse;
+    Row m_buffer;
+    QList<bool> m_touched;
+    Hook m_onNewRecord;
+    Hook m_onCalcFields;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The one error type of the core: a Turkish line for the user and the engine's detail
+// (the SQL text and the driver's message, or the path and the system's reason).
+// Core routines throw it; the window action that started the work catches it and reports it.
+class VarzunError : public std::exception
+{
+public:
+    VarzunError(QString message, QString detail = {}) : m_message(std::move(message)), m_detail(std::move(detail)) {}
+
+    const QString &message() const { return m_message; }
+    const QString &detail() const { return m_detail; }
+    // Message and detail as one text for a message box or stderr.
+    QString fullText() const { return m_detail.isEmpty() ? m_message : m_message + QStringLiteral("\n\n") + m_detail; }
+    const char *what() const noexcept override { return "VarzunError"; }
+
+private:
+    QString m_message;
+    QString m_detail;
+};

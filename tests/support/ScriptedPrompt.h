@@ -1,0 +1,22 @@
+#pragma once
+
+#include "case/IUserPrompt.h"
+
+#include <QList>
+#include <QStringList>
+
+// The tests' answer to the core's questions: records every message and answers Yes/No
+// questions from a script. A question without a scripted answer fails the test.
+class ScriptedPrompt : public IUserPrompt
+{
+public:
+    void showMessage(const QString &text) override;
+    bool askYesNo(const QString &caption, const QString &text) override;
+
+    void queueAnswer(bool yes) { m_answers << yes; }
+    QStringList messages;
+    QStringList questions; // "caption|text"
+
+private:
+    QList<bool> m_answers;
+};

@@ -1,0 +1,23 @@
+#include "TempDataFolder.h"
+
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+TempDataFolder::TempDataFolder() : m_old(qgetenv("XDG_DATA_HOME")), m_hadOld(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", m_dir.path().toUtf8());
+}
+
+TempDataFolder::~TempDataFolder()
+{
+    if (m_hadOld)
+        qputenv("XDG_DATA_HOME", m_old);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString TempDataFolder::dataFolder() const
+{
+    return m_dir.path() + u"/VarzunData"_s;
+}
