@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -60,12 +61,16 @@ private:
             return;
         shown << dialog->objectName();
         if (m_steps.isEmpty() || m_steps.first().name != dialog->objectName()) {
-            failures << dialog->objectName();
+            failures << dialog->objectName() + QStringLiteral(" out of turn");
             dialog->done(QDialog::Rejected);
             return;
         }
         const Step step = m_steps.takeFirst();
-        step.action(dialog);
+        // Keys reach the dialog as a user's would only once it is the active window.
+        if (!QTest::qWaitForWindowActive(dialog))
+            failures << dialog->objectName() + QStringLiteral(" not active");
+        if (dialog && dialog->isVisible())
+            step.action(dialog);
     }
 
     QList<Step> m_steps;
