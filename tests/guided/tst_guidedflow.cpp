@@ -1,5 +1,7 @@
 #include "case/HeirCatalogue.h"
+#include "case/HeirRows.h"
 #include "guided/GuidedFlow.h"
+#include "guided/StepPrompt.h"
 #include "guided/SwitchOffRules.h"
 #include "storage/HisseRow.h"
 #include "storage/Td.h"
@@ -363,6 +365,57 @@ private slots:
         QVERIFY(!state.Devam);
         QVERIFY(second.asked.isEmpty());
         QCOMPARE(allRows(d).size(), 0);
+    }
+
+    void countPrompt_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answered"); // -1: cancelled
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("three wives present, four more")
+            << u"5=3"_s << 5 << 4 << u"Hanımı sayısını giriniz."_s << u"5=4"_s;
+        QTest::newRow("no wife present, four") << u""_s << 5 << 4 << u"Hanımı sayısını giriniz."_s << u"5=4"_s;
+        QTest::newRow("maternal grandmother, list name ends in a blank")
+            << u""_s << 3 << 1 << u"Ninesi (Annesinin Annesi)  sayısını giriniz."_s << u"3=1"_s;
+        QTest::newRow("full uncle's daughters from the second list")
+            << u"16=1"_s << 102 << 2 << u"(AB) Amcasının Kızı sayısını giriniz."_s << u"16=1 102=2"_s;
+        QTest::newRow("sons beside sons") << u"16=2"_s << 16 << 3 << u"Oğlu sayısını giriniz."_s << u"16=5"_s;
+        QTest::newRow("count 0 adds nothing") << u"16=1"_s << 16 << 0 << u"Oğlu sayısını giriniz."_s << u"16=1"_s;
+        QTest::newRow("cancelled") << u"16=1"_s << 16 << -1 << u"Oğlu sayısını giriniz."_s << u"16=1"_s;
+    }
+
+    void countPrompt()
+    {
+        QFETCH(QString, present);
+        QFETCH(int, kind);
+        QFETCH(int, answered);
+        QFETCH(QString, prompt);
+        QFETCH(QString, stored);
+        Td d(u"prompt"_s);
+        d.openInMemory();
+        const QMap<int, int> before = counts(present);
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            for (int i = 0; i < it.value(); ++i)
+                HeirRows::append(d, it.key());
+        }
+        GuidedState state;
+        state.HesapTuru = 3;
+        ScriptedAsker asker;
+        asker.count[kind] = std::max(answered, 0);
+        asker.cancelAt = answered < 0 ? kind : 0;
+        QCOMPARE(StepPrompt::addHeirs(d, state, asker, kind), answered >= 0);
+        QCOMPARE(state.Devam, answered >= 0);
+        QCOMPARE(state.AdimAdim, 1);
+        QCOMPARE(asker.asked.size(), 1);
+        const StepRequest r = asker.asked.first();
+        QCOMPARE(r.prompt, prompt);
+        QCOMPARE(r.count, 1);
+        QCOMPARE(r.present, before.value(kind));
+        QCOMPARE(rowsPerKind(d), counts(stored));
+        for (const HisseRow &row : allRows(d))
+            QCOMPARE(row.Tipi, HeirCatalogue::find(row.MurisID)->Tipi);
     }
 };
 
