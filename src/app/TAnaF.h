@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Calculation;
 class IUserPrompt;
@@ -79,7 +78,7 @@ public:
     void AdmAdm1Click();
     void StringGrid2DblClick();
     void StringGrid3DblClick();
-    void Ekle(const QString &kindName);
+    void Ekle();
     void Sil1Click();
     void mnSil1Click();
     void Yenile1Click();
@@ -87,12 +86,8 @@ public:
     // HisseleriYaz followed by ListeAl_Turkce, as after every change of the case.
     void recompute();
 
-    // In the step-by-step mode the step window serves as count prompt for a list double click:
-    // it returns the answers of each heir to add, or nothing when the user cancelled.
-    using CountPrompt = std::function<std::optional<QList<HeirAnswers>>(qint64 kind, const QString &prompt)>;
-    void setCountPrompt(CountPrompt prompt) { m_countPrompt = std::move(prompt); }
-    // The question flow of the step-by-step mode, run after the mode starts and by "Adım Adım Seç".
-    void setGuidedFlow(std::function<void()> flow) { m_guidedFlow = std::move(flow); }
+    // The question flow of the step-by-step mode ("Adım Adım Seç"), also run when the mode starts.
+    void Button3Click();
     // Runs after every rebuild of the result list (the explanation of the selected line).
     void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
 
@@ -179,7 +174,5 @@ private:
     bool m_shownOnce = false;
     std::unique_ptr<Calculation> m_calc;
     GuidedState m_guided;
-    CountPrompt m_countPrompt;
-    std::function<void()> m_guidedFlow;
     std::function<void()> m_afterListRebuilt;
 };

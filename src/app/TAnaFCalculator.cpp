@@ -6,6 +6,10 @@
 #include "calc/Calculation.h"
 #include "case/HeirAdmission.h"
 #include "case/IUserPrompt.h"
+#include "guided/GuidedFlow.h"
+#include "guided/StepPrompt.h"
+#include "guided/StepWindowAsker.h"
+#include "guided/TAdimAdimF.h"
 #include "results/DigitsValidator.h"
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
@@ -84,6 +88,7 @@ void TAnaF::connectCalculator()
         grid->installEventFilter(this);
 
     connect(Button2, &QPushButton::clicked, this, &TAnaF::Yenile1Click);
+    connect(Button3, &QPushButton::clicked, this, &TAnaF::Button3Click);
     connect(RadioButton1, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
 
@@ -156,8 +161,21 @@ void TAnaF::startMode(int hesapTuru)
         StringGrid2->setFocus();
         ListeAl_Turkce();
     });
-    if (hesapTuru == 3 && m_guidedFlow)
-        m_guidedFlow();
+    if (hesapTuru == 3)
+        Button3Click();
+}
+
+void TAnaF::Button3Click()
+{
+    runAction([&] {
+        GuidedFlow flow(m_db, m_guided);
+        flow.begin();
+        ListeAl_Turkce();
+        StepWindowAsker asker(*OlenF, *AdimAdimF);
+        // A cancelled step has already recomputed the rows entered so far.
+        if (flow.run(asker) == GuidedFlow::End::Finished)
+            recompute();
+    });
 }
 
 void TAnaF::DirektHesaplama1Click()
@@ -193,28 +211,26 @@ void TAnaF::admitFromList(QTableWidget *grid)
             m_prompt.showMessage(refusal);
             return;
         }
-        Ekle(grid->item(row, 2)->text());
+        Ekle();
     });
 }
 
-void TAnaF::Ekle(const QString &kindName)
+void TAnaF::Ekle()
 {
     const qint64 kind = m_calc->ID;
-    QList<HeirAnswers> heirs{HeirAnswers{}};
-    if (m_guided.HesapTuru == 3 && m_countPrompt) {
-        m_guided.AdimAdim = 1;
-        const auto answered = m_countPrompt(kind, kindName + u" sayısını giriniz."_s);
-        if (!answered)
-            return; // cancelled: the step window has already recomputed
-        heirs = *answered;
-    }
+    Memo5->clear();
+    bool added = true;
     runAction([&] {
-        for (const HeirAnswers &answers : heirs) {
-            Memo5->clear();
-            HeirRows::append(m_db, kind, answers);
+        if (m_guided.HesapTuru == 3) {
+            // The step window asks how many and their answers; a cancel has already recomputed.
+            StepWindowAsker asker(*OlenF, *AdimAdimF);
+            added = StepPrompt::addHeirs(m_db, m_guided, asker, int(kind));
+        } else {
+            HeirRows::append(m_db, kind);
         }
     });
-    recompute();
+    if (added)
+        recompute();
 }
 
 void TAnaF::Sil1Click()
@@ -307,6 +323,9 @@ void TAnaF::ListeAl_Turkce()
 
 void TAnaF::connectDataForm()
 {
+    AdimAdimF->setSelectionWindow(SecimF);
+    AdimAdimF->setUserPrompt(&m_prompt);
+    AdimAdimF->setRecompute([this] { recompute(); });
     connect(BilgiF, &TBilgiF::estateAccepted, this, [this](const QString &digits) {
         Edit5->setText(digits);
         Edit1->setText(TurkishNumber::estate(digits));

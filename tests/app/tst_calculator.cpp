@@ -2,6 +2,7 @@
 #include "calc/Calculation.h"
 #include "results/TBilgiF.h"
 #include "storage/Td.h"
+#include "ModalScript.h"
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
 
@@ -292,10 +293,56 @@ private slots:
         QCOMPARE(cell(0, 11), u"999.999.999.999,00"_s);
     }
 
+    void stepByStepModeRunsTheQuestionFlow()
+    {
+        // A woman leaving her husband and three sons, the second of them not a Muslim; every other
+        // question is answered 0 with Enter until the flow reaches the full sisters, where it is cancelled.
+        ModalScript script;
+        auto keys = [](QDialog *d, const QList<Qt::Key> &sequence) {
+            for (Qt::Key k : sequence)
+                QTest::keyClick(ModalScript::focusIn(d), k);
+        };
+        script.expect(u"BilgiF"_s, [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"OlenF"_s, [](QDialog *d) {
+            auto *woman = d->findChild<QRadioButton *>(u"RadioButton2"_s);
+            QTest::mouseClick(woman, Qt::LeftButton, {}, QPoint(8, woman->height() / 2));
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_1, Qt::Key_Return}); }); // husband
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Return}); });             // father
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Return}); });             // mother
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) {
+            keys(d, {Qt::Key_3, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return});
+        });
+        script.expect(u"SecimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}); });
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Escape}); }); // daughters: cancel
+        w().AdmAdm1->trigger();
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
+        QVERIFY(script.finished());
+        QCOMPARE(w().StringGrid1->columnCount(), 16);
+        QCOMPARE(heirLines(), 4);
+        // Husband 1/4 = 2/8; the two Muslim sons share the rest: 3/8 each. The non-Muslim son gets nothing.
+        const int husband = lineOfKind(4);
+        QCOMPARE(cell(husband, 8) + u"/"_s + cell(husband, 9), u"2/8"_s);
+        QCOMPARE(cell(lineOfKind(16, 0), 8) + u"/"_s + cell(lineOfKind(16, 0), 9), u"3/8"_s);
+        QCOMPARE(cell(lineOfKind(16, 1), 12), u"×"_s);
+        QCOMPARE(cell(lineOfKind(16, 1), 8), u"-"_s);
+        QCOMPARE(cell(lineOfKind(16, 2), 12), u"√"_s);
+        QCOMPARE(cell(lineOfKind(16, 2), 8), u"3"_s);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
     void methodButtonsAndStepModeColumns()
     {
-        answerDataForm(u"0"_s);
+        ModalScript script;
+        script.expect(u"BilgiF"_s, [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
         w().AdmAdm1->trigger();
+        QVERIFY(script.finished());
         w().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w());
         QVERIFY(!w().Button3->isHidden());
