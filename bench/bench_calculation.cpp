@@ -27,8 +27,7 @@ public:
 // it after every change.
 using Family = std::span<const std::pair<qint64, int>>;
 
-void recompute(benchmark::State &state, Family family,
-               Calculation::KindredMethod method)
+void recompute(benchmark::State &state, Family family, Calculation::KindredMethod method)
 {
     QTemporaryDir dir;
     static int serial = 0;
@@ -57,9 +56,9 @@ void BM_FixedSharesAndResiduaries(benchmark::State &state)
 
 // Ten lines of cousins on both sides, a son and a daughter in each: the thirds of the sides
 // and of the lines, and a raise per line.
-const std::pair<qint64, int> cousins[] = {
-    {80, 1}, {81, 1}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 1}, {90, 1}, {91, 1},
-    {92, 1}, {93, 1}, {94, 1}, {95, 1}, {96, 1}, {97, 1}, {98, 1}, {99, 1}, {100, 1}, {101, 1}};
+const std::pair<qint64, int> cousins[] = {{80, 1}, {81, 1}, {82, 1}, {83, 1}, {84, 1},  {85, 1}, {86, 1},
+                                          {87, 1}, {90, 1}, {91, 1}, {92, 1}, {93, 1},  {94, 1}, {95, 1},
+                                          {96, 1}, {97, 1}, {98, 1}, {99, 1}, {100, 1}, {101, 1}};
 
 void BM_CousinsMuhammed(benchmark::State &state)
 {

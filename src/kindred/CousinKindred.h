@@ -25,7 +25,12 @@ public:
     void ZE_Akraba_ANA_COCUKLARI_EbuYusuf();
 
     // Kinship strength of a line's uncle or aunt, strongest first: full, consanguine, uterine.
-    enum class Strength { AB, B, A };
+    enum class Strength
+    {
+        AB,
+        B,
+        A
+    };
     struct Line
     {
         qint64 son;
@@ -41,7 +46,11 @@ public:
         bool any() const { return male || female; }
     };
 
-    enum class Side { Father, Mother };
+    enum class Side
+    {
+        Father,
+        Mother
+    };
 
 private:
     void countLines(Side side);

@@ -12,7 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Count { Kind, Group };
+enum class Count
+{
+    Kind,
+    Group
+};
 
 // One probe: the kind or group counted, and the routine that runs when someone is found.
 struct Probe
@@ -46,9 +50,7 @@ const Probe probes[] = {
 
 } // namespace
 
-DistantKindred::DistantKindred(Calculation &c) : m_calc(c)
-{
-}
+DistantKindred::DistantKindred(Calculation &c) : m_calc(c) {}
 
 void DistantKindred::ZEVUL_ERHAM()
 {

@@ -51,6 +51,7 @@ void GrandparentAndSiblingKindred::ZE_AB_K_cocuklari()
         out.ZE_PAYLASTIR(c.ze, {{64, 1}, {65, 2}, {66, 1}});
         return;
     }
+    // By Imam Muhammed each line takes what its ancestor sibling would, as a fraction of the estate.
 
     // 1. Uterine siblings' children.
     uterineLines();
@@ -95,6 +96,7 @@ void GrandparentAndSiblingKindred::ZE_B_K_cucuklari()
         out.ZE_PAYLASTIR(c.ze, {{67, 1}, {68, 2}, {69, 1}});
         return;
     }
+    // By Imam Muhammed each line takes what its ancestor sibling would, as a fraction of the estate.
 
     // 1. Uterine siblings' children.
     uterineLines();
@@ -120,8 +122,9 @@ void GrandparentAndSiblingKindred::ZE_B_K_cucuklari()
 void GrandparentAndSiblingKindred::ZE_A_K_cucuklari()
 {
     if (c.method == Method::EbuYusuf) {
+        // Sons two parts, daughters one, whichever uterine sibling they descend from.
         out.ZE_PAYLASTIR(c.ze, {{60, 2}, {61, 1}, {62, 2}, {63, 1}});
         return;
     }
-    uterineLines();
+    uterineLines(); // the return settles the rest among them
 }

@@ -33,7 +33,8 @@ qint64 KindredShareOut::ZE_PAYLASTIR(qint64 v, const Shares &shares, Statement s
     }
 
     // 4. One statement per listed kind, in the list's order.
-    const QString set = statement == Statement::AsPAYDA ? u"UPDATE Hisse SET Hisse_AS="_s : u"UPDATE Hisse SET Hisse_ZE="_s;
+    const QString set =
+        statement == Statement::AsPAYDA ? u"UPDATE Hisse SET Hisse_AS="_s : u"UPDATE Hisse SET Hisse_ZE="_s;
     const QString denominator = statement == Statement::ZePayda ? u", Payda="_s : u", PAYDA="_s;
     for (qsizetype i = 0; i < shares.size(); ++i) {
         if (counts[i] == 0)

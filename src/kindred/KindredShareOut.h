@@ -20,7 +20,12 @@ public:
     using Shares = QList<KindWeight>;
 
     // The column a share-out writes and how its statement spells the denominator.
-    enum class Statement { ZePayda, ZePAYDA, AsPAYDA };
+    enum class Statement
+    {
+        ZePayda,
+        ZePAYDA,
+        AsPAYDA
+    };
 
     explicit KindredShareOut(Calculation &calc) : c(calc) {}
 

@@ -1,8 +1,8 @@
+#include "CaseFixture.h"
 #include "app/hesap/HesapCommandLine.h"
 #include "calc/Calculation.h"
 #include "storage/HisseRow.h"
 #include "storage/VarzunError.h"
-#include "CaseFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -166,14 +166,12 @@ void DistantKindredTest::family_data()
     QTest::addColumn<QString>("expected");
 
     // Who inherits: fixed-share heirs and residuaries first, then the first group probed.
-    QTest::newRow("daughter takes the return before a daughter's son") << u"MY"_s << u"14 30"_s
-                                                                       << u"14:E1/2+R1/2 30:-"_s;
+    QTest::newRow("daughter takes the return before a daughter's son")
+        << u"MY"_s << u"14 30"_s << u"14:E1/2+R1/2 30:-"_s;
     QTest::newRow("full brother's son before a daughter's son") << u"MY"_s << u"24 30"_s << u"24:A1/1 30:-"_s;
-    QTest::newRow("daughter's son before uncles and cousins") << u"MY"_s << u"74 30 90"_s
-                                                              << u"30:Z1/1 74:- 90:-"_s;
+    QTest::newRow("daughter's son before uncles and cousins") << u"MY"_s << u"74 30 90"_s << u"30:Z1/1 74:- 90:-"_s;
     QTest::newRow("mother's father before a full sister's son") << u"MY"_s << u"65 50"_s << u"50:Z1/1 65:-"_s;
-    QTest::newRow("uterine brother's son before a paternal uncle")
-        << u"M"_s << u"70 60"_s << u"60:Z1/6+R5/6 70:-"_s;
+    QTest::newRow("uterine brother's son before a paternal uncle") << u"M"_s << u"70 60"_s << u"60:Z1/6+R5/6 70:-"_s;
     QTest::newRow("uterine brother's son before a paternal uncle (Y)") << u"Y"_s << u"70 60"_s << u"60:Z1/1 70:-"_s;
 
     // Descendants
@@ -182,10 +180,8 @@ void DistantKindredTest::family_data()
     QTest::newRow("wife and one daughter's daughter") << u"MY"_s << u"5 31"_s << u"5:E1/4 31:Z3/4"_s;
     QTest::newRow("wife, daughter's son, two daughter's daughters")
         << u"MY"_s << u"5 30 31x2"_s << u"5:E4/16 30:Z6/16 31:Z3/16"_s;
-    QTest::newRow("daughter's daughter before a son's daughter's son")
-        << u"MY"_s << u"32 31"_s << u"31:Z1/1 32:-"_s;
-    QTest::newRow("son's daughter's son before a daughter's son's son")
-        << u"MY"_s << u"34 32"_s << u"32:Z1/1 34:-"_s;
+    QTest::newRow("daughter's daughter before a son's daughter's son") << u"MY"_s << u"32 31"_s << u"31:Z1/1 32:-"_s;
+    QTest::newRow("son's daughter's son before a daughter's son's son") << u"MY"_s << u"34 32"_s << u"32:Z1/1 34:-"_s;
     QTest::newRow("son's daughter's son and daughter") << u"MY"_s << u"33 32"_s << u"32:Z2/3 33:Z1/3"_s;
     QTest::newRow("two son's daughter's daughters") << u"MY"_s << u"33x2"_s << u"33:Z1/2"_s;
     QTest::newRow("daughter's son's daughter, daughter's daughter's son")
@@ -204,12 +200,10 @@ void DistantKindredTest::family_data()
     QTest::newRow("one wife, no distant relative") << u"MY"_s << u"5"_s << u"5:E1/1"_s;
     QTest::newRow("two wives, no distant relative") << u"MY"_s << u"5x2"_s << u"5:E1/2"_s;
     QTest::newRow("husband, no distant relative") << u"MY"_s << u"4"_s << u"4:E1/1"_s;
-    QTest::newRow("no distant relative and no spouse")
-        << u"MY"_s << u"30:g 74:a 90:s"_s << u"30:- 74:- 90:-"_s;
+    QTest::newRow("no distant relative and no spouse") << u"MY"_s << u"30:g 74:a 90:s"_s << u"30:- 74:- 90:-"_s;
 
     // Distant grandparents
-    QTest::newRow("mother's father and a second-degree grandparent") << u"MY"_s << u"51 50"_s
-                                                                     << u"50:Z1/1 51:-"_s;
+    QTest::newRow("mother's father and a second-degree grandparent") << u"MY"_s << u"51 50"_s << u"50:Z1/1 51:-"_s;
     QTest::newRow("the four second-degree grandparents")
         << u"MY"_s << u"51 52 53 54"_s << u"51:Z2/5 52:Z1/5 53:Z1/5 54:Z1/5"_s;
     QTest::newRow("mother's father's father and mother") << u"MY"_s << u"53 52"_s << u"52:Z2/3 53:Z1/3"_s;
@@ -225,8 +219,7 @@ void DistantKindredTest::family_data()
         << u"Y"_s << u"60 67 68 69 63"_s << u"67:Z1/4 68:Z1/2 69:Z1/4 60:- 63:-"_s;
     QTest::newRow("uterine siblings' children only")
         << u"Y"_s << u"60 61 62 63"_s << u"60:Z1/3 61:Z1/6 62:Z1/3 63:Z1/6"_s;
-    QTest::newRow("husband and consanguine brother's daughter (Y)")
-        << u"Y"_s << u"4 67"_s << u"4:E1/2 67:Z1/2"_s;
+    QTest::newRow("husband and consanguine brother's daughter (Y)") << u"Y"_s << u"4 67"_s << u"4:E1/2 67:Z1/2"_s;
 
     // Siblings' children by Imam Muhammed: fixed fractions, the residuary share, the return
     QTest::newRow("one uterine brother's son") << u"M"_s << u"60"_s << u"60:Z1/6+R5/6"_s;
@@ -242,14 +235,11 @@ void DistantKindredTest::family_data()
         << u"M"_s << u"65 68x2"_s << u"65:Z1/2+R1/4 68:Z1/12+R1/24"_s;
     QTest::newRow("two full sister's sons, consanguine sisters' children")
         << u"M"_s << u"65x2 68 69"_s << u"65:Z1/3+R1/6 68:- 69:-"_s;
-    QTest::newRow("full brother's daughter and full sister's son") << u"M"_s << u"64 65"_s
-                                                                   << u"64:A2/3 65:A1/3"_s;
+    QTest::newRow("full brother's daughter and full sister's son") << u"M"_s << u"64 65"_s << u"64:A2/3 65:A1/3"_s;
     QTest::newRow("full brother's daughter, consanguine sister's son, uterine brother's son")
         << u"M"_s << u"64 68 60"_s << u"60:Z1/6 64:A5/6 68:-"_s;
-    QTest::newRow("consanguine brother's daughter, full sister's son")
-        << u"M"_s << u"67 65"_s << u"65:Z1/2 67:A1/2"_s;
-    QTest::newRow("consanguine sister's son and daughter") << u"M"_s << u"68 69"_s
-                                                           << u"68:Z4/9+R2/9 69:Z2/9+R1/9"_s;
+    QTest::newRow("consanguine brother's daughter, full sister's son") << u"M"_s << u"67 65"_s << u"65:Z1/2 67:A1/2"_s;
+    QTest::newRow("consanguine sister's son and daughter") << u"M"_s << u"68 69"_s << u"68:Z4/9+R2/9 69:Z2/9+R1/9"_s;
     QTest::newRow("one consanguine sister's daughter") << u"M"_s << u"69"_s << u"69:Z1/2+R1/2"_s;
     QTest::newRow("consanguine brother's daughter, uterine brother's son")
         << u"M"_s << u"67 60"_s << u"60:Z1/6 67:A5/6"_s;
@@ -270,8 +260,7 @@ void DistantKindredTest::family_data()
     // Uncles and aunts
     QTest::newRow("uterine paternal uncle and aunt") << u"MY"_s << u"70 73"_s << u"70:Z2/3 73:Z1/3"_s;
     QTest::newRow("uterine paternal uncle, full paternal aunt") << u"M"_s << u"70 71"_s << u"70:- 71:Z1/1"_s;
-    QTest::newRow("uterine paternal uncle, full paternal aunt (Y)")
-        << u"Y"_s << u"70 71"_s << u"70:Z2/3 71:Z1/3"_s;
+    QTest::newRow("uterine paternal uncle, full paternal aunt (Y)") << u"Y"_s << u"70 71"_s << u"70:Z2/3 71:Z1/3"_s;
     QTest::newRow("uterine paternal uncle and aunt, full maternal uncle and aunt")
         << u"MY"_s << u"70 73 74 77"_s << u"70:Z4/9 73:Z2/9 74:Z2/9 77:Z1/9"_s;
     QTest::newRow("uterine paternal uncle, consanguine paternal aunt, maternal uncle and aunt")
@@ -285,11 +274,9 @@ void DistantKindredTest::family_data()
     QTest::newRow("uterine paternal aunt, uterine maternal uncle, consanguine maternal aunt (Y)")
         << u"Y"_s << u"73 76 78"_s << u"73:Z2/3 76:Z2/9 78:Z1/9"_s;
     QTest::newRow("consanguine maternal uncle, full maternal aunt") << u"M"_s << u"75 77"_s << u"75:- 77:Z1/1"_s;
-    QTest::newRow("consanguine maternal uncle, full maternal aunt (Y)")
-        << u"Y"_s << u"75 77"_s << u"75:Z2/3 77:Z1/3"_s;
+    QTest::newRow("consanguine maternal uncle, full maternal aunt (Y)") << u"Y"_s << u"75 77"_s << u"75:Z2/3 77:Z1/3"_s;
     QTest::newRow("full maternal uncle, consanguine maternal aunt") << u"M"_s << u"74 78"_s << u"74:Z1/1 78:-"_s;
-    QTest::newRow("full maternal uncle, consanguine maternal aunt (Y)")
-        << u"Y"_s << u"74 78"_s << u"74:Z2/3 78:Z1/3"_s;
+    QTest::newRow("full maternal uncle, consanguine maternal aunt (Y)") << u"Y"_s << u"74 78"_s << u"74:Z2/3 78:Z1/3"_s;
     QTest::newRow("a uterine paternal uncle alone") << u"MY"_s << u"70"_s << u"70:Z1/1"_s;
     QTest::newRow("full paternal aunt, uterine paternal uncle and aunt")
         << u"M"_s << u"70 73 71"_s << u"71:Z1/1 70:- 73:-"_s;
@@ -305,11 +292,9 @@ void DistantKindredTest::family_data()
         << u"MY"_s << u"5 70 74"_s << u"5:E2/8 70:Z4/8 74:Z2/8"_s;
 
     // Paternal uncles' daughters
-    QTest::newRow("full and consanguine paternal uncle's daughters") << u"MY"_s << u"103 102"_s
-                                                                     << u"102:Z1/1 103:-"_s;
+    QTest::newRow("full and consanguine paternal uncle's daughters") << u"MY"_s << u"103 102"_s << u"102:Z1/1 103:-"_s;
     QTest::newRow("three consanguine paternal uncle's daughters") << u"MY"_s << u"103x3"_s << u"103:Z1/3"_s;
-    QTest::newRow("full paternal uncle's daughter, full maternal aunt")
-        << u"MY"_s << u"102 77"_s << u"77:Z1/1 102:-"_s;
+    QTest::newRow("full paternal uncle's daughter, full maternal aunt") << u"MY"_s << u"102 77"_s << u"77:Z1/1 102:-"_s;
 
     // Cousins
     QTest::newRow("full maternal uncle's son, consanguine maternal aunt's son")
@@ -347,10 +332,9 @@ void DistantKindredTest::family_data()
         << u"MY"_s << u"90x2 96x2"_s << u"90:Z1/3 96:Z1/6"_s;
     QTest::newRow("non-Muslim, adopted and killer paternal aunts' children")
         << u"MY"_s << u"82:g 83:a 84:s 80"_s << u"80:Z1/1 82:- 83:- 84:-"_s;
-    QTest::newRow("full paternal uncle's daughter beside cousins") << u"MY"_s << u"80 90 102"_s
-                                                                   << u"102:Z1/1 80:- 90:-"_s;
-    QTest::newRow("wife beside cousins of both sides") << u"MY"_s << u"5 80 90"_s
-                                                       << u"5:E1/4 80:Z1/2 90:Z1/4"_s;
+    QTest::newRow("full paternal uncle's daughter beside cousins")
+        << u"MY"_s << u"80 90 102"_s << u"102:Z1/1 80:- 90:-"_s;
+    QTest::newRow("wife beside cousins of both sides") << u"MY"_s << u"5 80 90"_s << u"5:E1/4 80:Z1/2 90:Z1/4"_s;
     QTest::newRow("wife beside maternal cousins") << u"MY"_s << u"5 90 96"_s << u"5:E1/4 90:Z1/2 96:Z1/4"_s;
 
     // Large families: exact beyond 65,535
