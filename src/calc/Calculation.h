@@ -31,8 +31,9 @@ public:
 
     KindredMethod method = KindredMethod::Muhammed;
 
-    // The whole calculation in one transaction. On failure it rolls back, clears the share
-    // columns of every row (the rows stay), resets the notes and rethrows the VarzunError.
+    // The whole calculation in one transaction of its own (the caller must not hold one). On
+    // failure it rolls back, clears the share columns of every row (the rows stay), resets the
+    // notes and rethrows the VarzunError. The caller rebuilds the result list afterwards.
     void HisseleriYaz();
 
     void SAYI_Muris();

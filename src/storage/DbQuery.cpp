@@ -52,19 +52,38 @@ QString DbQuery::tableName() const
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+void DbQuery::releaseStatements()
+{
+    m_prepared.clear();
+}
+
 void DbQuery::run(const QString &sql, bool wantRows)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen())
         throw VarzunError(u"Veritabanı bağlantısı açık değil."_s, u"SQL: %1"_s.arg(sql));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        fail(sql, q.lastError());
-    if (!q.exec())
-        fail(sql, q.lastError());
-    if (!wantRows)
+    // A recompute repeats the same texts (the counts above all): keep their prepared statements
+    // so SQLite parses each text once per connection.
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        if (m_prepared.size() >= 256)
+            m_prepared.clear();
+        QSqlQuery fresh(db);
+        fresh.setForwardOnly(true);
+        if (!fresh.prepare(sql))
+            fail(sql, fresh.lastError());
+        it = m_prepared.insert(sql, fresh);
+    }
+    QSqlQuery &q = it.value();
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        m_prepared.erase(it);
+        fail(sql, error);
+    }
+    if (!wantRows) {
+        q.finish();
         return;
+    }
 
     const QSqlRecord rec = q.record();
     const bool withRowid = rec.count() > 0 && rec.fieldName(0) == u"varzun_rowid"_s;
@@ -80,8 +99,10 @@ void DbQuery::run(const QString &sql, bool wantRows)
             row.values << q.value(i);
         m_rows << row;
     }
-    if (q.lastError().isValid())
-        fail(sql, q.lastError());
+    const QSqlError error = q.lastError();
+    q.finish(); // no statement stays active between uses
+    if (error.isValid())
+        fail(sql, error);
 }
 
 void DbQuery::open()

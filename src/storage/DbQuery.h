@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +28,9 @@ public:
     void execSql(); // UPDATE, DELETE, INSERT, CREATE ...: no result set
     void close();
     bool isOpen() const { return m_open; }
+    // Drops the prepared statements this role keeps; the data module calls it before it closes
+    // the connection.
+    void releaseStatements();
 
     void first();
     void next();
@@ -76,4 +81,5 @@ private:
     QList<bool> m_touched;
     Hook m_onNewRecord;
     Hook m_onCalcFields;
+    QHash<QString, QSqlQuery> m_prepared; // by SQL text
 };

@@ -110,6 +110,8 @@ void Td::closeQueries()
     islemT.close();
     AyarlarT.close();
     RaporT.close();
+    for (DbQuery *q : {&HisseT, &Q, &islemT, &AyarlarT, &RaporT})
+        q->releaseStatements();
 }
 
 void Td::closeConnection()

@@ -1,0 +1,114 @@
+#include "calc/Calculation.h"
+#include "case/HeirRows.h"
+#include "case/IUserPrompt.h"
+#include "results/ResultList.h"
+#include "storage/Td.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// None of the benchmark families asks the Hicariye question.
+class SilentPrompt : public IUserPrompt
+{
+public:
+    void showMessage(const QString &) override {}
+    bool askYesNo(const QString &, const QString &) override { return false; }
+};
+
+enum class Storage { File, Memory };
+
+struct Family
+{
+    int kind;
+    int count;
+};
+
+// One full recompute as the windows do it after every change: the calculation, then the list.
+void recompute(benchmark::State &state, Storage storage, std::initializer_list<Family> family,
+               Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed)
+{
+    static int serial = 0;
+    QTemporaryDir dir;
+    Td db(u"bench-"_s + QString::number(++serial));
+    if (storage == Storage::File) {
+        const QString path = dir.filePath(u"Varzun4.mdb"_s);
+        db.createDatabaseFile(path);
+        db.openConnection(path);
+    } else {
+        db.openInMemory();
+    }
+    for (const Family &f : family) {
+        for (int i = 0; i < f.count; ++i)
+            HeirRows::append(db, f.kind);
+    }
+    SilentPrompt prompt;
+    Calculation calc(db, prompt);
+    calc.method = method;
+    for (auto _ : state) {
+        calc.HisseleriYaz();
+        ResultTable table = ListeAl_Turkce(calc, u"250000"_s, false);
+        benchmark::DoNotOptimize(table);
+    }
+}
+
+// Husband, mother, two full sisters.
+void smallFile(benchmark::State &s)
+{
+    recompute(s, Storage::File, {{4, 1}, {7, 1}, {11, 2}});
+}
+void smallMemory(benchmark::State &s)
+{
+    recompute(s, Storage::Memory, {{4, 1}, {7, 1}, {11, 2}});
+}
+// Wife, father, mother, three sons, two daughters.
+void typicalFile(benchmark::State &s)
+{
+    recompute(s, Storage::File, {{5, 1}, {6, 1}, {7, 1}, {16, 3}, {14, 2}});
+}
+// Four wives, thirty sons, thirty daughters, mother, two grandmothers.
+void largeFile(benchmark::State &s)
+{
+    recompute(s, Storage::File, {{5, 4}, {16, 30}, {14, 30}, {7, 1}, {2, 1}, {3, 1}});
+}
+
+// Ten lines of cousins on both sides, a son and a daughter in each: the thirds of the sides and
+// of the lines, and a raise per line.
+const std::initializer_list<Family> cousins = {{80, 1}, {81, 1}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1},
+                                               {87, 1}, {90, 1}, {91, 1}, {92, 1}, {93, 1}, {94, 1}, {95, 1},
+                                               {96, 1}, {97, 1}, {98, 1}, {99, 1}, {100, 1}, {101, 1}};
+void cousinsMuhammedFile(benchmark::State &s)
+{
+    recompute(s, Storage::File, cousins, Calculation::KindredMethod::Muhammed);
+}
+void cousinsEbuYusufFile(benchmark::State &s)
+{
+    recompute(s, Storage::File, cousins, Calculation::KindredMethod::EbuYusuf);
+}
+
+} // namespace
+
+BENCHMARK(smallFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(typicalFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(largeFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(smallMemory)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(cousinsMuhammedFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(cousinsEbuYusufFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv); // the SQL driver plugin is found through it
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
