@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 
+class IAddressOpener;
 class IUserPrompt;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -53,6 +55,17 @@ public:
     void ListeAl_EFASABE();
     void ListeAl_ZE();
 
+    // Appearance, language, reset and the teaching commands.
+    void Style();
+    void Lgate1Click();
+    void Hakknda1Click();
+    void DilDeitir1Click();
+    void ProgramSfrla1Click();
+    void SonGncellemeTarihi1Click();
+    void Button1Click(); // "Git" of the sources page
+    // Where web addresses open (the browser unless a test gives another).
+    void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
+
     // Home page or the tab control over it.
     void setPageControlVisible(bool visible);
     // Shows the tab control with exactly this one tab visible.
@@ -82,6 +95,8 @@ public:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
     QPlainTextEdit *Memo5 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
 
     QMenu *AnaSayfa1 = nullptr, *HisseHesapla1 = nullptr, *Ayarlar1 = nullptr, *Grnm1 = nullptr;
     QAction *MirasHukuku1 = nullptr, *EshablVarzun1 = nullptr, *ASABE1 = nullptr, *ZevilErham1 = nullptr,
@@ -124,10 +139,13 @@ private:
     void ZevilErham1Click();
     void Kaynak1Click();
     void reportError(const class VarzunError &error);
+    void buildTeachingPages();
+    void buildSettingsCommands();
 
     Td &m_db;
     IUserPrompt &m_prompt;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     bool m_shownOnce = false;
+    IAddressOpener *m_opener;
 };
