@@ -159,7 +159,7 @@ const QList<TeachingWindowText> &windows()
              u"Anne bulunmadığı için Babanne ile birlikte 1/6'yı yarı yarıya paylaşır."_s},
             {Babanne, 1, u"Babanne"_s, u"1/12"_s, 1, 0, 1, 0, 0,
              u"Anne ve baba bulunmadığı için Ananne ile birlikte 1/6'yı yarı yarıya paylaşır."_s},
-            {AnaBabaBirErkek, 1, u"AnaBaba Bir Erkek Kardeş"_s, u"AS"_s, 0, 1, 0, 7, 0,
+            {AnaBabaBirErkek, 1, u"(AB) Erkek Kardeş"_s, u"AS"_s, 0, 1, 0, 7, 0,
              u"Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır."_s}}}}},
 
         {u"AnneF"_s,
@@ -178,7 +178,7 @@ const QList<TeachingWindowText> &windows()
            {{Koca, 1, u"Koca"_s, u"1/2"_s, 3, 0, 3, 0, 0, {}},
             {Anne, 1, u"Anne"_s, u"Kalanın 1/3'ü"_s, 1, 0, 1, 0, 0, {}},
             {Baba, 1, u"Baba"_s, u"AS"_s, 0, 1, 0, 2, 0, {}},
-            {AnaBabaBirErkek, 1, u"AnaBaba Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0, {}}}}}},
+            {AnaBabaBirErkek, 1, u"(AB) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0, {}}}}}},
 
         {u"KocaF"_s,
          u"• Koca"_s,
@@ -189,13 +189,13 @@ const QList<TeachingWindowText> &windows()
            {{Koca, 1, u"Koca"_s, u"1/4"_s, 3, 0, 3, 0, 0, esChildQuarter},
             {Kiz, 1, u"Kız"_s, u"1/2"_s, 6, 0, 6, 0, 0, onlyDaughterHalf},
             {Baba, 1, u"Baba"_s, u"1/6 + AS"_s, 2, 1, 2, 1, 0, fatherSixthAndResidue},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Baba ve kız bulunduğu için hisse alamaz (mahçup olur)."_s}}},
           {12, 12,
            {{Koca, 1, u"Koca"_s, u"1/4"_s, 3, 0, 3, 0, 0, esChildQuarter},
             {Ogul, 1, u"Oğul"_s, u"AS"_s, 0, 1, 0, 7, 0, sonResidue},
             {Baba, 1, u"Baba"_s, u"1/6"_s, 2, 0, 2, 0, 0, fatherSixth},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Baba ve oğul bulunduğu için hisse alamaz (mahçup olur)."_s}}}}},
 
         {u"KariF"_s,
@@ -207,7 +207,7 @@ const QList<TeachingWindowText> &windows()
            {{Hanim, 1, u"Hanım"_s, u"1/8"_s, 3, 0, 3, 0, 0, esChildEighth},
             {Kiz, 1, u"Kız"_s, u"1/2"_s, 12, 0, 12, 0, 0, onlyDaughterHalf},
             {Baba, 1, u"Baba"_s, u"1/6 + AS"_s, 4, 1, 4, 5, 0, fatherSixthAndResidue},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Baba ve kız bulunduğu için hisse alamaz (mahçup olur)."_s}}},
           {24, 24,
            {{Hanim, 1, u"Hanım"_s, u"1/8"_s, 3, 0, 3, 0, 0, esChildEighth},
@@ -215,12 +215,12 @@ const QList<TeachingWindowText> &windows()
             {Baba, 1, u"Baba"_s, u"1/6"_s, 4, 0, 4, 0, 0, fatherSixth}}},
           {12, 12,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 3, 0, 3, 0, 0, esNoChildQuarter},
-            {AnaBirKiz, 1, u"Ana Bir Kız Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0,
+            {AnaBirKiz, 1, u"(A) Kız Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0,
              u"Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse "
              u"alır."_s},
             {Anne, 1, u"Anne"_s, u"1/3"_s, 4, 0, 4, 0, 0,
              u"Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır."_s},
-            {AnaBabaBirAmca, 1, u"AnaBaba Bir Amca"_s, u"AS"_s, 0, 1, 0, 3, 0,
+            {AnaBabaBirAmca, 1, u"(AB) Amca"_s, u"AS"_s, 0, 1, 0, 3, 0,
              u"Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır."_s}}}}},
 
         {u"AKardesF"_s,
@@ -231,20 +231,20 @@ const QList<TeachingWindowText> &windows()
          true,
          {{4, 4,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 1, 0, 1, 0, 0, esNoChildQuarter},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Baba bulunduğu için hisse alamaz (mahçup olur)."_s},
             {Baba, 1, u"Baba"_s, u"AS"_s, 0, 1, 0, 3, 0, fatherResidue}}},
           {12, 24,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 3, 0, 6, 0, 0,
              u"Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz."_s},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"1/6 + RED"_s, 2, 1, 4, 0, 5, uterineSixthOfThird},
-            {AnaBirKiz, 1, u"Ana Bir Kız Kardeş"_s, u"1/6 + RED"_s, 2, 1, 4, 0, 5, uterineSixthOfThird}}},
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"1/6 + RED"_s, 2, 1, 4, 0, 5, uterineSixthOfThird},
+            {AnaBirKiz, 1, u"(A) Kız Kardeş"_s, u"1/6 + RED"_s, 2, 1, 4, 0, 5, uterineSixthOfThird}}},
           {12, 12,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 3, 0, 3, 0, 0, esNoChildQuarter},
-            {AnaBabaBirErkek, 1, u"AnaBaba Bir Erkek Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
+            {AnaBabaBirErkek, 1, u"(AB) Erkek Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
              u"Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır."_s},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0, uterineSixthOfThird},
-            {AnaBirKiz, 1, u"Ana Bir Kız Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0, uterineSixthOfThird}}}}},
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0, uterineSixthOfThird},
+            {AnaBirKiz, 1, u"(A) Kız Kardeş"_s, u"1/6"_s, 2, 0, 2, 0, 0, uterineSixthOfThird}}}}},
 
         {u"ABKKF"_s,
          u"• AnaBaba Bir Kız Kardeş"_s,
@@ -257,7 +257,7 @@ const QList<TeachingWindowText> &windows()
          true,
          {{6, 7,
            {{Koca, 1, u"Koca"_s, u"1/2"_s, 3, 0, 3, 0, 0, esNoChildHalf},
-            {AnaBabaBirKiz, 2, u"2 AnaBaba Bir Kız Kardeş"_s, u"2/3"_s, 4, 0, 4, 0, 0,
+            {AnaBabaBirKiz, 2, u"2 (AB) Kız Kardeş"_s, u"2/3"_s, 4, 0, 4, 0, 0,
              u"Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse "
              u"alırlar."_s}}},
           {24, 24,
@@ -265,19 +265,19 @@ const QList<TeachingWindowText> &windows()
             {Kiz, 1, u"Kız"_s, u"1/2"_s, 12, 0, 12, 0, 0, onlyDaughterHalf},
             {OglunKizi, 1, u"Oğlun Kızı"_s, u"1/6"_s, 4, 0, 4, 0, 0,
              u"Ölenin tek kızı bulunduğu için, kızların payını 2/3'e tamamlayan 1/6 hisseyi alır."_s},
-            {AnaBabaBirKiz, 1, u"AnaBaba Bir Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
+            {AnaBabaBirKiz, 1, u"(AB) Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
              u"Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır."_s},
-            {BabaBirErkek, 1, u"Baba Bir Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {BabaBirErkek, 1, u"(B) Erkek Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için "
              u"hisse alamaz (mahçup olur)."_s}}},
           {12, 36,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 3, 0, 9, 0, 0, esNoChildQuarter},
-            {AnaBabaBirKiz, 1, u"AnaBaba Bir Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
+            {AnaBabaBirKiz, 1, u"(AB) Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 5, 0,
              u"Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır."_s},
-            {AnaBabaBirErkek, 1, u"AnaBaba Bir Erkek Kardeş"_s, u"AS"_s, 0, 2, 0, 10, 0,
+            {AnaBabaBirErkek, 1, u"(AB) Erkek Kardeş"_s, u"AS"_s, 0, 2, 0, 10, 0,
              u"Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır."_s},
-            {AnaBirKiz, 1, u"Ana Bir Kız Kardeş"_s, u"1/6"_s, 2, 0, 6, 0, 0, uterineSixthOfThird},
-            {AnaBirErkek, 1, u"Ana Bir Erkek Kardeş"_s, u"1/6"_s, 2, 0, 6, 0, 0, uterineSixthOfThird}}}}},
+            {AnaBirKiz, 1, u"(A) Kız Kardeş"_s, u"1/6"_s, 2, 0, 6, 0, 0, uterineSixthOfThird},
+            {AnaBirErkek, 1, u"(A) Erkek Kardeş"_s, u"1/6"_s, 2, 0, 6, 0, 0, uterineSixthOfThird}}}}},
 
         {u"BKKF"_s,
          u"• Baba Bir Kız Kardeş"_s,
@@ -293,17 +293,17 @@ const QList<TeachingWindowText> &windows()
          {{8, 16,
            {{Hanim, 1, u"Hanım"_s, u"1/8"_s, 1, 0, 2, 0, 0, esChildEighth},
             {Kiz, 1, u"Kız"_s, u"1/2"_s, 4, 0, 8, 0, 0, onlyDaughterHalf},
-            {AnaBabaBirKiz, 2, u"2 AnaBaba Bir Kız Kardeş"_s, u"AS"_s, 0, 2, 0, 6, 0,
+            {AnaBabaBirKiz, 2, u"2 (AB) Kız Kardeş"_s, u"AS"_s, 0, 2, 0, 6, 0,
              u"Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar."_s},
-            {BabaBirKiz, 1, u"Baba Bir Kız Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
+            {BabaBirKiz, 1, u"(B) Kız Kardeş"_s, u"Mahçup"_s, 0, 0, 0, 0, 0,
              u"Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur)."_s}}},
           {12, 36,
            {{Hanim, 1, u"Hanım"_s, u"1/4"_s, 3, 0, 9, 0, 0, esNoChildQuarter},
-            {AnaBabaBirKiz, 2, u"2 AnaBaba Bir Kız Kardeş"_s, u"2/3"_s, 8, 0, 24, 0, 0,
+            {AnaBabaBirKiz, 2, u"2 (AB) Kız Kardeş"_s, u"2/3"_s, 8, 0, 24, 0, 0,
              u"Birden fazla oldukları için toplam 2/3 hisse alırlar."_s},
-            {BabaBirErkek, 1, u"Baba Bir Erkek Kardeş"_s, u"AS"_s, 0, 2, 0, 2, 0,
+            {BabaBirErkek, 1, u"(B) Erkek Kardeş"_s, u"AS"_s, 0, 2, 0, 2, 0,
              u"Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır."_s},
-            {BabaBirKiz, 1, u"Baba Bir Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 1, 0,
+            {BabaBirKiz, 1, u"(B) Kız Kardeş"_s, u"AS"_s, 0, 1, 0, 1, 0,
              u"AnaBaba bir kız kardeşler 2/3'ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte "
              u"ASABE olur ve 1 pay alır."_s}}}}},
 
@@ -417,11 +417,11 @@ QString solution(const WorkedExample &example)
     const qint64 remainder = example.remainder();
     const qint64 units = example.totalUnits();
     const qint64 factor = example.denominator / example.okek;
-    QStringList takers;     // "Oğul: 2 pay"
+    QStringList takers;     // "Oğul 2 pay"
     QStringList takerNames; // "Oğul"
     for (const ExampleHeir &h : example.heirs) {
         if (h.units > 0) {
-            takers << u"%1: %2 pay"_s.arg(h.name).arg(h.units);
+            takers << u"%1 %2 pay"_s.arg(h.name).arg(h.units);
             takerNames << h.name;
         }
     }
@@ -441,11 +441,18 @@ QString solution(const WorkedExample &example)
             lines << u"Asabeye kalan: %1 - %2 = %3"_s.arg(example.okek).arg(example.fixedTotal()).arg(remainder);
         } else {
             lines << u"Reddiye kalan: %1 - %2 = %3"_s.arg(example.okek).arg(example.fixedTotal()).arg(remainder);
-            lines << u"Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri "
-                     u"verilir (Reddiye). Eşlere reddiye yapılmaz."_s;
+            QString radd = u"Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri "
+                           u"verilir (Reddiye)."_s;
+            for (const ExampleHeir &h : example.heirs) {
+                if (h.murisId == 4 || h.murisId == 5) {
+                    radd += u" Eşlere reddiye yapılmaz."_s;
+                    break;
+                }
+            }
+            lines << radd;
         }
         if (factor > 1) {
-            lines << u"Kalan %1, %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün "
+            lines << u"Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün "
                      u"hisseler %4 ile çarpılır: %5 x %4 = %6"_s.arg(remainder)
                          .arg(takers.join(u", "_s))
                          .arg(units)
@@ -462,7 +469,7 @@ QString solution(const WorkedExample &example)
                          .arg(units)
                          .arg(remainder * factor / units);
         } else if (units > 1) {
-            lines << u"Kalan %1, %2 olmak üzere toplam %3 paya bölünür; bir pay: %1 / %3 = %4"_s.arg(remainder)
+            lines << u"Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4"_s.arg(remainder)
                          .arg(takers.join(u", "_s))
                          .arg(units)
                          .arg(remainder / units);

@@ -86,6 +86,8 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
     // Two columns of names, read top to bottom.
     QList<ClickableLabel *> labels;
     auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(90);
+    grid->setVerticalSpacing(6);
     const QList<HeirLink> &links = ReferenceTexts::heirLinks();
     const int perColumn = int(links.size() + 1) / 2;
     for (int i = 0; i < links.size(); ++i) {
