@@ -2,6 +2,16 @@
 
 #include <QMainWindow>
 
+#include "case/HeirRows.h"
+#include "guided/GuidedState.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Calculation;
 class IAddressOpener;
 class IUserPrompt;
 class QAction;
@@ -74,6 +84,30 @@ public:
 
     Td &db() { return m_db; }
     IUserPrompt &prompt() { return m_prompt; }
+    Calculation &calc() { return *m_calc; }
+    GuidedState &guided() { return m_guided; }
+
+    // Calculator tab (one handler per user action; each catches and reports the core's errors).
+    void DirektHesaplama1Click();
+    void AdmAdm1Click();
+    void StringGrid2DblClick();
+    void StringGrid3DblClick();
+    void Ekle(const QString &kindName);
+    void Sil1Click();
+    void mnSil1Click();
+    void Yenile1Click();
+    void ListeAl_Turkce();
+    // HisseleriYaz followed by ListeAl_Turkce, as after every change of the case.
+    void recompute();
+
+    // In the step-by-step mode the step window serves as count prompt for a list double click:
+    // it returns the answers of each heir to add, or nothing when the user cancelled.
+    using CountPrompt = std::function<std::optional<QList<HeirAnswers>>(qint64 kind, const QString &prompt)>;
+    void setCountPrompt(CountPrompt prompt) { m_countPrompt = std::move(prompt); }
+    // The question flow of the step-by-step mode, run after the mode starts and by "Adım Adım Seç".
+    void setGuidedFlow(std::function<void()> flow) { m_guidedFlow = std::move(flow); }
+    // Runs after every rebuild of the result list (the explanation of the selected line).
+    void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
 
     // Controls other parts of the program read and write, under their window-design names.
     QLineEdit *Edit1 = nullptr;
@@ -97,6 +131,9 @@ public:
     QPlainTextEdit *Memo5 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QPushButton *Button1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Yenile1 = nullptr, *Sil1 = nullptr, *mnSil1 = nullptr, *Yazdr1 = nullptr, *SonuGster1 = nullptr,
+            *SonuGsterAklamal1 = nullptr;
 
     QMenu *AnaSayfa1 = nullptr, *HisseHesapla1 = nullptr, *Ayarlar1 = nullptr, *Grnm1 = nullptr;
     QAction *MirasHukuku1 = nullptr, *EshablVarzun1 = nullptr, *ASABE1 = nullptr, *ZevilErham1 = nullptr,
@@ -125,6 +162,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -141,11 +179,25 @@ private:
     void reportError(const class VarzunError &error);
     void buildTeachingPages();
     void buildSettingsCommands();
+    void connectCalculator();
+    void connectDataForm();
+    void startMode(int hesapTuru);
+    void admitFromList(QTableWidget *grid);
+    void Edit1Enter();
+    void Edit1Exit();
+    void mirrorNotes();
+    // Runs one user action and reports a core error instead of letting it escape.
+    void runAction(const std::function<void()> &action);
 
     Td &m_db;
     IUserPrompt &m_prompt;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     bool m_shownOnce = false;
+    std::unique_ptr<Calculation> m_calc;
+    GuidedState m_guided;
+    CountPrompt m_countPrompt;
+    std::function<void()> m_guidedFlow;
+    std::function<void()> m_afterListRebuilt;
     IAddressOpener *m_opener;
 };

@@ -1,3 +1,4 @@
+#include "case/HeirRows.h"
 #include "storage/DataFolder.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
@@ -29,26 +30,7 @@ private:
         return v;
     }
 
-    static qint64 addHeir(Td &d, int murisId)
-    {
-        d.HisseT.close();
-        d.HisseT.setSql(u"SELECT * FROM Hisse"_s);
-        d.HisseT.open();
-        d.HisseT.append();
-        d.HisseT.setValue(u"Turu"_s, 1);
-        d.HisseT.setValue(u"Tipi"_s, murisId);
-        d.HisseT.setValue(u"MurisID"_s, murisId);
-        for (const QString &c : {u"Hisse_EF"_s, u"Hisse_AS"_s, u"Hisse_Red"_s, u"Hisse_ZE"_s, u"Payda"_s})
-            d.HisseT.setValue(c, 0);
-        d.HisseT.setValue(u"Musluman"_s, 1);
-        d.HisseT.setValue(u"OlumSebep"_s, 0);
-        d.HisseT.setValue(u"EvAl"_s, 0);
-        d.HisseT.setValue(u"EvVer"_s, 0);
-        d.HisseT.post();
-        const qint64 id = d.HisseT.asInt(u"ID"_s);
-        d.HisseT.close();
-        return id;
-    }
+    static qint64 addHeir(Td &d, int murisId) { return HeirRows::append(d, murisId); }
 
 private slots:
     void firstStartCreatesFolderFileAndEmptyTables()

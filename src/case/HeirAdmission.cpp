@@ -1,0 +1,57 @@
+#include "HeirAdmission.h"
+
+#include "storage/Td.h"
+
+using namespace Qt::StringLiterals;
+
+namespace HeirAdmission {
+
+int countOfKind(Td &db, qint64 murisId)
+{
+    db.HisseT.close();
+    db.HisseT.setSql(u"SELECT * FROM Hisse WHERE MurisID="_s + QString::number(murisId));
+    db.HisseT.open();
+    const int n = db.HisseT.recordCount();
+    db.HisseT.close();
+    return n;
+}
+
+QString refusal(Td &db, qint64 murisId)
+{
+    // Kinds that may stand in the case only once, with their refusal.
+    struct Single
+    {
+        int kind;
+        const char16_t *message;
+    };
+    static const Single singles[] = {
+        {1, u"Dede (Babanın Babası) zaten listede!"},
+        {2, u"Nine (Babanın Annesi) zaten listede!"},
+        {3, u"Nine (Annenin Annesi) zaten listede!"},
+        {6, u"Baba zaten listede!"},
+        {7, u"Anne zaten listede!"},
+        {50, u"Dede (Annenin Babası) zaten listede!"},
+        {51, u"Dede (Babanın Anasının Babası) zaten listede!"},
+        {52, u"Dede (Ananın Babasının Babası) zaten listede!"},
+        {53, u"Nine (Ananın Babasının Anası) zaten listede!"},
+        {54, u"Dede (Ananın Anasının Babası) zaten listede!"},
+    };
+    for (const Single &s : singles) {
+        if (s.kind == murisId)
+            return countOfKind(db, murisId) > 0 ? QString::fromUtf16(s.message) : QString();
+    }
+    if (murisId == 4) {
+        if (countOfKind(db, 4) > 0)
+            return u"Kocası zaten listede!"_s;
+        if (countOfKind(db, 5) > 0)
+            return u"Hanımı varken Kocasını Ekleyemezsiniz."_s;
+    } else if (murisId == 5) {
+        if (countOfKind(db, 5) >= 4)
+            return u"4 ten fazla Hanımı olamaz."_s;
+        if (countOfKind(db, 4) > 0)
+            return u"Kocası varken Hanımını Ekleyemezsiniz."_s;
+    }
+    return {};
+}
+
+} // namespace HeirAdmission

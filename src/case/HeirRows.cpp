@@ -1,0 +1,55 @@
+#include "HeirRows.h"
+
+#include "HeirCatalogue.h"
+#include "storage/Td.h"
+#include "storage/VarzunError.h"
+
+using namespace Qt::StringLiterals;
+
+namespace HeirRows {
+
+qint64 append(Td &db, qint64 murisId, const HeirAnswers &answers)
+{
+    const HeirKind *kind = HeirCatalogue::find(murisId);
+    if (!kind)
+        throw VarzunError(u"Bilinmeyen varis türü: %1"_s.arg(murisId));
+    return append(db, murisId, kind->Turu, kind->Tipi, answers);
+}
+
+qint64 append(Td &db, qint64 murisId, qint64 turu, qint64 tipi, const HeirAnswers &answers)
+{
+    DbQuery &t = db.HisseT;
+    t.close();
+    t.setSql(u"SELECT * FROM Hisse"_s);
+    t.open();
+    t.append(); // the new-row hook issues the identifier
+    t.setValue(u"Turu"_s, turu);
+    t.setValue(u"Tipi"_s, tipi);
+    t.setValue(u"MurisID"_s, murisId);
+    for (const QString &c : {u"Hisse_EF"_s, u"Hisse_AS"_s, u"Hisse_Red"_s, u"Hisse_ZE"_s, u"Payda"_s})
+        t.setValue(c, 0);
+    t.setValue(u"Musluman"_s, answers.Musluman ? 1 : 0);
+    t.setValue(u"OlumSebep"_s, answers.OlumSebep ? 1 : 0);
+    t.setValue(u"EvAl"_s, answers.EvAl ? 1 : 0);
+    t.setValue(u"EvVer"_s, answers.EvVer ? 1 : 0);
+    t.post();
+    const qint64 id = t.asInt(u"ID"_s);
+    t.close();
+    return id;
+}
+
+void remove(Td &db, qint64 id)
+{
+    db.Q.close();
+    db.Q.setSql(u"DELETE FROM Hisse WHERE ID="_s + QString::number(id));
+    db.Q.execSql();
+}
+
+void removeAll(Td &db)
+{
+    db.Q.close();
+    db.Q.setSql(u"DELETE FROM Hisse"_s);
+    db.Q.execSql();
+}
+
+} // namespace HeirRows
