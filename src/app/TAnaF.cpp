@@ -470,9 +470,10 @@ void TAnaF::ListeAl_ZE()
 
 void TAnaF::buildTeachingPages()
 {
-    TeachingPages::buildTextPage(TabSheet2, u"Memo1"_s, ReferenceTexts::mirasHukuku());
-    TeachingPages::buildTextPage(TabSheet4, u"Memo3"_s, ReferenceTexts::asabe());
-    TeachingPages::buildTextPage(TabSheet5, u"Memo4"_s, ReferenceTexts::zevilErham());
+    const auto caption = [this](QWidget *page) { return PageControl1->tabText(PageControl1->indexOf(page)); };
+    TeachingPages::buildTextPage(TabSheet2, u"Memo1"_s, caption(TabSheet2), ReferenceTexts::mirasHukuku());
+    TeachingPages::buildTextPage(TabSheet4, u"Memo3"_s, caption(TabSheet4), ReferenceTexts::asabe());
+    TeachingPages::buildTextPage(TabSheet5, u"Memo4"_s, caption(TabSheet5), ReferenceTexts::zevilErham());
     const QList<ClickableLabel *> heirs = TeachingPages::buildHeirsPage(TabSheet3);
     const QList<HeirLink> &links = ReferenceTexts::heirLinks();
     for (int i = 0; i < heirs.size(); ++i) {

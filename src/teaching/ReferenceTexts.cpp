@@ -120,7 +120,10 @@ QString mirasHukuku()
         u"karşılığında miras hakkından vazgeçmesine tehâruc (muhâreçe) denir.\n"
         u"b) Kazâî taksim: Mirasçılar anlaşamazsa taksim mahkeme yoluyla yapılır.\n"
         u"\n"
-        u"Türkiye'de mirasın yasal paylaşımı Türk Medeni Kanunu'na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur."_s;
+        u"Türkiye'de mirasın yasal paylaşımı Türk Medeni Kanunu'na göre yapılır. Bu programın gösterdiği "
+        u"paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara "
+        u"göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde "
+        u"bir hukukçuya danışılması tavsiye olunur."_s;
 }
 
 QString eshabulVarzunHeading()
@@ -140,7 +143,8 @@ QString eshabulVarzunIntro()
         u"oğlun kızı. Bu mirasçıların payları yanlarında bulunan diğer mirasçılara göre değişir; böylece kırk "
         u"kadar ayrı durum ortaya çıkar.\n"
         u"\n"
-        u"Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine tıklayınız."_s;
+        u"Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine "
+        u"tıklayınız."_s;
 }
 
 const QList<HeirLink> &heirLinks()
@@ -255,7 +259,8 @@ QString asabe()
         u"\n"
         u"VIII. BEYTÜLMÂL (DEVLET HAZİNESİ)\n"
         u"\n"
-        u"Yukarıdakilerden hiçbiri yoksa mal, müslümanların ortak hazinesi olan beytülmâle kalır. Hanefîlere göre beytülmâl bu malı mirasçı olarak değil, sahipsiz kalan malın koruyucusu olarak alır."_s;
+        u"Yukarıdakilerden hiçbiri yoksa mal, müslümanların ortak hazinesi olan beytülmâle kalır. Hanefîlere "
+        u"göre beytülmâl bu malı mirasçı olarak değil, sahipsiz kalan malın koruyucusu olarak alır."_s;
 }
 
 QString zevilErham()
@@ -316,7 +321,11 @@ QString zevilErham()
         u"ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine "
         u"konur.\n"
         u"\n"
-        u"Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed'in görüşüne göredir. Programımızda \"Zevi'l Erham\" listesinin altından bu iki yoldan biri seçilebilir."_s;
+        u"Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi "
+        u"cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda "
+        u"cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla "
+        u"İmam Muhammed'in görüşüne göredir. Programımızda \"Zevi'l Erham\" listesinin altından bu iki yoldan "
+        u"biri seçilebilir."_s;
 }
 
 QStringList glossaryLines()

@@ -86,7 +86,8 @@ THakkindaF::THakkindaF(QWidget *parent)
     layout->addWidget(Label5);
     layout->addWidget(Label6);
     layout->addWidget(contactRow(u"contact"_s, Addresses::programContact(), plain));
-    layout->addWidget(line(u"supportHeading"_s, ReferenceTexts::technicalSupportHeading(), lineFont(font(), false, true)));
+    layout->addWidget(
+        line(u"supportHeading"_s, ReferenceTexts::technicalSupportHeading(), lineFont(font(), false, true)));
     layout->addWidget(contactRow(u"supportContact"_s, Addresses::technicalSupport(), plain));
     layout->addStretch();
 }

@@ -494,9 +494,9 @@ QString solution(const WorkedExample &example)
             if (p > 0)
                 parts << p;
         }
-        QString line = parts.size() > 1
-                           ? u"%1: %2 = %3/%4"_s.arg(h.name, joinNumbers(parts, u" + "_s)).arg(h.total()).arg(example.denominator)
-                           : u"%1: %2/%3"_s.arg(h.name).arg(h.total()).arg(example.denominator);
+        QString line = u"%1: %2/%3"_s.arg(h.name).arg(h.total()).arg(example.denominator);
+        if (parts.size() > 1) // fixed share and remainder shown apart: "2 + 1 = 3/12"
+            line = u"%1: %2 = %3/%4"_s.arg(h.name, joinNumbers(parts, u" + "_s)).arg(h.total()).arg(example.denominator);
         if (h.count > 1)
             line += u" (her biri %1/%2)"_s.arg(h.total() / h.count).arg(example.denominator);
         lines << line;

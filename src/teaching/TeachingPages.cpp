@@ -51,7 +51,7 @@ QLabel *named(QLabel *label, const QString &name)
 
 } // namespace
 
-QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &text)
+QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &caption, const QString &text)
 {
     auto *layout = new QVBoxLayout(page);
     auto *memo = new QPlainTextEdit;
@@ -60,7 +60,7 @@ QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QStr
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFont(pixelFont(memo->font(), 13));
     memo->setPlainText(text);
-    memo->setAccessibleName(page->objectName());
+    memo->setAccessibleName(caption);
     layout->addWidget(memo);
     return memo;
 }

@@ -13,7 +13,8 @@ class QWidget;
 namespace TeachingPages {
 
 // A read-only text page: "İslam Miras Hukuku" (Memo1), "Asabe" (Memo3), "Zevi'l Erham" (Memo4).
-QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &text);
+// The memo is announced under the page's caption.
+QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &caption, const QString &text);
 
 // "Eshabül Varzun": heading, introduction and the eleven heir names (Label10 ... Label32) in page order.
 QList<ClickableLabel *> buildHeirsPage(QWidget *page);

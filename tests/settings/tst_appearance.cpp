@@ -72,6 +72,12 @@ qint64 addHeir(Td &d, int murisId)
     return id;
 }
 
+// Clicks a radio button on its indicator (the middle of a wide button is outside it).
+void clickRadio(QRadioButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
 QString plain(QString text)
 {
     return text.remove(u'&');
@@ -283,7 +289,7 @@ private slots:
         QTimer::singleShot(0, chooser, [&] {
             shownPrompt = chooser->Label1->text();
             turkishPreselected = chooser->RadioButton2->isChecked();
-            QTest::mouseClick(chooser->RadioButton1, Qt::LeftButton, {}, QPoint(6, chooser->RadioButton1->height() / 2));
+            clickRadio(chooser->RadioButton1);
             QTest::mouseClick(chooser->Button1, Qt::LeftButton);
         });
         w.DilDeitir1->trigger();
@@ -297,7 +303,7 @@ private slots:
         // Now English texts; cancel changes nothing.
         QTimer::singleShot(0, chooser, [&] {
             shownPrompt = chooser->Label1->text();
-            QTest::mouseClick(chooser->RadioButton3, Qt::LeftButton, {}, QPoint(6, chooser->RadioButton3->height() / 2));
+            clickRadio(chooser->RadioButton3);
             QTest::mouseClick(chooser->Button2, Qt::LeftButton);
         });
         w.DilDeitir1->trigger();
@@ -306,7 +312,7 @@ private slots:
 
         // Arabic: the verse reads right to left.
         QTimer::singleShot(0, chooser, [&] {
-            QTest::mouseClick(chooser->RadioButton3, Qt::LeftButton, {}, QPoint(6, chooser->RadioButton3->height() / 2));
+            clickRadio(chooser->RadioButton3);
             QTest::mouseClick(chooser->Button1, Qt::LeftButton);
         });
         w.DilDeitir1->trigger();

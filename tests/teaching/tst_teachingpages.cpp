@@ -73,6 +73,7 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(edit->parentWidget()->objectName(), page);
         QVERIFY(edit->isReadOnly());
+        QVERIFY(!edit->accessibleName().isEmpty());
         QCOMPARE(edit->toPlainText(), text);
         QCOMPARE(edit->font().pixelSize(), 13);
     }
