@@ -8,11 +8,21 @@
 #include "guided/TSecimF.h"
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
+#include "settings/CaptionApplier.h"
+#include "settings/DataReset.h"
+#include "settings/SettingsTexts.h"
+#include "settings/StyleApplier.h"
+#include "settings/StyleFile.h"
 #include "settings/TGirisF.h"
 #include "settings/Verses.h"
+#include "settings/VisualStyles.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
+#include "teaching/Addresses.h"
+#include "teaching/ClickableLabel.h"
+#include "teaching/DesktopAddressOpener.h"
+#include "teaching/ReferenceTexts.h"
 #include "teaching/TABKKF.h"
 #include "teaching/TAKardesF.h"
 #include "teaching/TAnneF.h"
@@ -25,8 +35,13 @@
 #include "teaching/TKocaF.h"
 #include "teaching/TNineF.h"
 #include "teaching/TOglunKiziF.h"
+#include "teaching/TeachingPages.h"
+#include "teaching/TeachingWindow.h"
+
+#include <QActionGroup>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,7 +122,8 @@ void fillHeirList(QTableWidget *grid, int which)
 } // namespace
 
 TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent)
-    : QMainWindow(parent), m_db(db), m_prompt(prompt), m_calc(std::make_unique<Calculation>(db, prompt))
+    : QMainWindow(parent), m_db(db), m_prompt(prompt), m_calc(std::make_unique<Calculation>(db, prompt)),
+      m_opener(&DesktopAddressOpener::instance())
 {
     setObjectName(u"AnaF"_s);
     setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
@@ -115,6 +131,8 @@ TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent)
     buildHomePage();
     buildHiddenPanel();
     connectCalculator();
+    buildTeachingPages();
+    buildSettingsCommands();
     resize(976, 613 + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -125,7 +143,15 @@ TAnaF::~TAnaF() = default;
 
 void TAnaF::FormCreate()
 {
-    // The stored visual style is read and applied by the appearance settings.
+    // The stored style replaces whatever look the program started with.
+    if (StyleFile::exists()) {
+        try {
+            Edit7->setText(StyleFile::readFirstLine());
+        } catch (const VarzunError &e) {
+            reportError(e);
+        }
+    }
+    Style();
 }
 
 void TAnaF::createDialogs()
@@ -368,6 +394,13 @@ void TAnaF::applyLanguage(int code)
         Label8->setLayoutDirection(Qt::RightToLeft);
     else
         Label8->setLayoutDirection(Qt::LeftToRight);
+    // Only Turkish sets captions; the window design's own texts serve every other code.
+    if (code != 1)
+        return;
+    CaptionApplier::apply(this, SettingsTexts::turkishCaptions());
+    ComboBox1->clear();
+    ComboBox1->addItems(Addresses::lessonTitles(1));
+    ComboBox1->setCurrentIndex(0);
 }
 
 void TAnaF::setPageControlVisible(bool visible)
@@ -433,4 +466,116 @@ void TAnaF::ListeAl_EFASABE()
 void TAnaF::ListeAl_ZE()
 {
     fillHeirList(StringGrid3, 2);
+}
+
+void TAnaF::buildTeachingPages()
+{
+    const auto caption = [this](QWidget *page) { return PageControl1->tabText(PageControl1->indexOf(page)); };
+    TeachingPages::buildTextPage(TabSheet2, u"Memo1"_s, caption(TabSheet2), ReferenceTexts::mirasHukuku());
+    TeachingPages::buildTextPage(TabSheet4, u"Memo3"_s, caption(TabSheet4), ReferenceTexts::asabe());
+    TeachingPages::buildTextPage(TabSheet5, u"Memo4"_s, caption(TabSheet5), ReferenceTexts::zevilErham());
+    const QList<ClickableLabel *> heirs = TeachingPages::buildHeirsPage(TabSheet3);
+    const QList<HeirLink> &links = ReferenceTexts::heirLinks();
+    for (int i = 0; i < heirs.size(); ++i) {
+        const QString window = links[i].window;
+        connect(heirs[i], &ClickableLabel::clicked, this, [this, window] {
+            // The teaching windows exist from createDialogs on; a click before that does nothing.
+            if (auto *w = findChild<TeachingWindow *>(window, Qt::FindDirectChildrenOnly)) {
+                w->setServices(&m_prompt, m_opener);
+                w->exec();
+            }
+        });
+    }
+    const TeachingPages::SourcesPage sources = TeachingPages::buildSourcesPage(TabSheet9);
+    ComboBox1 = sources.ComboBox1;
+    Button1 = sources.Button1;
+    connect(Button1, &QPushButton::clicked, this, &TAnaF::Button1Click);
+}
+
+void TAnaF::buildSettingsCommands()
+{
+    connect(Lgate1, &QAction::triggered, this, &TAnaF::Lgate1Click);
+    connect(Hakknda1, &QAction::triggered, this, &TAnaF::Hakknda1Click);
+    // The language chooser is reachable only through this entry, so it is enabled.
+    DilDeitir1->setEnabled(true);
+    connect(DilDeitir1, &QAction::triggered, this, &TAnaF::DilDeitir1Click);
+    connect(ProgramSfrla1, &QAction::triggered, this, &TAnaF::ProgramSfrla1Click);
+    connect(SonGncellemeTarihi1, &QAction::triggered, this, &TAnaF::SonGncellemeTarihi1Click);
+    auto *group = new QActionGroup(Grnm1);
+    for (const StyleLook &look : VisualStyles::all()) {
+        QAction *command = Grnm1->addAction(look.name);
+        command->setObjectName(look.command);
+        command->setCheckable(true);
+        group->addAction(command);
+        const int number = look.number;
+        connect(command, &QAction::triggered, this, [this, number] {
+            Edit7->setText(QString::number(number));
+            Style();
+        });
+    }
+}
+
+void TAnaF::Style()
+{
+    // A new look always comes with the home page; the case itself is not touched.
+    setPageControlVisible(false);
+    hideCalculationTabs();
+    if (!Edit7->text().isEmpty()) {
+        try {
+            StyleFile::write(Edit7->text());
+        } catch (const VarzunError &e) {
+            reportError(e);
+        }
+    }
+    const StyleLook &look = VisualStyles::resolve(Edit7->text());
+    StyleApplier::apply(look);
+    if (QAction *command = Grnm1->findChild<QAction *>(look.command))
+        command->setChecked(true);
+}
+
+void TAnaF::Lgate1Click()
+{
+    m_prompt.showMessage(ReferenceTexts::glossary().replace(u'\r', u'\n'));
+}
+
+void TAnaF::Hakknda1Click()
+{
+    if (!HakkindaF)
+        return;
+    HakkindaF->setAddressOpener(m_opener);
+    HakkindaF->exec();
+}
+
+void TAnaF::DilDeitir1Click()
+{
+    if (!GirisF)
+        return;
+    GirisF->setContext(&m_db, Edit6, &m_prompt);
+    GirisF->exec();
+    FormShow();
+}
+
+void TAnaF::ProgramSfrla1Click()
+{
+    // Without asking: the data files go, the show step builds an empty database, the default style returns.
+    Edit7->clear();
+    try {
+        DataReset::deleteDataFiles(m_db);
+    } catch (const VarzunError &e) {
+        reportError(e);
+    }
+    FormShow();
+    Style();
+}
+
+void TAnaF::SonGncellemeTarihi1Click()
+{
+    m_prompt.showMessage(SettingsTexts::updateNote().replace(u'\r', u'\n'));
+}
+
+void TAnaF::Button1Click()
+{
+    const int lesson = ComboBox1->currentIndex();
+    if (lesson >= 0)
+        m_opener->openAddress(Addresses::lessonAddress(lesson));
 }

@@ -11,9 +11,11 @@
 #include <memory>
 
 class Calculation;
+class IAddressOpener;
 class IUserPrompt;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -61,6 +63,17 @@ public:
 
     void ListeAl_EFASABE();
     void ListeAl_ZE();
+
+    // Appearance, language, reset and the teaching commands.
+    void Style();
+    void Lgate1Click();
+    void Hakknda1Click();
+    void DilDeitir1Click();
+    void ProgramSfrla1Click();
+    void SonGncellemeTarihi1Click();
+    void Button1Click(); // "Git" of the sources page
+    // Where web addresses open (the browser unless a test gives another).
+    void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
 
     // Home page or the tab control over it.
     void setPageControlVisible(bool visible);
@@ -111,6 +124,8 @@ public:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
     QPlainTextEdit *Memo5 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Yenile1 = nullptr, *Sil1 = nullptr, *mnSil1 = nullptr, *Yazdr1 = nullptr, *SonuGster1 = nullptr,
             *SonuGsterAklamal1 = nullptr;
@@ -157,6 +172,8 @@ private:
     void ZevilErham1Click();
     void Kaynak1Click();
     void reportError(const class VarzunError &error);
+    void buildTeachingPages();
+    void buildSettingsCommands();
     void connectCalculator();
     void connectDataForm();
     void startMode(int hesapTuru);
@@ -175,4 +192,5 @@ private:
     std::unique_ptr<Calculation> m_calc;
     GuidedState m_guided;
     std::function<void()> m_afterListRebuilt;
+    IAddressOpener *m_opener;
 };

@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TABKKF::TABKKF(QWidget *parent) : QDialog(parent)
+TABKKF::TABKKF(QWidget *parent) : TeachingWindow(u"ABKKF"_s, parent)
 {
-    setObjectName(u"ABKKF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

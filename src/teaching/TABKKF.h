@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the full sister.
-class TABKKF : public QDialog
+class TABKKF : public TeachingWindow
 {
     Q_OBJECT
 public:

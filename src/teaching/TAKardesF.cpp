@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TAKardesF::TAKardesF(QWidget *parent) : QDialog(parent)
+TAKardesF::TAKardesF(QWidget *parent) : TeachingWindow(u"AKardesF"_s, parent)
 {
-    setObjectName(u"AKardesF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
-// The teaching window of the uterine siblings.
-class TAKardesF : public QDialog
+// The teaching window of the uterine brothers and sisters.
+class TAKardesF : public TeachingWindow
 {
     Q_OBJECT
 public:

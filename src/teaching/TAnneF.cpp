@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TAnneF::TAnneF(QWidget *parent) : QDialog(parent)
+TAnneF::TAnneF(QWidget *parent) : TeachingWindow(u"AnneF"_s, parent)
 {
-    setObjectName(u"AnneF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the mother.
-class TAnneF : public QDialog
+class TAnneF : public TeachingWindow
 {
     Q_OBJECT
 public:

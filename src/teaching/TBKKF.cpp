@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TBKKF::TBKKF(QWidget *parent) : QDialog(parent)
+TBKKF::TBKKF(QWidget *parent) : TeachingWindow(u"BKKF"_s, parent)
 {
-    setObjectName(u"BKKF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

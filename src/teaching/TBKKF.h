@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the consanguine sister.
-class TBKKF : public QDialog
+class TBKKF : public TeachingWindow
 {
     Q_OBJECT
 public:

@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TBabaF::TBabaF(QWidget *parent) : QDialog(parent)
+TBabaF::TBabaF(QWidget *parent) : TeachingWindow(u"BabaF"_s, parent)
 {
-    setObjectName(u"BabaF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the father.
-class TBabaF : public QDialog
+class TBabaF : public TeachingWindow
 {
     Q_OBJECT
 public:

@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TDedeF::TDedeF(QWidget *parent) : QDialog(parent)
+TDedeF::TDedeF(QWidget *parent) : TeachingWindow(u"DedeF"_s, parent)
 {
-    setObjectName(u"DedeF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the grandfather.
-class TDedeF : public QDialog
+class TDedeF : public TeachingWindow
 {
     Q_OBJECT
 public:

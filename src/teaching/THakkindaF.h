@@ -2,10 +2,25 @@
 
 #include <QDialog>
 
-// The about window.
+class ClickableLabel;
+class IAddressOpener;
+class QLabel;
+
+// The about window: version line, the program's web address as a link, and the contact rows.
 class THakkindaF : public QDialog
 {
     Q_OBJECT
 public:
     explicit THakkindaF(QWidget *parent = nullptr);
+
+    // Where the link opens; by default the system's browser.
+    void setAddressOpener(IAddressOpener *opener) { m_opener = opener; }
+    void Label7Click();
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr;
+    ClickableLabel *Label7 = nullptr;
+
+private:
+    IAddressOpener *m_opener = nullptr;
 };

@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TKariF::TKariF(QWidget *parent) : QDialog(parent)
+TKariF::TKariF(QWidget *parent) : TeachingWindow(u"KariF"_s, parent)
 {
-    setObjectName(u"KariF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the wife.
-class TKariF : public QDialog
+class TKariF : public TeachingWindow
 {
     Q_OBJECT
 public:

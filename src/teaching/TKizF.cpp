@@ -1,10 +1,14 @@
 #include "TKizF.h"
 
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
-TKizF::TKizF(QWidget *parent) : QDialog(parent)
+TKizF::TKizF(QWidget *parent) : TeachingWindow(u"KizF"_s, parent)
 {
-    setObjectName(u"KizF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
+}
+
+bool TKizF::escapeCloses() const
+{
+    return !qobject_cast<QPushButton *>(focusWidget());
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the daughter.
-class TKizF : public QDialog
+class TKizF : public TeachingWindow
 {
     Q_OBJECT
 public:
     explicit TKizF(QWidget *parent = nullptr);
+
+protected:
+    // Escape closes this window only while none of its buttons has the focus.
+    bool escapeCloses() const override;
 };

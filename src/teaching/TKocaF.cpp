@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TKocaF::TKocaF(QWidget *parent) : QDialog(parent)
+TKocaF::TKocaF(QWidget *parent) : TeachingWindow(u"KocaF"_s, parent)
 {
-    setObjectName(u"KocaF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the husband.
-class TKocaF : public QDialog
+class TKocaF : public TeachingWindow
 {
     Q_OBJECT
 public:

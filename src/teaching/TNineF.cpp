@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TNineF::TNineF(QWidget *parent) : QDialog(parent)
+TNineF::TNineF(QWidget *parent) : TeachingWindow(u"NineF"_s, parent)
 {
-    setObjectName(u"NineF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the grandmothers.
-class TNineF : public QDialog
+class TNineF : public TeachingWindow
 {
     Q_OBJECT
 public:

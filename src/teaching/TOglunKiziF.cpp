@@ -2,9 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-TOglunKiziF::TOglunKiziF(QWidget *parent) : QDialog(parent)
+TOglunKiziF::TOglunKiziF(QWidget *parent) : TeachingWindow(u"OglunKiziF"_s, parent)
 {
-    setObjectName(u"OglunKiziF"_s);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
-    setModal(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TeachingWindow.h"
 
 // The teaching window of the son's daughter.
-class TOglunKiziF : public QDialog
+class TOglunKiziF : public TeachingWindow
 {
     Q_OBJECT
 public:

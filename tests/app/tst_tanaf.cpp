@@ -123,10 +123,13 @@ private slots:
                                                               {w.ZevilErham1, w.TabSheet5},
                                                               {w.Kaynak1, w.TabSheet9}};
         for (const auto &[action, tab] : commands) {
+            // Each command hides every other tab, the calculator's included.
+            w.showOnlyTab(w.TabSheet6);
             action->trigger();
             QVERIFY(!w.PageControl1->isHidden());
             QCOMPARE(visibleTabs(w.PageControl1), 1);
             QCOMPARE(w.PageControl1->currentWidget(), tab);
+            QVERIFY(w.PageControl1->isTabVisible(w.PageControl1->indexOf(tab)));
         }
         // Opening the "Ana Sayfa" menu returns to the home page.
         w.PageControl2->setCurrentIndex(1);

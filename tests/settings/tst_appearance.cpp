@@ -1,0 +1,391 @@
+#include "app/TAnaF.h"
+#include "settings/SettingsTexts.h"
+#include "settings/StyleApplier.h"
+#include "settings/TGirisF.h"
+#include "settings/Verses.h"
+#include "settings/VisualStyles.h"
+#include "storage/DataFolder.h"
+#include "storage/StartupData.h"
+#include "storage/Td.h"
+#include "teaching/Addresses.h"
+#include "teaching/THakkindaF.h"
+#include "ScriptedPrompt.h"
+#include "TempDataFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+int visibleTabs(QTabWidget *tabs)
+{
+    int n = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        n += tabs->isTabVisible(i) ? 1 : 0;
+    return n;
+}
+
+// Appends one eligible heir row the way the case setup does and returns its identifier.
+qint64 addHeir(Td &d, int murisId)
+{
+    d.HisseT.close();
+    d.HisseT.setSql(u"SELECT * FROM Hisse"_s);
+    d.HisseT.open();
+    d.HisseT.append();
+    d.HisseT.setValue(u"Turu"_s, 1);
+    d.HisseT.setValue(u"Tipi"_s, murisId);
+    d.HisseT.setValue(u"MurisID"_s, murisId);
+    for (const QString &c : {u"Hisse_EF"_s, u"Hisse_AS"_s, u"Hisse_Red"_s, u"Hisse_ZE"_s, u"Payda"_s, u"EvAl"_s,
+                             u"EvVer"_s, u"OlumSebep"_s})
+        d.HisseT.setValue(c, 0);
+    d.HisseT.setValue(u"Musluman"_s, 1);
+    d.HisseT.post();
+    const qint64 id = d.HisseT.asInt(u"ID"_s);
+    d.HisseT.close();
+    return id;
+}
+
+// Clicks a radio button on its indicator (the middle of a wide button is outside it).
+void clickRadio(QRadioButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+QString plain(QString text)
+{
+    return text.remove(u'&');
+}
+
+// A control's caption as the user reads it, whatever kind of control it is.
+QString captionOf(QObject *control)
+{
+    if (auto *menu = qobject_cast<QMenu *>(control))
+        return plain(menu->title());
+    return plain(control->property("text").toString());
+}
+
+} // namespace
+
+// Styles, language captions and chooser, reset and update note, driven through the main window's menus.
+class AppearanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chosenStyleIsStoredAndAppliedAtTheNextStart()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        {
+            Td d(u"ap1"_s);
+            TAnaF w(d, prompt);
+            w.show();
+            QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
+            QVERIFY(!QFile::exists(DataFolder::styleFile()));
+            w.findChild<QAction *>(u"Carbon1"_s)->trigger();
+            QCOMPARE(readFile(DataFolder::styleFile()), QByteArray("6\r\n"));
+            QCOMPARE(w.Edit7->text(), u"6"_s);
+            QCOMPARE(StyleApplier::currentName(), u"Carbon"_s);
+            QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+            // The platform look leaves Fusion's colours behind.
+            w.findChild<QAction *>(u"Windows1"_s)->trigger();
+            QCOMPARE(readFile(DataFolder::styleFile()), QByteArray("1\r\n"));
+            QVERIFY(qApp->styleSheet().isEmpty());
+            w.findChild<QAction *>(u"Carbon1"_s)->trigger();
+        }
+        QApplication::setPalette(QPalette()); // the next start must set the colours again
+        Td d(u"ap1b"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        QCOMPARE(w.Edit7->text(), u"6"_s);
+        QCOMPARE(StyleApplier::currentName(), u"Carbon"_s);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+        QVERIFY(w.findChild<QAction *>(u"Carbon1"_s)->isChecked());
+        QCOMPARE(readFile(DataFolder::styleFile()), QByteArray("6\r\n"));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void unknownStyleNumberGivesTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("afterStart");
+        QTest::newRow("thirty") << QByteArray("30\r\n") << QByteArray("30\r\n");
+        QTest::newRow("letters written back unchanged") << QByteArray("abc") << QByteArray("abc\r\n");
+        QTest::newRow("empty file left alone") << QByteArray() << QByteArray();
+    }
+    void unknownStyleNumberGivesTheDefault()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, afterStart);
+        TempDataFolder tmp;
+        DataFolder::ensureExists();
+        writeFile(DataFolder::styleFile(), content);
+        // A different look first, so the default has to be applied, not merely kept.
+        StyleApplier::apply(VisualStyles::resolve(u"6"_s));
+        ScriptedPrompt prompt;
+        Td d(u"ap2"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
+        QVERIFY(w.findChild<QAction *>(u"SlateClassico1"_s)->isChecked());
+        QCOMPARE(readFile(DataFolder::styleFile()), afterStart);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void styleChosenOnTheCalculatorReturnsHome()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap3"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        w.showOnlyTab(w.TabSheet6);
+        QVERIFY(!w.PageControl1->isHidden());
+        w.findChild<QAction *>(u"Obsidian1"_s)->trigger();
+        QVERIFY(w.PageControl1->isHidden());
+        QCOMPARE(visibleTabs(w.PageControl1), 0);
+        // A page command afterwards shows its own tab only; the calculator stays away.
+        w.Kaynak1->trigger();
+        QCOMPARE(visibleTabs(w.PageControl1), 1);
+        QVERIFY(!w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheet6)));
+    }
+
+    void unusableStyleFileShowsAMessageAndGoesOn()
+    {
+        TempDataFolder tmp;
+        QVERIFY(QDir().mkpath(DataFolder::styleFile()));
+        ScriptedPrompt prompt;
+        Td d(u"ap4"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        QCOMPARE(prompt.messages.size(), 1); // the file could not be read at start
+        QVERIFY(prompt.messages[0].contains(u"Styles.txt"_s));
+        QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
+        w.findChild<QAction *>(u"Auric1"_s)->trigger();
+        QCOMPARE(prompt.messages.size(), 2);
+        QVERIFY(prompt.messages[1].startsWith(u"Görünüm dosyasına yazılamadı"_s));
+        QCOMPARE(StyleApplier::currentName(), u"Auric"_s);
+        w.MirasHukuku1->trigger();
+        QVERIFY(!w.PageControl1->isHidden());
+    }
+
+    void englishKeepsTheDesignCaptions()
+    {
+        TempDataFolder tmp;
+        {
+            Td setup(u"ap5a"_s);
+            DataFolder::ensureExists();
+            setup.createDatabaseFile(DataFolder::databaseFile());
+            setup.openConnection(DataFolder::databaseFile());
+            setup.Q.setSql(u"INSERT INTO Ayarlar (Dil) VALUES (0)"_s);
+            setup.Q.execSql();
+        }
+        ScriptedPrompt prompt;
+        Td d(u"ap5"_s);
+        TAnaF w(d, prompt);
+        w.createDialogs();
+        w.show();
+        QCOMPARE(w.Edit6->text(), u"0"_s);
+        QCOMPARE(w.Label8->text(), Verses::forLanguage(0).replace(u'\r', u'\n'));
+        QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkında"_s);
+        QCOMPARE(w.DilDeitir1->text(), u"Dil "_s);
+        QCOMPARE(w.PageControl2->tabText(0), u"Eshab-ı Varzun - Asabe"_s);
+        QCOMPARE(w.ComboBox1->count(), 17);
+        QCOMPARE(w.ComboBox1->itemText(0), u"  1.Ders - İslam Miras Hukuku - I "_s);
+        QCOMPARE(w.ComboBox1->itemText(6), u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s);
+        QCOMPARE(w.ComboBox1->itemText(9), u"10.Ders - Ana Baba Bir Kız Kardeşler"_s);
+    }
+
+    void turkishSetsEveryCaptionOnItsOwnWindow()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap6"_s);
+        TAnaF w(d, prompt);
+        w.createDialogs();
+        w.show();
+        QCOMPARE(w.Edit6->text(), u"1"_s);
+        // Every caption reached its control on its own window (several windows share control names).
+        for (const Caption &c : SettingsTexts::turkishCaptions()) {
+            QWidget *window = c.window == u"AnaF"_s ? static_cast<QWidget *>(&w)
+                                                    : w.findChild<QDialog *>(c.window, Qt::FindDirectChildrenOnly);
+            QVERIFY2(window, qPrintable(c.window));
+            if (c.target == CaptionTarget::WindowTitle) {
+                QCOMPARE(window->windowTitle(), c.text);
+                continue;
+            }
+            QList<QObject *> found;
+            for (QObject *o : window->findChildren<QObject *>(c.control)) {
+                QObject *p = o->parent();
+                while (p && p != window && !qobject_cast<QDialog *>(p))
+                    p = p->parent();
+                if (p == window)
+                    found << o;
+            }
+            if (found.isEmpty())
+                continue; // a window still being built elsewhere
+            QCOMPARE(found.size(), 1);
+            if (c.target == CaptionTarget::TabText) {
+                auto *page = qobject_cast<QWidget *>(found[0]);
+                auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+                QCOMPARE(plain(tabs->tabText(tabs->indexOf(page))), c.text);
+            } else {
+                QCOMPARE(captionOf(found[0]), c.text);
+            }
+        }
+        QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkımızda"_s);
+        QCOMPARE(w.HakkindaF->Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
+        QCOMPARE(w.Label1->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
+        QCOMPARE(plain(w.HisseHesapla1->title()), u"Hisse Hesaplama"_s);
+        QVERIFY(w.HisseHesapla1->title().contains(u'&')); // the keyboard path survives
+        QVERIFY(w.Hakknda1->isVisible());
+        QCOMPARE(w.ComboBox1->count(), 17);
+        QCOMPARE(w.ComboBox1->itemText(0), u"1.Ders - İslam Miras Hukuku - I"_s);
+        QCOMPARE(w.ComboBox1->itemText(6), u"7.Ders - Ana Bir Kardeşler, Hanım, Koca"_s);
+        QCOMPARE(w.ComboBox1->currentIndex(), 0);
+    }
+
+    void languageChooserStoresTheChoice()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap7"_s);
+        TAnaF w(d, prompt);
+        w.createDialogs();
+        w.show();
+        QVERIFY(w.DilDeitir1->isEnabled());
+        TGirisF *chooser = w.GirisF;
+
+        // Turkish texts first; choose English.
+        QString shownPrompt;
+        bool turkishPreselected = false;
+        QTimer::singleShot(0, chooser, [&] {
+            shownPrompt = chooser->Label1->text();
+            turkishPreselected = chooser->RadioButton2->isChecked();
+            clickRadio(chooser->RadioButton1);
+            QTest::mouseClick(chooser->Button1, Qt::LeftButton);
+        });
+        w.DilDeitir1->trigger();
+        QCOMPARE(shownPrompt, u"Lütfen, Dilinizi seçiniz:"_s);
+        QVERIFY(turkishPreselected);
+        QCOMPARE(w.Edit6->text(), u"0"_s);
+        QCOMPARE(StartupData::readLanguageCode(d), u"0"_s);
+        QVERIFY(w.Label8->text().startsWith(u"Those are limits set by Allah."_s));
+        QVERIFY(w.PageControl1->isHidden());
+
+        // Now English texts; cancel changes nothing.
+        QTimer::singleShot(0, chooser, [&] {
+            shownPrompt = chooser->Label1->text();
+            clickRadio(chooser->RadioButton3);
+            QTest::mouseClick(chooser->Button2, Qt::LeftButton);
+        });
+        w.DilDeitir1->trigger();
+        QCOMPARE(shownPrompt, u"Please, Select your language:"_s);
+        QCOMPARE(StartupData::readLanguageCode(d), u"0"_s);
+
+        // Arabic: the verse reads right to left.
+        QTimer::singleShot(0, chooser, [&] {
+            clickRadio(chooser->RadioButton3);
+            QTest::mouseClick(chooser->Button1, Qt::LeftButton);
+        });
+        w.DilDeitir1->trigger();
+        QCOMPARE(w.Edit6->text(), u"2"_s);
+        QCOMPARE(w.Label8->text(), Verses::forLanguage(2).replace(u'\r', u'\n'));
+        QCOMPARE(w.Label8->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void resetReturnsToAFirstStart()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap8"_s);
+        TAnaF w(d, prompt);
+        w.createDialogs();
+        w.show();
+        QCOMPARE(addHeir(d, 4), 1);
+        QCOMPARE(addHeir(d, 16), 2);
+        w.findChild<QAction *>(u"Carbon1"_s)->trigger();
+        writeFile(DataFolder::path() + u"/notlar.txt"_s, "kept");
+        w.MirasHukuku1->trigger();
+
+        w.ProgramSfrla1->trigger();
+
+        QVERIFY(!QFile::exists(DataFolder::styleFile()));
+        QVERIFY(QFile::exists(DataFolder::databaseFile()));
+        QCOMPARE(readFile(DataFolder::path() + u"/notlar.txt"_s), QByteArray("kept"));
+        QVERIFY(w.Edit7->text().isEmpty());
+        QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
+        QCOMPARE(w.Edit6->text(), u"1"_s);
+        QVERIFY(w.PageControl1->isHidden());
+        QCOMPARE(addHeir(d, 16), 1);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void resetThatCannotDeleteShowsAMessageAndGoesOn()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap9"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        addHeir(d, 4);
+        QVERIFY(QDir().mkpath(DataFolder::styleFile()));
+        writeFile(DataFolder::styleFile() + u"/inside.txt"_s, "x");
+
+        w.ProgramSfrla1->trigger();
+
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].contains(u"Styles.txt"_s));
+        QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
+        QCOMPARE(addHeir(d, 16), 1); // the database file itself was deleted and made again
+    }
+
+    void updateNoteAndGlossary()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap10"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        w.SonGncellemeTarihi1->trigger();
+        w.Lgate1->trigger();
+        QCOMPARE(prompt.messages.size(), 2);
+        QCOMPARE(prompt.messages[0],
+                 u"09.08.2016 - Salı\n- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi."_s);
+        const QStringList lines = prompt.messages[1].split(u'\n');
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.first(), u"A          --> ANA BİR"_s);
+        QCOMPARE(lines.last(), u"EV         --> EVLATLIK VERİLDİ Mİ?"_s);
+    }
+};
+
+QTEST_MAIN(AppearanceTest)
+#include "tst_appearance.moc"
