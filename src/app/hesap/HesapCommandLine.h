@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The command-line calculator: reads heirs and options from the arguments, enters them into a
+// private in-memory database under the usual admission rules, runs the same calculation as the
+// windows and prints the result list as a text table or as JSON. It needs no widgets.
+class HesapCommandLine
+{
+public:
+    enum ExitCode { Success = 0, CalculationFailed = 1, BadInput = 2 };
+
+    // One run with the arguments after the program name. Returns the exit code.
+    int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+    static QString usage();
+
+private:
+    struct Heir
+    {
+        qint64 code = 0;
+        int count = 1;
+        bool notMuslim = false, causedDeath = false, adoptedIn = false, givenAway = false;
+    };
+    struct Options
+    {
+        bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
+        QString estate = QStringLiteral("0");
+        QList<Heir> heirs;
+    };
+
+    // Fills the options or returns the Turkish message naming the offending argument.
+    static QString parse(const QStringList &arguments, Options &options);
+    static QString parseHeir(const QString &argument, Heir &heir);
+};

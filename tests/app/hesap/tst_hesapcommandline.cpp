@@ -1,0 +1,231 @@
+#include "app/hesap/HesapCommandLine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+// The command-line calculator: its table and JSON output, its options, and its refusals of bad
+// input, through the command-line class and through the built program.
+class HesapCommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int code = -1;
+        QString out, err;
+    };
+
+    static Run run(const QString &arguments)
+    {
+        Run r;
+        QTextStream out(&r.out), err(&r.err);
+        r.code = HesapCommandLine().run(arguments.split(u' ', Qt::SkipEmptyParts), out, err);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    static QJsonObject json(const QString &arguments)
+    {
+        const Run r = run(u"--json "_s + arguments);
+        if (r.code != 0)
+            qWarning() << r.err;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            qWarning() << error.errorString() << r.out;
+        return doc.object();
+    }
+
+    static QSet<QString> keySet(const QJsonObject &o)
+    {
+        const QStringList keys = o.keys();
+        return QSet<QString>(keys.begin(), keys.end());
+    }
+
+    // "MurisID EF AS RD/Payda" of every heir line, in order.
+    static QStringList shares(const QJsonObject &o)
+    {
+        QStringList out;
+        for (const QJsonValue &v : o[u"varisler"_s].toArray()) {
+            const QJsonObject h = v.toObject();
+            out << u"%1 %2 %3 %4/%5"_s.arg(h[u"MurisID"_s].toInt())
+                       .arg(h[u"Hisse_EF"_s].toInt())
+                       .arg(h[u"Hisse_AS"_s].toInt())
+                       .arg(h[u"Hisse_Red"_s].toInt())
+                       .arg(h[u"Payda"_s].toInt());
+        }
+        return out;
+    }
+
+private slots:
+    void textTable()
+    {
+        const Run r = run(u"4 11x2 7 --tereke 250000"_s);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines[0], u"Paylaşılacak Terekenin Parasal Değeri : 250.000,00"_s);
+        QCOMPARE(lines[2].simplified(), u"NO VARİS TİPİ EF AS RD ZE TH PAYDA YÜZDE % HİSSE"_s);
+        QCOMPARE(lines[3].simplified(), u"1 Kocası 3 - - - 3 8 37,50 % 93.750,00"_s);
+        QCOMPARE(lines[4].simplified(), u"2 Annesi 1 - - - 1 8 12,50 % 31.250,00"_s);
+        QCOMPARE(lines[5].simplified(), u"3 (AB) Kız Kardeşi 2 - - - 2 8 25,00 % 62.500,00"_s);
+        QCOMPARE(lines[7].simplified(), u"TOPLAM 8 - - - 8"_s);
+        // Columns line up: every HİSSE cell ends where the header does.
+        QCOMPARE(lines[3].size(), lines[2].size());
+        QVERIFY(r.out.contains(u"Edit2 = 1"_s));
+        QVERIFY(r.out.contains(u"Edit3 = 6"_s));
+        QVERIFY(r.out.contains(u"Edit4 = 8"_s));
+        QVERIFY(!r.out.contains(u"Edit9"_s)); // "0": not set
+    }
+
+    void answerColumnsWhenFlagsAreGiven()
+    {
+        const Run r = run(u"16:g 14"_s);
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(u'\n');
+        QVERIFY(lines[2].endsWith(u"MÜS  ÖS  EA  EV"_s));
+        QCOMPARE(lines[3].simplified(), u"1 Kızı 1 - 1 - 2 2 100,00 % ,00 √ × × ×"_s);
+        QCOMPARE(lines[4].simplified(), u"2 Oğlu - - - - - - - - × × × ×"_s);
+    }
+
+    void jsonShape()
+    {
+        const QJsonObject o = json(u"7 11x2 4"_s);
+        QCOMPARE(keySet(o),
+                 (QSet<QString>{u"varisler"_s, u"toplam"_s, u"notlar"_s}));
+        const QJsonArray heirs = o[u"varisler"_s].toArray();
+        QCOMPARE(heirs.size(), 4);
+        const QSet<QString> keys{u"ID"_s,       u"MurisID"_s,  u"ad"_s,        u"Musluman"_s, u"OlumSebep"_s,
+                                 u"EvAl"_s,     u"EvVer"_s,    u"Hisse_EF"_s,  u"Hisse_AS"_s, u"Hisse_Red"_s,
+                                 u"Hisse_ZE"_s, u"Hisse_TP"_s, u"Payda"_s,     u"yuzde"_s,    u"hisse"_s};
+        for (const QJsonValue &v : heirs) {
+            const QJsonObject h = v.toObject();
+            QCOMPARE(keySet(h), keys);
+            for (const QString &k : keys) {
+                const bool text = k == u"ad"_s || k == u"yuzde"_s || k == u"hisse"_s;
+                QVERIFY2(text ? h[k].isString() : h[k].isDouble(), qPrintable(k));
+            }
+        }
+        // Result-list order (husband, mother, sisters), identifiers in argument order.
+        const QJsonObject husband = heirs[0].toObject();
+        QCOMPARE(husband[u"ID"_s].toInt(), 4);
+        QCOMPARE(husband[u"ad"_s].toString(), u"Kocası"_s);
+        QCOMPARE(husband[u"yuzde"_s].toString(), u"37,50 %"_s);
+        QCOMPARE(husband[u"hisse"_s].toString(), u",00"_s);
+        QCOMPARE(heirs[1].toObject()[u"ID"_s].toInt(), 1);
+        QCOMPARE(shares(o), (QStringList{u"4 3 0 0/8"_s, u"7 1 0 0/8"_s, u"11 2 0 0/8"_s, u"11 2 0 0/8"_s}));
+        const QJsonObject total = o[u"toplam"_s].toObject();
+        QCOMPARE(total[u"EF"_s].toInt(), 8);
+        QCOMPARE(total[u"TH"_s].toInt(), 8);
+        QCOMPARE(total[u"AS"_s].toInt(), 0);
+        const QJsonObject notes = o[u"notlar"_s].toObject();
+        QCOMPARE(notes.size(), 6);
+        QCOMPARE(notes[u"Edit2"_s].toString(), u"1"_s);
+        QCOMPARE(notes[u"Edit4"_s].toString(), u"8"_s);
+        QCOMPARE(notes[u"Edit10"_s].toString(), u"0"_s);
+    }
+
+    void haceriyeOption()
+    {
+        // Husband, mother, two uterine brothers, a full brother.
+        QCOMPARE(shares(json(u"4 7 8x2 10"_s)),
+                 (QStringList{u"4 3 0 0/6"_s, u"7 1 0 0/6"_s, u"8 1 0 0/6"_s, u"8 1 0 0/6"_s, u"10 0 0 0/0"_s}));
+        const QJsonObject yes = json(u"--haceriye 4 7 8x2 10"_s);
+        QCOMPARE(shares(yes),
+                 (QStringList{u"4 9 0 0/18"_s, u"7 3 0 0/18"_s, u"8 0 2 0/18"_s, u"8 0 2 0/18"_s, u"10 0 2 0/18"_s}));
+        QCOMPARE(yes[u"notlar"_s].toObject()[u"Edit2"_s].toString(), u"2"_s);
+    }
+
+    void flagsMakeHeirsIneligible()
+    {
+        const QJsonObject o = json(u"16:gs 16x2:a 16:v"_s);
+        const QJsonArray heirs = o[u"varisler"_s].toArray();
+        QCOMPARE(heirs.size(), 4);
+        QCOMPARE(heirs[0].toObject()[u"Musluman"_s].toInt(), 0);
+        QCOMPARE(heirs[0].toObject()[u"OlumSebep"_s].toInt(), 1);
+        QCOMPARE(heirs[1].toObject()[u"EvAl"_s].toInt(), 1);
+        QCOMPARE(heirs[3].toObject()[u"EvVer"_s].toInt(), 1);
+        // Only the son given away in adoption still inherits.
+        QCOMPARE(shares(o), (QStringList{u"16 0 0 0/0"_s, u"16 0 0 0/0"_s, u"16 0 0 0/0"_s, u"16 0 1 0/1"_s}));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("named"); // the offending argument, named in the message
+        QTest::addColumn<bool>("withUsage");
+        QTest::newRow("unknown code") << u"4 26"_s << u"26"_s << true;
+        QTest::newRow("code not a number") << u"baba"_s << u"baba"_s << true;
+        QTest::newRow("count of 0") << u"16x0"_s << u"16x0"_s << true;
+        QTest::newRow("count not a number") << u"16xiki"_s << u"16xiki"_s << true;
+        QTest::newRow("unknown flag") << u"16:q"_s << u"16:q"_s << true;
+        QTest::newRow("unknown option") << u"--hizli 16"_s << u"--hizli"_s << true;
+        QTest::newRow("estate not digits") << u"--tereke 1.000 16"_s << u"1.000"_s << true;
+        QTest::newRow("no heir") << u"--json"_s << u"Hiç varis verilmedi."_s << true;
+        QTest::newRow("explanations not yet") << u"--aciklama 16"_s << u"--aciklama"_s << false;
+        QTest::newRow("second husband") << u"4x2"_s << u"Kocası zaten listede!"_s << false;
+        QTest::newRow("wife beside husband") << u"4 5"_s << u"Kocası varken Hanımını Ekleyemezsiniz."_s << false;
+        QTest::newRow("husband beside wife") << u"5 4"_s << u"Hanımı varken Kocasını Ekleyemezsiniz."_s << false;
+        QTest::newRow("fifth wife") << u"5x3 5x2"_s << u"4 ten fazla Hanımı olamaz."_s << false;
+        QTest::newRow("second non-Muslim father") << u"6:g 6"_s << u"Baba zaten listede!"_s << false;
+        QTest::newRow("second maternal grandfather") << u"50 50"_s << u"Dede (Annenin Babası) zaten listede!"_s
+                                                     << false;
+    }
+
+    void badInput()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, named);
+        QFETCH(bool, withUsage);
+        const Run r = run(arguments);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.contains(named), qPrintable(r.err));
+        QCOMPARE(r.err.contains(u"Kullanım: varzun-hesap"_s), withUsage);
+    }
+
+    void help()
+    {
+        const Run r = run(u"--help"_s);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.startsWith(u"Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] "
+                                 u"VARİS..."_s));
+        QVERIFY(r.out.contains(u"   16  Oğlu\n"_s));
+        QVERIFY(r.out.contains(u"  103  (B) Amcasının Kızı\n"_s));
+        QCOMPARE(r.err, QString());
+    }
+
+    void builtProgramEndToEnd()
+    {
+        QProcess p;
+        p.start(QStringLiteral(VARZUN_HESAP_BINARY), {u"--json"_s, u"--tereke"_s, u"1000"_s, u"5"_s, u"16"_s,
+                                                      u"14"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        // Wife 3/24, son 14/24, daughter 7/24.
+        QCOMPARE(shares(o), (QStringList{u"5 3 0 0/24"_s, u"14 0 7 0/24"_s, u"16 0 14 0/24"_s}));
+        QCOMPARE(o[u"varisler"_s].toArray()[0].toObject()[u"hisse"_s].toString(), u"125,00"_s);
+        QCOMPARE(o[u"varisler"_s].toArray()[1].toObject()[u"ad"_s].toString(), u"Kızı"_s);
+
+        p.start(QStringLiteral(VARZUN_HESAP_BINARY), {u"16x"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(u"16x"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(HesapCommandLineTest)
+#include "tst_hesapcommandline.moc"
