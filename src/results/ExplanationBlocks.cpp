@@ -227,22 +227,33 @@ void ExplanationGenerator::block2FixedShare()
         break;
     case 4:
     case 5: {
-        const bool husband = m_row.MurisID == 4;
-        // Only heirs who may inherit count as "someone else": a non-Muslim relative leaves the
-        // spouse the whole estate, and the sentence must say so.
-        if (countWhere(u"Tipi<>4"_s) == 0)
-            write(husband ? u"- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. "
-                            u"Buradaki hissesi "_s + EF()
-                          : u"- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. "
-                            u"Buradaki bir hanımın hissesi "_s + EF());
-        else if (G(14) == 0)
-            write(husband ? u"- Kocası, çocuklar yoksa Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi "_s + EF()
-                          : u"- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir "
-                            u"hanımın hissesi "_s + EF());
-        else
-            write(husband ? u"- Kocası, çocuklar varsa Eshab-ı Varzunden 1/4 hisse alır. Buradaki hissesi "_s + EF()
-                          : u"- Hanımlar, çocuklar varsa Eshab-ı Varzunden toplam 1/8 hisse alır. Buradaki bir "
-                            u"hanımın hissesi "_s + EF());
+        // Only heirs who may inherit count as someone beside the spouse: a non-Muslim relative
+        // leaves the spouse the whole estate, and the sentence must say so.
+        const bool alone = countWhere(u"Tipi<>4"_s) == 0;
+        const bool children = !alone && G(14) != 0;
+        if (m_row.MurisID == 4) {
+            if (alone)
+                write(
+                    u"- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi "_s +
+                    EF());
+            else if (!children)
+                write(u"- Kocası, çocuklar yoksa Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi "_s + EF());
+            else
+                write(u"- Kocası, çocuklar varsa Eshab-ı Varzunden 1/4 hisse alır. Buradaki hissesi "_s + EF());
+        } else {
+            if (alone)
+                write(u"- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. Buradaki bir "
+                      u"hanımın hissesi "_s +
+                      EF());
+            else if (!children)
+                write(u"- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir hanımın "
+                      u"hissesi "_s +
+                      EF());
+            else
+                write(u"- Hanımlar, çocuklar varsa Eshab-ı Varzunden toplam 1/8 hisse alır. Buradaki bir hanımın "
+                      u"hissesi "_s +
+                      EF());
+        }
         break;
     }
     case 6:
@@ -371,8 +382,7 @@ void ExplanationGenerator::block3Residuary()
         write(u"   Buradaki 1 (B) Kız Kardeşin hissesi "_s + AS());
         break;
     case 14:
-        write(u"- Kızlar, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 kızın hissesi "_s +
-              AS());
+        write(u"- Kızlar, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 kızın hissesi "_s + AS());
         break;
     case 15:
         if (m_calc.Edit8 == u"1"_s) {
@@ -592,8 +602,9 @@ void ExplanationGenerator::block7KindredShare()
             else if (kind == 30)
                 write(u"- İmam Ebu Yusufa göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : "_s + ZE());
             else
-                write(u"- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : "_s +
-                      ZE());
+                write(
+                    u"- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : "_s +
+                    ZE());
             if (m_row.Hisse_Red > 0)
                 write(RYa + ZE());
         }
@@ -648,13 +659,13 @@ void ExplanationGenerator::block7KindredShare()
         if (M()) {
             static const QHash<qint64, QString> pairM{
                 {34, u"- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {35, u"- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {36, u"- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {37, u"- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
             };
             static const QHash<qint64, QString> aloneM{
                 {34, u"- İmam Muhammede göre, Kızın Oğlunun Oğlu "_s},
@@ -681,13 +692,13 @@ void ExplanationGenerator::block7KindredShare()
             };
             static const QHash<qint64, QString> pairY{
                 {34, u"- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {35, u"- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {36, u"- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
                 {37, u"- İmam Ebu Yusuf göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. "
-                       u"Buradaki Hissesi : "_s},
+                     u"Buradaki Hissesi : "_s},
             };
             if (otherBranch != 0)
                 write(IY + ZE());
@@ -740,8 +751,9 @@ void ExplanationGenerator::block7KindredShare()
                 if (n >= 1) {
                     const qint64 full = G(64);
                     if (full == 0 && n == 1)
-                        write(u"- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada "_s +
-                              ZE() + hisseAlir);
+                        write(
+                            u"- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada "_s +
+                            ZE() + hisseAlir);
                     else if (full == 0)
                         write(u"- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam "
                               u"2/3 hisse alırlar. Burada "_s +

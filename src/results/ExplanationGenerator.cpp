@@ -11,9 +11,7 @@ const QString eligible = u" AND Musluman=1 AND EvAl=0 AND OlumSebep=0"_s;
 
 } // namespace
 
-ExplanationGenerator::ExplanationGenerator(Calculation &calc) : m_calc(calc)
-{
-}
+ExplanationGenerator::ExplanationGenerator(Calculation &calc) : m_calc(calc) {}
 
 QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
 {

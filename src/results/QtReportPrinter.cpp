@@ -7,9 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
-{
-}
+QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
 
 QtReportPrinter::~QtReportPrinter()
 {
@@ -27,7 +25,7 @@ bool QtReportPrinter::beginPage()
     if (!m_started) {
         if (!m_painter.begin(m_printer.get())) {
             m_error = u"Yazıcı hazır değil: %1"_s.arg(m_printer->printerName().isEmpty() ? m_printer->outputFileName()
-                                                                                        : m_printer->printerName());
+                                                                                         : m_printer->printerName());
             return false;
         }
         m_started = true;

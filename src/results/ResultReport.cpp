@@ -48,8 +48,8 @@ void fillRapor(Td &db, const ResultTable &table)
     r.close();
     r.setSql(u"SELECT * FROM Rapor"_s);
     r.open();
-    static const QStringList shareColumns{u"EF"_s,    u"AS"_s,    u"RED"_s,   u"ZE"_s,
-                                          u"TH"_s,    u"PAYDA"_s, u"YUZDE"_s, u"HISSE"_s};
+    static const QStringList shareColumns{u"EF"_s, u"AS"_s,    u"RED"_s,   u"ZE"_s,
+                                          u"TH"_s, u"PAYDA"_s, u"YUZDE"_s, u"HISSE"_s};
     const qsizetype lastHeir = table.lines.size() - 2;
     for (qsizetype i = 0; i < table.lines.size(); ++i) {
         const QStringList &cells = table.lines[i];

@@ -22,7 +22,11 @@ struct Particulars
 namespace ResultReport {
 
 // The window's tag: 1 the summary, 2 the summary with every heir's explanation.
-enum class Kind { Summary = 1, WithExplanations = 2 };
+enum class Kind
+{
+    Summary = 1,
+    WithExplanations = 2
+};
 
 // The report lines from the result list's lines (heir lines, then the total line). With
 // explanations each heir block carries its explanation lines in the given language; a language

@@ -42,7 +42,7 @@ class ExplanationTest : public QObject
     static void addColumns()
     {
         QTest::addColumn<QString>("heirs");
-        QTest::addColumn<int>("selected"); // index in the order of entry
+        QTest::addColumn<int>("selected");   // index in the order of entry
         QTest::addColumn<QString>("method"); // M Muhammed, Y Ebu Yusuf
         QTest::addColumn<int>("hicariye");   // the answer to the one question: -1 not asked, 0 No, 1 Yes
         QTest::addColumn<QStringList>("expected");
@@ -171,8 +171,7 @@ private slots:
              u"  Ancak Kendi erkek Kardeşi var ise ASABE den hisse alır ve 2li 1li paylaşırlar."_s});
         row("son's daughter when nothing is left", u"14 14 6 7 15"_s, 4,
             {u"- Oğlun Kızına, Eshab-ı Varzunden hisse kalmamıştır."_s});
-        row("son's daughter beside a son", u"16 15"_s, 1,
-            {u"- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz."_s});
+        row("son's daughter beside a son", u"16 15"_s, 1, {u"- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz."_s});
         row("son's daughters beside one daughter, with radd", u"14 15 15"_s, 1,
             {u"- Kızı 1 tane ise ve Oğlun Kızlarının Eshab-ı Varzunden toplam  1/6 hisse alır. Burada 1 oğlun "
              u"kızının hissesi 2/24"_s,
@@ -193,12 +192,10 @@ private slots:
             {u"- Oğlunun Oğlu, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz."_s});
         row("son's son's daughter with her brother", u"5 18 19"_s, 2,
             {u"- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu  ile ASABE olur ve 2 li 1 li paylaşırlar."_s,
-             u"  Buradaki 1 Oğlun Oğlunun Kızının hissesi 7/24"_s,
-             u"- Toplam Hissesi Asabeden :7/24 = 7/24"_s});
+             u"  Buradaki 1 Oğlun Oğlunun Kızının hissesi 7/24"_s, u"- Toplam Hissesi Asabeden :7/24 = 7/24"_s});
         row("son's son's son with his sister", u"5 18 19"_s, 1,
             {u"- Oğlunun Oğlunun Oğlu, Oğlunun Oğlunun Kızı ile ASABE olur ve 2 li 1 li paylaşırlar."_s,
-             u"  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi 14/24"_s,
-             u"- Toplam Hissesi Asabeden :14/24 = 14/24"_s});
+             u"  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi 14/24"_s, u"- Toplam Hissesi Asabeden :14/24 = 14/24"_s});
         row("son's daughter made residuary (TEŞBİB-İ BENÂT)", u"14 14 15 18"_s, 2,
             {u"-Alt nesilden bir erkek kendi kız kardeşini ASABE yaptığı gibi kendinden daha yukarıda olan"_s,
              u" (yani ölüye daha yakın olan) ve hisse almayan kızları da ASABE yapar."_s,
@@ -207,8 +204,7 @@ private slots:
         row("son's son's son beside son's daughter and two daughters", u"14 14 15 18"_s, 3,
             {u"- Oğlunun Oğlunun Oğlu, Oğlunun Kızı ile TEŞBİB-İ BENÂT kaidesine göre ASABE olur ve 2 li 1 li "
              u"paylaşırlar."_s,
-             u"  Buradaki 1 Oğlun Oğlunun hissesi 2/9"_s,
-             u"- Toplam Hissesi Asabeden :2/9 = 2/9"_s});
+             u"  Buradaki 1 Oğlun Oğlunun hissesi 2/9"_s, u"- Toplam Hissesi Asabeden :2/9 = 2/9"_s});
         row("full sister beside a consanguine sister, with radd", u"11 13"_s, 0,
             {u"- (AB) Kız kardeşi, 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi 6/12"_s,
              u"- (AB) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (AB) Kız "
@@ -233,8 +229,7 @@ private slots:
         row("full sister residuary beside a daughter", u"14 11"_s, 1,
             {u"- (AB) Kız kardeşler, kendi oğlan kardeşleri veya Kız veya Oğlun Kızı ile ASABE olurlar ve 2li 1li "
              u"paylaşırlar."_s,
-             u"   Buradaki 1 ABKK hissesi 1/2"_s,
-             u"- Toplam Hissesi Asabeden :1/2 = 1/2"_s});
+             u"   Buradaki 1 ABKK hissesi 1/2"_s, u"- Toplam Hissesi Asabeden :1/2 = 1/2"_s});
         row("full sisters in 'awl beside the husband", u"4 11 11"_s, 1,
             {u"- (AB) Kız kardeşleri, 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar. Buradaki 1 "
              u"ABKK hissesi 2/7"_s,
@@ -254,8 +249,8 @@ private slots:
     {
         addColumns();
         row("full brother, Hicariye applied", u"4 7 8 8 10"_s, 4,
-            {u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s},
-            u"M"_s, 1);
+            {u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s}, u"M"_s,
+            1);
         row("uterine brother, Hicariye applied", u"4 7 8 8 10"_s, 2,
             {u"- Ana bir kardeşler, HACERİYE/HİMARİYE e işleminde Kardeşlerle eşit hisse alır.2/18"_s,
              u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s},
@@ -274,8 +269,7 @@ private slots:
     void residuaryChains_data()
     {
         addColumns();
-        row("full brother beside son and father", u"16 6 10"_s, 2,
-            {u"- Oğul olduğu için ASABE den hisse alamaz.."_s});
+        row("full brother beside son and father", u"16 6 10"_s, 2, {u"- Oğul olduğu için ASABE den hisse alamaz.."_s});
         row("full brother beside the father's father", u"10 1"_s, 0,
             {u"- Dedesi (Babasının babası) olduğu için ASABE den hisse alamaz.."_s});
         row("consanguine brother beside a full brother", u"12 10"_s, 0,

@@ -98,8 +98,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("kinds");
         QTest::addColumn<QList<QStringList>>("records");
-        const QStringList separator{u"=="_s, u"========="_s, u"=="_s, u"=="_s, u"=="_s, u"=="_s,
-                                    u"=="_s, u"===="_s, u"========"_s, u"========="_s};
+        const QStringList separator{u"=="_s, u"========="_s, u"=="_s,   u"=="_s,       u"=="_s,
+                                    u"=="_s, u"=="_s,        u"===="_s, u"========"_s, u"========="_s};
         QTest::newRow("one heir: heir, separator, total")
             << QList<int>{6}
             << QList<QStringList>{
@@ -129,8 +129,8 @@ private slots:
         QList<QStringList> got;
         for (r.first(); !r.eof(); r.next()) {
             QStringList rec;
-            for (const QString &col : {u"ID"_s, u"Adi"_s, u"EF"_s, u"AS"_s, u"RED"_s, u"ZE"_s, u"TH"_s, u"PAYDA"_s,
-                                       u"YUZDE"_s, u"HISSE"_s})
+            for (const QString &col :
+                 {u"ID"_s, u"Adi"_s, u"EF"_s, u"AS"_s, u"RED"_s, u"ZE"_s, u"TH"_s, u"PAYDA"_s, u"YUZDE"_s, u"HISSE"_s})
                 rec << r.asText(col);
             got << rec;
         }

@@ -163,9 +163,8 @@ private slots:
         ScriptedPrompt prompt;
         TSonucF w;
         w.setPrompt(&prompt);
-        w.setPrinterFactory([](QWidget *) {
-            return std::unique_ptr<IReportPrinter>(pdfPrinter(u"/nonexistent-folder/rapor.pdf"_s));
-        });
+        w.setPrinterFactory(
+            [](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(u"/nonexistent-folder/rapor.pdf"_s)); });
         w.setReport(report(2));
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QCOMPARE(prompt.messages.size(), 1);

@@ -242,7 +242,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         QList<QStringList> explanations;
         if (options.explain) {
             for (qsizetype i = 0; i + 1 < table.lines.size(); ++i)
-                explanations << AciklamaTurkce(calc, table.lines[i].value(0).toLongLong(), u"1"_s).value_or(QStringList());
+                explanations
+                    << AciklamaTurkce(calc, table.lines[i].value(0).toLongLong(), u"1"_s).value_or(QStringList());
         }
 
         if (!options.json) {
