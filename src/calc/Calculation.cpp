@@ -383,6 +383,29 @@ void Calculation::distantKindredPhase()
         if (red > 0)
             kindred.REDDIYE_ze();
     }
+
+    // The fixed fractions of the siblings' children beside a spouse can exceed the estate, but
+    // distant kindred only ever take what the spouse leaves: the spouse keeps its share and they
+    // fit the remainder R in proportion to their total Z, so 'awl finds nothing to do.
+    DbQuery &t = m_db.islemT;
+    t.close();
+    t.setSql(u"SELECT * FROM Hisse"_s);
+    t.open();
+    qint64 total = 0, Z = 0, denominator = 0;
+    for (t.first(); !t.eof(); t.next()) {
+        total += t.asInt(u"Hisse_TP"_s);
+        Z += t.asInt(u"Hisse_ZE"_s);
+        if (t.asInt(u"Payda"_s) > 0)
+            denominator = t.asInt(u"Payda"_s);
+    }
+    t.close();
+    const qint64 R = denominator - (total - Z);
+    if (total > denominator && Z > 0 && R > 0) {
+        const QString z = QString::number(fitting(Z));
+        product(denominator, Z); // the raised denominator must fit the columns
+        exec(u"UPDATE Hisse SET Hisse_EF=Hisse_EF*"_s + z + u", Hisse_AS=Hisse_AS*"_s + z + u", Hisse_Red=Hisse_Red*"_s +
+             z + u", Hisse_ZE=Hisse_ZE*"_s + QString::number(R) + u", Payda=Payda*"_s + z);
+    }
 }
 
 void Calculation::checkColumnRange()

@@ -4,6 +4,7 @@
 #include "storage/HisseRow.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
+#include "CaseFixture.h"
 #include "ScriptedPrompt.h"
 
 #include <QRegularExpression>
@@ -14,54 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One in-memory case: the data module, a scripted prompt and the calculation on them.
-struct CaseFixture
-{
-    CaseFixture() : db(u"calc-"_s + QString::number(++serial)), calc(db, prompt) { db.openInMemory(); }
-
-    // "4 11x2 16:g": kinds in entry order, with a count and the flags g (not a Muslim),
-    // s (caused the death), a (adopted in), v (given away).
-    void add(const QString &heirs)
-    {
-        static const QRegularExpression re(u"^(\\d+)(?:x(\\d+))?(?::([gsav]+))?$"_s);
-        for (const QString &item : heirs.split(u' ', Qt::SkipEmptyParts)) {
-            const auto m = re.match(item);
-            QVERIFY2(m.hasMatch(), qPrintable(item));
-            const int count = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
-            const QString flags = m.captured(3);
-            HeirAnswers a;
-            a.Musluman = !flags.contains(u'g');
-            a.OlumSebep = flags.contains(u's');
-            a.EvAl = flags.contains(u'a');
-            a.EvVer = flags.contains(u'v');
-            for (int i = 0; i < count; ++i)
-                HeirRows::append(db, m.captured(1).toLongLong(), a);
-        }
-    }
-
-    QList<HisseRow> rows()
-    {
-        QList<HisseRow> out;
-        db.islemT.setSql(u"SELECT * FROM Hisse ORDER BY ID"_s);
-        db.islemT.open();
-        for (db.islemT.first(); !db.islemT.eof(); db.islemT.next())
-            out << HisseRow::read(db.islemT);
-        db.islemT.close();
-        return out;
-    }
-
-    void sql(const QString &statement)
-    {
-        db.Q.setSql(statement);
-        db.Q.execSql();
-    }
-
-    static inline int serial = 0;
-    Td db;
-    ScriptedPrompt prompt;
-    Calculation calc;
-};
 
 bool eligible(const HisseRow &r)
 {

@@ -65,6 +65,22 @@ class HesapCommandLineTest : public QObject
         return out;
     }
 
+    // "MurisID EF AS RD ZE/Payda" of every heir line, in order.
+    static QStringList allShares(const QJsonObject &o)
+    {
+        QStringList out;
+        for (const QJsonValue &v : o[u"varisler"_s].toArray()) {
+            const QJsonObject h = v.toObject();
+            out << u"%1 %2 %3 %4 %5/%6"_s.arg(h[u"MurisID"_s].toInt())
+                       .arg(h[u"Hisse_EF"_s].toInt())
+                       .arg(h[u"Hisse_AS"_s].toInt())
+                       .arg(h[u"Hisse_Red"_s].toInt())
+                       .arg(h[u"Hisse_ZE"_s].toInt())
+                       .arg(h[u"Payda"_s].toInt());
+        }
+        return out;
+    }
+
 private slots:
     void textTable()
     {
@@ -181,6 +197,27 @@ private slots:
         QCOMPARE(heirs[1].toObject()[u"aciklama"_s].toArray(), QJsonArray::fromStringList(daughter));
     }
 
+    void distantKindredByEitherMethod()
+    {
+        // A daughter's son's daughter and a daughter's daughter's son: the sex where the lines part
+        // decides by Imam Muhammed, the heirs' own sex by Imam Ebu Yusuf.
+        QCOMPARE(allShares(json(u"35 36"_s)), (QStringList{u"35 0 0 0 2/3"_s, u"36 0 0 0 1/3"_s}));
+        QCOMPARE(allShares(json(u"--yusuf 35 36"_s)), (QStringList{u"35 0 0 0 1/3"_s, u"36 0 0 0 2/3"_s}));
+        // Wife and one uterine brother's son by Imam Muhammed: a sixth, then the return.
+        QCOMPARE(allShares(json(u"5 60"_s)), (QStringList{u"5 3 0 0 0/12"_s, u"60 0 0 7 2/12"_s}));
+
+        // The text table by Imam Ebu Yusuf: a uterine paternal uncle beside a full paternal aunt.
+        const Run r = run(u"--yusuf --tereke 90000 70 71"_s);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines[3].simplified(), u"1 (A) Amcası - - - 2 2 3 66,67 % 60.000,00"_s);
+        QCOMPARE(lines[4].simplified(), u"2 (AB) Halası - - - 1 1 3 33,33 % 30.000,00"_s);
+        QCOMPARE(lines[5].simplified(), u"TOPLAM - - - 3 3"_s);
+        // By Imam Muhammed the full aunt excludes him.
+        QCOMPARE(allShares(json(u"70 71"_s)), (QStringList{u"70 0 0 0 0/0"_s, u"71 0 0 0 1/1"_s}));
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QString>("arguments");
@@ -240,6 +277,13 @@ private slots:
         QCOMPARE(shares(o), (QStringList{u"5 3 0 0/24"_s, u"14 0 7 0/24"_s, u"16 0 14 0/24"_s}));
         QCOMPARE(o[u"varisler"_s].toArray()[0].toObject()[u"hisse"_s].toString(), u"125,00"_s);
         QCOMPARE(o[u"varisler"_s].toArray()[1].toObject()[u"ad"_s].toString(), u"Kızı"_s);
+
+        // Distant kindred by Imam Ebu Yusuf: a wife and cousins of both sides, 1/4, 1/2, 1/4.
+        p.start(QStringLiteral(VARZUN_HESAP_BINARY), {u"--yusuf"_s, u"--json"_s, u"5"_s, u"80"_s, u"90"_s});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(allShares(QJsonDocument::fromJson(p.readAllStandardOutput()).object()),
+                 (QStringList{u"5 1 0 0 0/4"_s, u"80 0 0 0 2/4"_s, u"90 0 0 0 1/4"_s}));
 
         p.start(QStringLiteral(VARZUN_HESAP_BINARY), {u"16x"_s});
         QVERIFY(p.waitForFinished(60000));
