@@ -368,6 +368,123 @@ private slots:
 
     void kindredWithoutShare() { check(); }
 
+    // A spouse alone holds the whole estate; only heirs who may inherit count as someone else.
+    void spouseAlone_data()
+    {
+        addColumns();
+        row("husband alone", u"4"_s, 0,
+            {u"- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi 1/1"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :1/1 = 1/1"_s});
+        row("husband beside a non-Muslim daughter", u"4 14m"_s, 0,
+            {u"- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi 1/1"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :1/1 = 1/1"_s});
+        row("two wives alone", u"5 5"_s, 1,
+            {u"- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. Buradaki bir hanımın "
+             u"hissesi 1/2"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :1/2 = 1/2"_s});
+        row("wife beside a daughter's daughter", u"5 31"_s, 0,
+            {u"- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir hanımın hissesi 1/4"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :1/4 = 1/4"_s});
+    }
+
+    void spouseAlone() { check(); }
+
+    // Distant kindred with a share, under both methods, with the return among themselves.
+    void kindredShares_data()
+    {
+        addColumns();
+        row("daughter's son with a daughter's daughter, Muhammed", u"30 31"_s, 0,
+            {u"- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li "
+             u"paylaşırlar. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
+        row("daughter's son with a daughter's daughter, Ebu Yusuf", u"30 31"_s, 0,
+            {u"- İmam Ebu Yusufa göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li "
+             u"paylaşırlar. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+        row("daughter's daughter with a daughter's son", u"30 31"_s, 1,
+            {u"- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li "
+             u"paylaşırlar. Buradaki Hissesi : 1/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/3 = 1/3"_s});
+        row("daughter's daughter beside a wife", u"5 31"_s, 1,
+            {u"- İmam Muhammede göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : 3/4"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :3/4 = 3/4"_s});
+        row("son's daughter's son with his sister", u"32 33"_s, 0,
+            {u"- İmam Muhammede göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki "
+             u"Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
+        row("son's daughter's daughter alone, Ebu Yusuf", u"33"_s, 0,
+            {u"- İmam Ebu Yusufe göre, Oğlun Kızının Kızı 1/1 hisse alır."_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/1 = 1/1"_s},
+            u"Y"_s);
+        row("daughter's son's daughter beside a daughter's daughter's son, Muhammed", u"35 36"_s, 0,
+            {u"- İmam Muhammede İhtilafın çıktığı ilk yere göre bakar, buna göre, Kızın Oğlunun Çocukları 2,  Kızın "
+             u"Kızının Çocukları 1 hisse alır. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
+        row("daughter's daughter's son beside a daughter's son's daughter, Ebu Yusuf", u"35 36"_s, 1,
+            {u"- İmam Ebu Yusuf yaşayanlara bakar, buna göre, Oğlanlara 2,  Kızlara 1 hisse verir. Buradaki Hissesi "
+             u": 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+        row("daughter's daughter's son alone, Ebu Yusuf", u"36"_s, 0,
+            {u"- İmam Ebu Yusuf göre, Kızın Oğlunun Kızı 1/1 hisse alır."_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/1 = 1/1"_s},
+            u"Y"_s);
+        row("mother's father beside the husband", u"4 50"_s, 1,
+            {u"- Dede (Anasının Babası) zevil erhamdan 1/2 hisse alır."_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/2 = 1/2"_s});
+        row("mother's father's mother among the four grandparents", u"51 52 53 54"_s, 2,
+            {u"- Nine (Anasının Babasının Anası) zevil erhamdan 1/5 hisse alır."_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/5 = 1/5"_s});
+        row("uterine brother's son with radd, Muhammed", u"60 61"_s, 0,
+            {u"- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  "
+             u"Burada 2/6 hisse alır."_s,
+             u"- İmam Muhammede göre Ana bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 1/3 hisse alırlar. "
+             u"Burada 1/6 hisse alır."_s,
+             u"- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  "
+             u"Burada 2/6 hisse alır."_s,
+             u"- Toplam Hissesi Reddiyeden :2/6 + Zevil Erhamdan :1/6 = 3/6"_s});
+        row("uterine brother's son, Ebu Yusuf", u"60 61"_s, 0,
+            {u"- İmam Ebu Yusufa yaşayanlara bakar Ana bir kardeşlerin çocukları arasında Erkeklere 2 Kızlara 1 "
+             u"vererek paylaştırır. Buradaki hissesi 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+        row("full sister's son with his sister and radd, Muhammed", u"65 66"_s, 0,
+            {u"- İmam Muhammede göre Zevil erhamdan kalan kısım hisseleri oranında reddiye yapılır. Buarada 2/9 hisse "
+             u"alır."_s,
+             u"- İmam Muhammede göre AB Kız Kardeşin çocukları 1 den fazla ise Zevil erhamdan toplam 2/3 alırlar ve "
+             u"Erkeklere 2 Kızlara 1 verilerek pay edilir. Buradaki hissesi 4/9"_s,
+             u"- Toplam Hissesi Reddiyeden :2/9 + Zevil Erhamdan :4/9 = 6/9"_s});
+        row("full sister's son beside a full brother's daughter, Ebu Yusuf", u"64 65"_s, 1,
+            {u"- İmam Ebu Yusufa göre AB Kardeşler Zevil erhamdan aralarında kızlı erkekli 2li 1li paylaşırlar. 2/3 "
+             u"hisse alır."_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+        row("full brother's daughter as residuary, Muhammed", u"64 65"_s, 0,
+            {u"- İmam Muhammede göre AB Erkek Kardeşin Kızı ASABEden 2/3 hisse alır."_s,
+             u"- Toplam Hissesi Asabeden :2/3 = 2/3"_s});
+        row("full sister's son beside a consanguine brother's daughter, Muhammed", u"67 65"_s, 1,
+            {u"- İmam Muhammede göre AB Kız Kardeşin çocuğu 1 tane ise Zevil erhamdan 1/2 alır. Buradaki hissesi "
+             u"1/2"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :1/2 = 1/2"_s});
+        row("consanguine brother's daughter as residuary, Muhammed", u"67 65"_s, 0,
+            {u"- İmam Muhammede göre AB Kardeslerin çocukları 1 den fazla ise Baba bir Erkek Kardeşlerin çocukları "
+             u"ile"_s,
+             u" Kız Kardeşlerin çocukları ASABE olurlar. Burada 1/2 hisse alır."_s,
+             u"- Toplam Hissesi Asabeden :1/2 = 1/2"_s});
+        row("consanguine sister's son with his sister and radd, Muhammed", u"68 69"_s, 0,
+            {u"- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  "
+             u"Burada 2/9 hisse alır."_s,
+             u"- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. "
+             u"Burada 4/9 hisse alır."_s,
+             u"- Toplam Hissesi Reddiyeden :2/9 + Zevil Erhamdan :4/9 = 6/9"_s});
+        row("uterine paternal uncle with a share: closing lines only", u"70 73"_s, 0,
+            {u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
+        row("uterine paternal uncle beside a full paternal aunt, Muhammed", u"70 71"_s, 0, {});
+    }
+
+    void kindredShares() { check(); }
+
     void onlyTurkishExplains()
     {
         Td db(u"lang"_s);
