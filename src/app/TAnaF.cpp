@@ -1,5 +1,6 @@
 #include "TAnaF.h"
 
+#include "calc/Calculation.h"
 #include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
 #include "guided/TAdimAdimF.h"
@@ -105,13 +106,15 @@ void fillHeirList(QTableWidget *grid, int which)
 
 } // namespace
 
-TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent) : QMainWindow(parent), m_db(db), m_prompt(prompt)
+TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent)
+    : QMainWindow(parent), m_db(db), m_prompt(prompt), m_calc(std::make_unique<Calculation>(db, prompt))
 {
     setObjectName(u"AnaF"_s);
     setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
+    connectCalculator();
     resize(976, 613 + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -145,6 +148,7 @@ void TAnaF::createDialogs()
     AnneF = new TAnneF(this);
     SonucF = new TSonucF(this);
     BilgiF = new TBilgiF(this);
+    connectDataForm();
 }
 
 void TAnaF::buildMenus()
@@ -348,6 +352,8 @@ void TAnaF::FormShow()
     }
     Edit6->setText(language);
     applyLanguage(Edit6->text().toInt());
+    for (QString *note : {&m_calc->Edit2, &m_calc->Edit3, &m_calc->Edit4})
+        *note = u"0"_s;
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
     ListeAl_EFASABE();

@@ -2,6 +2,15 @@
 
 #include <QMainWindow>
 
+#include "case/HeirRows.h"
+#include "guided/GuidedState.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class Calculation;
 class IUserPrompt;
 class QAction;
 class QCheckBox;
@@ -61,6 +70,26 @@ public:
 
     Td &db() { return m_db; }
     IUserPrompt &prompt() { return m_prompt; }
+    Calculation &calc() { return *m_calc; }
+    GuidedState &guided() { return m_guided; }
+
+    // Calculator tab (one handler per user action; each catches and reports the core's errors).
+    void DirektHesaplama1Click();
+    void AdmAdm1Click();
+    void StringGrid2DblClick();
+    void StringGrid3DblClick();
+    void Ekle();
+    void Sil1Click();
+    void mnSil1Click();
+    void Yenile1Click();
+    void ListeAl_Turkce();
+    // HisseleriYaz followed by ListeAl_Turkce, as after every change of the case.
+    void recompute();
+
+    // The question flow of the step-by-step mode ("Adım Adım Seç"), also run when the mode starts.
+    void Button3Click();
+    // Runs after every rebuild of the result list (the explanation of the selected line).
+    void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
 
     // Controls other parts of the program read and write, under their window-design names.
     QLineEdit *Edit1 = nullptr;
@@ -82,6 +111,9 @@ public:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
     QPlainTextEdit *Memo5 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Yenile1 = nullptr, *Sil1 = nullptr, *mnSil1 = nullptr, *Yazdr1 = nullptr, *SonuGster1 = nullptr,
+            *SonuGsterAklamal1 = nullptr;
 
     QMenu *AnaSayfa1 = nullptr, *HisseHesapla1 = nullptr, *Ayarlar1 = nullptr, *Grnm1 = nullptr;
     QAction *MirasHukuku1 = nullptr, *EshablVarzun1 = nullptr, *ASABE1 = nullptr, *ZevilErham1 = nullptr,
@@ -110,6 +142,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -124,10 +157,22 @@ private:
     void ZevilErham1Click();
     void Kaynak1Click();
     void reportError(const class VarzunError &error);
+    void connectCalculator();
+    void connectDataForm();
+    void startMode(int hesapTuru);
+    void admitFromList(QTableWidget *grid);
+    void Edit1Enter();
+    void Edit1Exit();
+    void mirrorNotes();
+    // Runs one user action and reports a core error instead of letting it escape.
+    void runAction(const std::function<void()> &action);
 
     Td &m_db;
     IUserPrompt &m_prompt;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     bool m_shownOnce = false;
+    std::unique_ptr<Calculation> m_calc;
+    GuidedState m_guided;
+    std::function<void()> m_afterListRebuilt;
 };

@@ -2,10 +2,33 @@
 
 #include <QDialog>
 
-// The asks whether the deceased was a man or a woman.
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The sex window of the step-by-step entry: was the deceased a man or a woman.
 class TOlenF : public QDialog
 {
     Q_OBJECT
 public:
     explicit TOlenF(QWidget *parent = nullptr);
+
+    // The answer after "Devam >": 1 man, 0 woman.
+    int Olen() const { return m_olen; }
+
+    QLabel *Label1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Esc and closing cancel, as "Vazgeç" does.
+    void reject() override;
+
+private:
+    int m_olen = 1;
 };

@@ -7,6 +7,9 @@
 // rounded half away from zero, and no digit before the comma below 1 (",50").
 namespace TurkishNumber {
 
+// The most digits an estate value may have: 999.999.999.999.
+inline constexpr int maxEstateDigits = 12;
+
 // numerator/denominator × 100 with " %": 2/5 → "40,00 %". The denominator must be positive.
 QString percent(qint64 numerator, qint64 denominator);
 

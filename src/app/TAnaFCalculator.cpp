@@ -1,0 +1,350 @@
+// The calculator tab of the main window: calculation modes, adding and removing heirs,
+// the estate field and the result list. The windows only gather input and show what the
+// core returns; every rule lives in the core.
+#include "TAnaF.h"
+
+#include "calc/Calculation.h"
+#include "case/HeirAdmission.h"
+#include "case/IUserPrompt.h"
+#include "guided/GuidedFlow.h"
+#include "guided/StepPrompt.h"
+#include "guided/StepWindowAsker.h"
+#include "guided/TAdimAdimF.h"
+#include "results/DigitsValidator.h"
+#include "results/ResultList.h"
+#include "results/TBilgiF.h"
+#include "results/TurkishNumber.h"
+#include "storage/Td.h"
+#include "storage/VarzunError.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tooLongMessage()
+{
+    return u"Terekenin parasal değeri en çok %1 basamaklı olabilir (999.999.999.999)."_s.arg(
+        TurkishNumber::maxEstateDigits);
+}
+
+} // namespace
+
+void TAnaF::connectCalculator()
+{
+    connect(DirektHesaplama1, &QAction::triggered, this, &TAnaF::DirektHesaplama1Click);
+    connect(AdmAdm1, &QAction::triggered, this, &TAnaF::AdmAdm1Click);
+
+    // Result list commands, in the popup menu and as keys of the list itself.
+    PopupMenu1 = new QMenu(StringGrid1);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    Yenile1 = PopupMenu1->addAction(u"Yenile"_s);
+    Yenile1->setObjectName(u"Yenile1"_s);
+    PopupMenu1->addSeparator();
+    Sil1 = PopupMenu1->addAction(u"Sil"_s);
+    Sil1->setObjectName(u"Sil1"_s);
+    Sil1->setShortcut(QKeySequence(Qt::Key_Delete));
+    PopupMenu1->addSeparator();
+    mnSil1 = PopupMenu1->addAction(u"Tümünü Sil"_s);
+    mnSil1->setObjectName(u"mnSil1"_s);
+    mnSil1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PopupMenu1->addSeparator();
+    Yazdr1 = PopupMenu1->addAction(u"Yazdır"_s);
+    Yazdr1->setObjectName(u"Yazdr1"_s);
+    Yazdr1->setVisible(false);
+    Yazdr1->setEnabled(false);
+    SonuGster1 = PopupMenu1->addAction(u"Sonuç Göster"_s);
+    SonuGster1->setObjectName(u"SonuGster1"_s);
+    SonuGsterAklamal1 = PopupMenu1->addAction(u"Sonuç Göster (Açıklamalı)"_s);
+    SonuGsterAklamal1->setObjectName(u"SonuGsterAklamal1"_s);
+    for (QAction *a : {Sil1, mnSil1}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        StringGrid1->addAction(a);
+    }
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
+    connect(Yenile1, &QAction::triggered, this, &TAnaF::Yenile1Click);
+    connect(Sil1, &QAction::triggered, this, &TAnaF::Sil1Click);
+    connect(mnSil1, &QAction::triggered, this, &TAnaF::mnSil1Click);
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &TAnaF::Sil1Click);
+
+    connect(StringGrid2, &QTableWidget::cellDoubleClicked, this, &TAnaF::StringGrid2DblClick);
+    connect(StringGrid3, &QTableWidget::cellDoubleClicked, this, &TAnaF::StringGrid3DblClick);
+    for (QWidget *grid : {static_cast<QWidget *>(StringGrid1), static_cast<QWidget *>(StringGrid2),
+                          static_cast<QWidget *>(StringGrid3)})
+        grid->installEventFilter(this);
+
+    connect(Button2, &QPushButton::clicked, this, &TAnaF::Yenile1Click);
+    connect(Button3, &QPushButton::clicked, this, &TAnaF::Button3Click);
+    connect(RadioButton1, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
+
+    auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Edit1);
+    Edit1->setValidator(validator);
+    connect(validator, &DigitsValidator::tooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+            Qt::QueuedConnection);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TAnaF::Yenile1Click);
+    Edit1->installEventFilter(this);
+}
+
+bool TAnaF::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Only the user moving between controls counts, not another window or a popup taking the focus.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (event->type() == QEvent::FocusIn)
+            Edit1Enter();
+        else
+            Edit1Exit();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == StringGrid1 && key->key() == Qt::Key_Delete) {
+            if (key->modifiers() & Qt::ControlModifier)
+                mnSil1Click();
+            else
+                Sil1Click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter on a heir list adds its kind; Enter in the result list adds one more of the
+            // kind selected in the first list.
+            if (watched == StringGrid3)
+                StringGrid3DblClick();
+            else if (watched == StringGrid1 || watched == StringGrid2)
+                StringGrid2DblClick();
+            return watched == StringGrid1 || watched == StringGrid2 || watched == StringGrid3;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TAnaF::runAction(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const VarzunError &e) {
+        reportError(e);
+    }
+}
+
+void TAnaF::startMode(int hesapTuru)
+{
+    BilgiF->exec();
+    runAction([&] {
+        HeirRows::removeAll(m_db);
+        m_guided.HesapTuru = hesapTuru;
+        if (hesapTuru == 3)
+            m_guided.AdimAdim = 0;
+        Button3->setVisible(hesapTuru == 3);
+        showOnlyTab(TabSheet6);
+        PageControl1->setTabText(PageControl1->indexOf(TabSheet6), hesapTuru == 3
+                                                                       ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
+                                                                       : u"Hisse Hesapla - Direkt Hesaplama"_s);
+        PageControl2->setCurrentIndex(0);
+        StringGrid2->setFocus();
+        ListeAl_Turkce();
+    });
+    if (hesapTuru == 3)
+        Button3Click();
+}
+
+void TAnaF::Button3Click()
+{
+    runAction([&] {
+        GuidedFlow flow(m_db, m_guided);
+        flow.begin();
+        ListeAl_Turkce();
+        StepWindowAsker asker(*OlenF, *AdimAdimF);
+        // A cancelled step has already recomputed the rows entered so far.
+        if (flow.run(asker) == GuidedFlow::End::Finished)
+            recompute();
+    });
+}
+
+void TAnaF::DirektHesaplama1Click()
+{
+    startMode(1);
+}
+
+void TAnaF::AdmAdm1Click()
+{
+    startMode(3);
+}
+
+void TAnaF::StringGrid2DblClick()
+{
+    admitFromList(StringGrid2);
+}
+
+void TAnaF::StringGrid3DblClick()
+{
+    admitFromList(StringGrid3);
+}
+
+void TAnaF::admitFromList(QTableWidget *grid)
+{
+    // Heirs can be added only once a mode has started.
+    if (m_guided.HesapTuru == 0 || grid->currentRow() < 0)
+        return;
+    const int row = grid->currentRow();
+    runAction([&] {
+        m_calc->ID = grid->item(row, 0)->text().toLongLong();
+        const QString refusal = HeirAdmission::refusal(m_db, m_calc->ID);
+        if (!refusal.isEmpty()) {
+            m_prompt.showMessage(refusal);
+            return;
+        }
+        Ekle();
+    });
+}
+
+void TAnaF::Ekle()
+{
+    const qint64 kind = m_calc->ID;
+    Memo5->clear();
+    bool added = true;
+    runAction([&] {
+        if (m_guided.HesapTuru == 3) {
+            // The step window asks how many and their answers; a cancel has already recomputed.
+            StepWindowAsker asker(*OlenF, *AdimAdimF);
+            added = StepPrompt::addHeirs(m_db, m_guided, asker, int(kind));
+        } else {
+            HeirRows::append(m_db, kind);
+        }
+    });
+    if (added)
+        recompute();
+}
+
+void TAnaF::Sil1Click()
+{
+    const int row = StringGrid1->currentRow();
+    if (row < 0 || !StringGrid1->item(row, 0))
+        return;
+    const QString key = StringGrid1->item(row, 0)->text();
+    if (key.isEmpty())
+        return;
+    const qint64 id = key.toLongLong();
+    if (id == 0)
+        return;
+    m_calc->ID = id;
+    m_calc->Edit2 = m_calc->Edit3 = m_calc->Edit4 = u"0"_s;
+    runAction([&] { HeirRows::remove(m_db, id); });
+    recompute();
+}
+
+void TAnaF::mnSil1Click()
+{
+    m_calc->Edit2 = m_calc->Edit3 = m_calc->Edit4 = u"0"_s;
+    runAction([&] {
+        HeirRows::removeAll(m_db);
+        m_calc->Okek = 0;
+        ListeAl_Turkce();
+    });
+}
+
+void TAnaF::Yenile1Click()
+{
+    // Leaving the estate field is processed before the recompute.
+    StringGrid1->setFocus();
+    recompute();
+}
+
+void TAnaF::recompute()
+{
+    m_calc->method =
+        RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
+    runAction([&] {
+        try {
+            m_calc->HisseleriYaz();
+        } catch (const VarzunError &) {
+            // The run has put the shares back to nothing; show the heirs without shares.
+            mirrorNotes();
+            ListeAl_Turkce();
+            throw;
+        }
+        ListeAl_Turkce();
+    });
+}
+
+void TAnaF::mirrorNotes()
+{
+    Edit2->setText(m_calc->Edit2);
+    Edit3->setText(m_calc->Edit3);
+    Edit4->setText(m_calc->Edit4);
+    Edit8->setText(m_calc->Edit8);
+    Edit9->setText(m_calc->Edit9);
+    Edit10->setText(m_calc->Edit10);
+}
+
+void TAnaF::ListeAl_Turkce()
+{
+    mirrorNotes();
+    const int keepRow = StringGrid1->currentRow();
+    const ResultTable table = ::ListeAl_Turkce(*m_calc, Edit5->text(), m_guided.HesapTuru > 1);
+    StringGrid1->clear();
+    StringGrid1->setColumnCount(int(table.headers.size()));
+    StringGrid1->setHorizontalHeaderLabels(table.headers);
+    for (int c = 0; c < table.widths.size(); ++c)
+        StringGrid1->setColumnWidth(c, table.widths[c]);
+    StringGrid1->setColumnHidden(0, true);
+    StringGrid1->setColumnHidden(1, true);
+    StringGrid1->setRowCount(int(table.lines.size()));
+    for (int r = 0; r < table.lines.size(); ++r) {
+        for (int c = 0; c < table.lines[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(table.lines[r][c]);
+            if (c >= 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(r, c, item);
+        }
+    }
+    if (StringGrid1->rowCount() > 0)
+        StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
+    if (m_afterListRebuilt)
+        m_afterListRebuilt();
+}
+
+void TAnaF::connectDataForm()
+{
+    AdimAdimF->setSelectionWindow(SecimF);
+    AdimAdimF->setUserPrompt(&m_prompt);
+    AdimAdimF->setRecompute([this] { recompute(); });
+    connect(BilgiF, &TBilgiF::estateAccepted, this, [this](const QString &digits) {
+        Edit5->setText(digits);
+        Edit1->setText(TurkishNumber::estate(digits));
+    });
+    connect(BilgiF, &TBilgiF::estateTooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+            Qt::QueuedConnection);
+}
+
+void TAnaF::Edit1Enter()
+{
+    Edit1->clear();
+    Edit5->setText(u"0"_s);
+}
+
+void TAnaF::Edit1Exit()
+{
+    if (Edit1->text().isEmpty())
+        Edit1->setText(u"0"_s);
+    else
+        Edit5->setText(Edit1->text());
+    Edit1->setText(TurkishNumber::estate(Edit1->text()));
+}

@@ -1,0 +1,363 @@
+#include "app/TAnaF.h"
+#include "calc/Calculation.h"
+#include "results/TBilgiF.h"
+#include "storage/Td.h"
+#include "ModalScript.h"
+#include "ScriptedPrompt.h"
+#include "TempDataFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The calculator tab driven as a user would: mode command, data form, double clicks, keys, popup commands.
+class CalculatorTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempDataFolder> m_tmp;
+    std::unique_ptr<ScriptedPrompt> m_prompt;
+    std::unique_ptr<Td> m_db;
+    std::unique_ptr<TAnaF> m_w;
+    int m_counter = 0;
+
+    TAnaF &w() { return *m_w; }
+
+    // Answers the data form with an estate value once it is shown.
+    void answerDataForm(const QString &estate)
+    {
+        QTimer::singleShot(0, this, [this, estate] {
+            TBilgiF *f = w().BilgiF;
+            QVERIFY(f->isVisible());
+            f->Tutar->setFocus();
+            f->Tutar->selectAll();
+            QTest::keyClick(f->Tutar, Qt::Key_Backspace);
+            QTest::keyClicks(f->Tutar, estate);
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+        });
+    }
+
+    void startDirect(const QString &estate = u"0"_s)
+    {
+        answerDataForm(estate);
+        w().DirektHesaplama1->trigger();
+        // The test platform has no window manager to give the focus back after the modal form.
+        w().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w());
+    }
+
+    static void doubleClickRow(QTableWidget *grid, int row)
+    {
+        QTableWidgetItem *item = grid->item(row, 2);
+        grid->scrollToItem(item);
+        const QPoint at = grid->visualItemRect(item).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Double-clicks a kind in the first list (code k stands in row k-1).
+    void addFirstList(int code) { doubleClickRow(w().StringGrid2, code - 1); }
+
+    int heirLines() { return w().StringGrid1->rowCount() - 1; }
+    QString cell(int line, int column) { return w().StringGrid1->item(line, column)->text(); }
+    int lineOfKind(int code, int nth = 0)
+    {
+        for (int r = 0; r < heirLines(); ++r) {
+            if (cell(r, 1) == QString::number(code) && nth-- == 0)
+                return r;
+        }
+        return -1;
+    }
+
+private slots:
+    void init()
+    {
+        m_tmp = std::make_unique<TempDataFolder>();
+        m_prompt = std::make_unique<ScriptedPrompt>();
+        m_db = std::make_unique<Td>(u"calc%1"_s.arg(++m_counter));
+        m_w = std::make_unique<TAnaF>(*m_db, *m_prompt);
+        m_w->createDialogs();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    }
+
+    void cleanup()
+    {
+        m_w.reset();
+        m_db.reset();
+        m_prompt.reset();
+        m_tmp.reset();
+    }
+
+    void directModeOpensAnEmptyCase()
+    {
+        startDirect(u"250000"_s);
+        QCOMPARE(w().Edit5->text(), u"250000"_s);
+        QCOMPARE(w().Edit1->text(), u"250.000,00"_s);
+        QVERIFY(!w().PageControl1->isHidden());
+        QCOMPARE(w().PageControl1->currentWidget(), w().TabSheet6);
+        QCOMPARE(w().PageControl1->tabText(w().PageControl1->indexOf(w().TabSheet6)),
+                 u"Hisse Hesapla - Direkt Hesaplama"_s);
+        QVERIFY(w().Button3->isHidden());
+        QCOMPARE(w().StringGrid1->columnCount(), 12);
+        // Only the total line, with "-" in its number cells.
+        QCOMPARE(w().StringGrid1->rowCount(), 1);
+        QCOMPARE(cell(0, 3), u"TOPLAM"_s);
+        for (int c = 4; c <= 8; ++c)
+            QCOMPARE(cell(0, c), u"-"_s);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void anEmptiedEstateCountsAsZero()
+    {
+        startDirect(u"123"_s);
+        startDirect(QString());
+        QCOMPARE(w().Edit5->text(), u"0"_s);
+        QCOMPARE(w().Edit1->text(), u",00"_s);
+        addFirstList(16);
+        QCOMPARE(cell(0, 11), u",00"_s);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void threeSonsGetRisingIdentifiers()
+    {
+        startDirect();
+        for (int i = 0; i < 3; ++i)
+            addFirstList(16);
+        QCOMPARE(heirLines(), 3);
+        QList<qint64> ids;
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(cell(r, 3), u"Oğlu"_s);
+            ids << cell(r, 0).toLongLong();
+            QCOMPARE(cell(r, 8), u"1"_s);
+            QCOMPARE(cell(r, 9), u"3"_s);
+        }
+        QVERIFY(ids[0] < ids[1] && ids[1] < ids[2]);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void refusalsShowTheirMessage()
+    {
+        startDirect();
+        addFirstList(5); // wife
+        addFirstList(4); // husband beside a wife
+        QCOMPARE(m_prompt->messages, QStringList{u"Hanımı varken Kocasını Ekleyemezsiniz."_s});
+        for (int i = 0; i < 3; ++i)
+            addFirstList(5);
+        QCOMPARE(heirLines(), 4);
+        addFirstList(5);
+        QCOMPARE(m_prompt->messages.last(), u"4 ten fazla Hanımı olamaz."_s);
+        QCOMPARE(heirLines(), 4);
+        w().PageControl2->setCurrentIndex(1);
+        doubleClickRow(w().StringGrid3, 8); // "Dedesi (Anasının Babası)"
+        doubleClickRow(w().StringGrid3, 8);
+        QCOMPARE(m_prompt->messages.last(), u"Dede (Annenin Babası) zaten listede!"_s);
+        QCOMPARE(heirLines(), 5);
+    }
+
+    void husbandTwiceIsRefused()
+    {
+        startDirect();
+        addFirstList(4);
+        addFirstList(4);
+        QCOMPARE(m_prompt->messages, QStringList{u"Kocası zaten listede!"_s});
+        addFirstList(5);
+        QCOMPARE(m_prompt->messages.last(), u"Kocası varken Hanımını Ekleyemezsiniz."_s);
+        QCOMPARE(heirLines(), 1);
+    }
+
+    void percentAndMoneyAreExact()
+    {
+        // Two sons and a daughter share as residuaries: each son 2/5, the daughter 1/5.
+        startDirect(u"1000"_s);
+        addFirstList(16);
+        addFirstList(14);
+        addFirstList(16);
+        addFirstList(7);
+        int son = lineOfKind(16);
+        int daughter = lineOfKind(14);
+        // Beside the mother's 1/6 the five parts of 5/6 are sixths: each son 2/6.
+        QCOMPARE(cell(son, 8), u"2"_s);
+        QCOMPARE(cell(son, 9), u"6"_s);
+        w().StringGrid1->setCurrentCell(lineOfKind(7), 3);
+        QTest::keyClick(w().StringGrid1, Qt::Key_Delete);
+        son = lineOfKind(16);
+        daughter = lineOfKind(14);
+        QCOMPARE(cell(son, 8), u"2"_s);
+        QCOMPARE(cell(son, 9), u"5"_s);
+        QCOMPARE(cell(son, 10), u"40,00 %"_s);
+        QCOMPARE(cell(son, 11), u"400,00"_s);
+        QCOMPARE(cell(daughter, 10), u"20,00 %"_s);
+        QCOMPARE(cell(daughter, 11), u"200,00"_s);
+        // Lines by group, then kind, then entry: the daughter (kind 14) before the sons (kind 16).
+        QVERIFY(daughter < son);
+        QCOMPARE(cell(heirLines(), 3), u"TOPLAM"_s);
+        QCOMPARE(cell(heirLines(), 8), u"5"_s);
+    }
+
+    void enterInTheResultListAddsTheFirstListsKind()
+    {
+        startDirect();
+        w().StringGrid2->setCurrentCell(15, 2); // "Oğlu"
+        addFirstList(16);
+        w().StringGrid1->setFocus();
+        QTest::keyClick(w().StringGrid1, Qt::Key_Return);
+        QCOMPARE(heirLines(), 2);
+        QCOMPARE(cell(1, 1), u"16"_s);
+        // Enter on the first list itself adds one too.
+        w().StringGrid2->setFocus();
+        QTest::keyClick(w().StringGrid2, Qt::Key_Return);
+        QCOMPARE(heirLines(), 3);
+    }
+
+    void removingOneOrAll()
+    {
+        startDirect();
+        addFirstList(4);  // husband 1/2
+        addFirstList(11); // full sister 1/2: nothing is left for residuaries
+        QCOMPARE(w().Edit9->text(), u"0"_s);
+        // Removing on the total line does nothing.
+        w().StringGrid1->setCurrentCell(heirLines(), 3);
+        w().Sil1->trigger();
+        QCOMPARE(heirLines(), 2);
+        // Del removes the selected heir.
+        w().StringGrid1->setCurrentCell(lineOfKind(11), 3);
+        w().StringGrid1->setFocus();
+        QTest::keyClick(w().StringGrid1, Qt::Key_Delete);
+        QCOMPARE(heirLines(), 1);
+        QCOMPARE(cell(0, 1), u"4"_s);
+        addFirstList(11);
+        QCOMPARE(w().Edit9->text(), u"0"_s);
+        // Ctrl+Del empties the case without recomputing: the last run's note stays.
+        w().StringGrid1->setFocus();
+        QTest::keyClick(w().StringGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(w().StringGrid1->rowCount(), 1);
+        QCOMPARE(cell(0, 3), u"TOPLAM"_s);
+        QCOMPARE(w().Edit9->text(), u"0"_s);
+        QCOMPARE(w().calc().Okek, 0);
+        // A double click on a heir line removes it.
+        addFirstList(16);
+        addFirstList(14);
+        doubleClickRow(w().StringGrid1, lineOfKind(14));
+        QCOMPARE(heirLines(), 1);
+        QCOMPARE(cell(0, 1), u"16"_s);
+    }
+
+    void estateFieldTakesDigitsOnly()
+    {
+        startDirect(u"500"_s);
+        addFirstList(16);
+        w().Edit1->setFocus();
+        QCOMPARE(w().Edit1->text(), QString());
+        QCOMPARE(w().Edit5->text(), u"0"_s);
+        QTest::keyClicks(w().Edit1, u"12a.b,3"_s);
+        QCOMPARE(w().Edit1->text(), u"123"_s);
+        QApplication::clipboard()->setText(u"4x5"_s);
+        w().Edit1->paste();
+        QCOMPARE(w().Edit1->text(), u"123"_s);
+        QApplication::clipboard()->setText(u"45"_s);
+        w().Edit1->paste();
+        QCOMPARE(w().Edit1->text(), u"12345"_s);
+        QTest::keyClick(w().Edit1, Qt::Key_Return); // Enter refreshes with the new value
+        QCOMPARE(w().Edit5->text(), u"12345"_s);
+        QCOMPARE(w().Edit1->text(), u"12.345,00"_s);
+        QCOMPARE(cell(0, 11), u"12.345,00"_s);
+
+        // An emptied field becomes 0 and keeps the hidden value at 0.
+        w().Edit1->setFocus();
+        w().StringGrid1->setFocus();
+        QCOMPARE(w().Edit1->text(), u",00"_s);
+        QCOMPARE(w().Edit5->text(), u"0"_s);
+
+        // Twelve digits are the most an estate may have; a thirteenth is refused with a message.
+        w().Edit1->setFocus();
+        QTest::keyClicks(w().Edit1, u"999999999999"_s);
+        QTest::keyClick(w().Edit1, Qt::Key_9);
+        QCOMPARE(w().Edit1->text(), u"999999999999"_s);
+        QTRY_VERIFY(!m_prompt->messages.isEmpty());
+        QVERIFY(m_prompt->messages.last().contains(u"999.999.999.999"_s));
+        QTest::keyClick(w().Edit1, Qt::Key_Return);
+        QCOMPARE(cell(0, 11), u"999.999.999.999,00"_s);
+    }
+
+    void stepByStepModeRunsTheQuestionFlow()
+    {
+        // A woman leaving her husband and three sons, the second of them not a Muslim; every other
+        // question is answered 0 with Enter until the flow reaches the full sisters, where it is cancelled.
+        ModalScript script;
+        auto keys = [](QDialog *d, const QList<Qt::Key> &sequence) {
+            for (Qt::Key k : sequence)
+                QTest::keyClick(ModalScript::focusIn(d), k);
+        };
+        script.expect(u"BilgiF"_s, [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"OlenF"_s, [](QDialog *d) {
+            auto *woman = d->findChild<QRadioButton *>(u"RadioButton2"_s);
+            QTest::mouseClick(woman, Qt::LeftButton, {}, QPoint(8, woman->height() / 2));
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_1, Qt::Key_Return}); }); // husband
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Return}); });             // father
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Return}); });             // mother
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) {
+            keys(d, {Qt::Key_3, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return});
+        });
+        script.expect(u"SecimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}); });
+        script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Escape}); }); // daughters: cancel
+        w().AdmAdm1->trigger();
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
+        QVERIFY(script.finished());
+        QCOMPARE(w().StringGrid1->columnCount(), 16);
+        QCOMPARE(heirLines(), 4);
+        // Husband 1/4 = 2/8; the two Muslim sons share the rest: 3/8 each. The non-Muslim son gets nothing.
+        const int husband = lineOfKind(4);
+        QCOMPARE(cell(husband, 8) + u"/"_s + cell(husband, 9), u"2/8"_s);
+        QCOMPARE(cell(lineOfKind(16, 0), 8) + u"/"_s + cell(lineOfKind(16, 0), 9), u"3/8"_s);
+        QCOMPARE(cell(lineOfKind(16, 1), 12), u"×"_s);
+        QCOMPARE(cell(lineOfKind(16, 1), 8), u"-"_s);
+        QCOMPARE(cell(lineOfKind(16, 2), 12), u"√"_s);
+        QCOMPARE(cell(lineOfKind(16, 2), 8), u"3"_s);
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
+    void methodButtonsAndStepModeColumns()
+    {
+        ModalScript script;
+        script.expect(u"BilgiF"_s, [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        });
+        script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
+        w().AdmAdm1->trigger();
+        QVERIFY(script.finished());
+        w().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w());
+        QVERIFY(!w().Button3->isHidden());
+        QCOMPARE(w().StringGrid1->columnCount(), 16);
+        QCOMPARE(w().StringGrid1->horizontalHeaderItem(12)->text(), u"MÜS"_s);
+        startDirect();
+        QCOMPARE(w().StringGrid1->columnCount(), 12);
+        w().PageControl2->setCurrentIndex(1);
+        QTRY_VERIFY(w().RadioButton2->isVisible());
+        QTest::mouseClick(w().RadioButton2, Qt::LeftButton, {}, QPoint(8, w().RadioButton2->height() / 2));
+        QCOMPARE(w().calc().method, Calculation::KindredMethod::EbuYusuf);
+        QTest::mouseClick(w().RadioButton1, Qt::LeftButton, {}, QPoint(8, w().RadioButton1->height() / 2));
+        QCOMPARE(w().calc().method, Calculation::KindredMethod::Muhammed);
+    }
+};
+
+QTEST_MAIN(CalculatorTest)
+#include "tst_calculator.moc"
