@@ -175,6 +175,7 @@ void TAnaF::createDialogs()
     SonucF = new TSonucF(this);
     BilgiF = new TBilgiF(this);
     connectDataForm();
+    connectResults();
 }
 
 void TAnaF::buildMenus()

@@ -44,6 +44,7 @@ class TOglunKiziF;
 class TOlenF;
 class TSecimF;
 class TSonucF;
+struct ResultTable;
 
 // The main window: home page, the reference and calculator tabs, the three main menus and the
 // hidden state fields that mirror the core's state for the explanations and the tests.
@@ -103,6 +104,13 @@ public:
     void Button3Click();
     // Runs after every rebuild of the result list (the explanation of the selected line).
     void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
+
+    // Result list: the selected heir's explanation in Memo5, the result window (summary or with
+    // explanations) and the Rapor copy of the list.
+    void StringGrid1Click();
+    void SonuGster1Click();
+    void SonuGsterAklamal1Click();
+    void Yazdr1Click();
 
     // Controls other parts of the program read and write, under their window-design names.
     QLineEdit *Edit1 = nullptr;
@@ -176,6 +184,10 @@ private:
     void buildSettingsCommands();
     void connectCalculator();
     void connectDataForm();
+    void connectResults();
+    void showReport(int tag);
+    // The result list as its cells show it, for the report and the Rapor copy.
+    ResultTable gridTable() const;
     void startMode(int hesapTuru);
     void admitFromList(QTableWidget *grid);
     void Edit1Enter();

@@ -1,11 +1,44 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-// The result window with the text report.
+#include <functional>
+#include <memory>
+
+class IReportPrinter;
+class IUserPrompt;
+class QPlainTextEdit;
+class QPushButton;
+
+// The result window: the division as an editable text report, and its printing.
 class TSonucF : public QDialog
 {
     Q_OBJECT
 public:
+    // Opens the platform's print dialog (a printer or a PDF file); nullptr when cancelled.
+    using PrinterFactory = std::function<std::unique_ptr<IReportPrinter>(QWidget *parent)>;
+
     explicit TSonucF(QWidget *parent = nullptr);
+
+    void setPrompt(IUserPrompt *prompt) { m_prompt = prompt; }
+    void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
+
+    // The report the window shows: 1 the summary, 2 with explanations.
+    int Tag = 1;
+    // Empties the memo and fills it with these lines.
+    void setReport(const QStringList &lines);
+    // The memo's current lines, as the user may have edited them.
+    QStringList reportLines() const;
+
+    // "Yazdır": prints the memo's lines. A printer that fails is reported; the window and its
+    // text stay as they were.
+    void Button1Click();
+
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+private:
+    IUserPrompt *m_prompt = nullptr;
+    PrinterFactory m_printerFactory;
 };

@@ -281,7 +281,8 @@ void DbQuery::post()
     QList<QVariant> values;
     for (int i = 0; i < m_tableColumnCount; ++i) {
         if (m_touched.value(i)) {
-            names << m_columns[i];
+            // Quoted, since Rapor has a column named like the keyword AS.
+            names << u'"' + m_columns[i] + u'"';
             values << m_buffer.values.value(i);
         }
     }

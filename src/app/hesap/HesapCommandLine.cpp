@@ -5,6 +5,7 @@
 #include "case/HeirCatalogue.h"
 #include "case/HeirRows.h"
 #include "case/IUserPrompt.h"
+#include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
 #include "storage/HisseRow.h"
@@ -62,7 +63,8 @@ QString noteMeaning(const QString &name, const QString &value)
     return u"Anne, eşten kalanın 1/3'ünü aldı"_s;
 }
 
-void printTable(const ResultTable &table, QTextStream &out)
+// explanations: the lines to print under each heir line (by line index), or none.
+void printTable(const ResultTable &table, const QList<QStringList> &explanations, QTextStream &out)
 {
     // Columns 0 and 1 are the hidden keys of the grid.
     const qsizetype columns = table.headers.size();
@@ -85,8 +87,11 @@ void printTable(const ResultTable &table, QTextStream &out)
         out << text << '\n';
     };
     print(table.headers);
-    for (const QStringList &line : table.lines)
-        print(line);
+    for (qsizetype i = 0; i < table.lines.size(); ++i) {
+        print(table.lines[i]);
+        for (const QString &text : explanations.value(i))
+            out << u"    "_s << text << '\n';
+    }
 }
 
 } // namespace
@@ -207,11 +212,6 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         err.flush();
         return BadInput;
     }
-    if (options.explain) {
-        err << u"varzun-hesap: Açıklamalar henüz komut satırında verilemiyor (--aciklama)."_s << Qt::endl;
-        return BadInput;
-    }
-
     try {
         Td db(u"varzun-hesap"_s);
         db.openInMemory();
@@ -238,10 +238,17 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         calc.method = options.yusuf ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
         calc.HisseleriYaz();
         const ResultTable table = ListeAl_Turkce(calc, options.estate, withAnswers);
+        // Every heir line's explanation, in Turkish; the total line has none.
+        QList<QStringList> explanations;
+        if (options.explain) {
+            for (qsizetype i = 0; i + 1 < table.lines.size(); ++i)
+                explanations
+                    << AciklamaTurkce(calc, table.lines[i].value(0).toLongLong(), u"1"_s).value_or(QStringList());
+        }
 
         if (!options.json) {
             out << u"Paylaşılacak Terekenin Parasal Değeri : "_s << TurkishNumber::estate(options.estate) << "\n\n";
-            printTable(table, out);
+            printTable(table, explanations, out);
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = calc.*n.field;
@@ -270,7 +277,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         for (qsizetype i = 0; i + 1 < table.lines.size(); ++i) {
             const QStringList &line = table.lines[i];
             const HisseRow r = rows.value(line[0]);
-            heirs.append(QJsonObject{
+            QJsonObject heir{
                 {u"ID"_s, r.ID},
                 {u"MurisID"_s, r.MurisID},
                 {u"ad"_s, line[3]},
@@ -286,7 +293,10 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 {u"Payda"_s, r.Payda},
                 {u"yuzde"_s, line[10]},
                 {u"hisse"_s, line[11]},
-            });
+            };
+            if (options.explain)
+                heir.insert(u"aciklama"_s, QJsonArray::fromStringList(explanations.value(i)));
+            heirs.append(heir);
         }
         QJsonObject noteObject;
         for (const Note &n : notes)

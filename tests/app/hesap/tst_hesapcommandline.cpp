@@ -173,6 +173,30 @@ private slots:
         QCOMPARE(shares(o), (QStringList{u"16 0 0 0/0"_s, u"16 0 0 0/0"_s, u"16 0 0 0/0"_s, u"16 0 1 0/1"_s}));
     }
 
+    // Father and daughter: each heir's explanation under its line, or as its "aciklama" array.
+    void explanations()
+    {
+        const QStringList father{u"- Babası her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi 1/6"_s,
+                                 u"- Babası ASABE olarak kalan 2/6 hissenin tümünü alır."_s,
+                                 u"- Toplam Hissesi Eshab-ı Varzunden :1/6 + Asabeden :2/6 = 3/6"_s};
+        const QStringList daughter{u"- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi 3/6"_s,
+                                   u"- Toplam Hissesi Eshab-ı Varzunden :3/6 = 3/6"_s};
+        const Run r = run(u"--aciklama 14 6"_s);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines[3].simplified(), u"1 Babası 1 2 - - 3 6 50,00 % ,00"_s);
+        QCOMPARE(lines.mid(4, 3), QStringList({u"    "_s + father[0], u"    "_s + father[1], u"    "_s + father[2]}));
+        QCOMPARE(lines[7].simplified(), u"2 Kızı 3 - - - 3 6 50,00 % ,00"_s);
+        QCOMPARE(lines.mid(8, 2), QStringList({u"    "_s + daughter[0], u"    "_s + daughter[1]}));
+        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6"_s);
+
+        const QJsonArray heirs = json(u"--aciklama 14 6"_s)[u"varisler"_s].toArray();
+        QCOMPARE(heirs.size(), 2);
+        QCOMPARE(heirs[0].toObject()[u"aciklama"_s].toArray(), QJsonArray::fromStringList(father));
+        QCOMPARE(heirs[1].toObject()[u"aciklama"_s].toArray(), QJsonArray::fromStringList(daughter));
+    }
+
     void distantKindredByEitherMethod()
     {
         // A daughter's son's daughter and a daughter's daughter's son: the sex where the lines part
@@ -207,7 +231,6 @@ private slots:
         QTest::newRow("unknown option") << u"--hizli 16"_s << u"--hizli"_s << true;
         QTest::newRow("estate not digits") << u"--tereke 1.000 16"_s << u"1.000"_s << true;
         QTest::newRow("no heir") << u"--json"_s << u"Hiç varis verilmedi."_s << true;
-        QTest::newRow("explanations not yet") << u"--aciklama 16"_s << u"--aciklama"_s << false;
         QTest::newRow("second husband") << u"4x2"_s << u"Kocası zaten listede!"_s << false;
         QTest::newRow("wife beside husband") << u"4 5"_s << u"Kocası varken Hanımını Ekleyemezsiniz."_s << false;
         QTest::newRow("husband beside wife") << u"5 4"_s << u"Hanımı varken Kocasını Ekleyemezsiniz."_s << false;

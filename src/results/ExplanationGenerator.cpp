@@ -1,0 +1,197 @@
+#include "ExplanationGenerator.h"
+
+#include "calc/Calculation.h"
+#include "storage/Td.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString eligible = u" AND Musluman=1 AND EvAl=0 AND OlumSebep=0"_s;
+
+} // namespace
+
+ExplanationGenerator::ExplanationGenerator(Calculation &calc) : m_calc(calc) {}
+
+QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
+{
+    m_lines.clear();
+    m_row = HisseRow();
+    m_calc.ID = heirId > 0 ? heirId : 0;
+    if (m_calc.ID == 0)
+        return m_lines;
+
+    DbQuery &q = m_calc.db().HisseT;
+    q.close();
+    q.setSql(u"SELECT * FROM Hisse WHERE ID="_s + QString::number(m_calc.ID));
+    q.open();
+    if (q.eof()) {
+        // A line whose row was deleted meanwhile: nothing to explain.
+        q.close();
+        return m_lines;
+    }
+    m_row = HisseRow::read(q);
+    q.close();
+
+    // The blocks are independent and run in this order; an heir barred by an impediment gets
+    // only its impediment sentence, since the kinship reasons of blocks 1, 4 and 6 would name
+    // relatives who need not exist.
+    ilkMesaj();
+    if (m_row.Hisse_TP == 0 && !barred())
+        block1NoShare();
+    if (m_row.Hisse_EF > 0)
+        block2FixedShare();
+    if (m_row.Hisse_AS > 0)
+        block3Residuary();
+    if (m_row.Hisse_AS == 0 && !barred())
+        block4NoResiduary();
+    if (m_row.Hisse_Red > 0)
+        block5Radd();
+    if (m_row.Hisse_ZE == 0 && !barred())
+        block6NoKindredShare();
+    if (m_row.Hisse_ZE > 0)
+        block7KindredShare();
+    SonMesaj();
+    return m_lines;
+}
+
+bool ExplanationGenerator::barred() const
+{
+    return m_row.Musluman == 0 || m_row.OlumSebep == 1 || m_row.EvAl == 1;
+}
+
+void ExplanationGenerator::ilkMesaj()
+{
+    if (m_row.Musluman == 0)
+        write(u"- Müslüman oldmadığı için hisse alamaz."_s);
+    else if (m_row.OlumSebep == 1)
+        write(u"- Murisin ölümüne sebep olduğu için hisse alamaz."_s);
+    else if (m_row.EvAl == 1)
+        write(u"- Evlatlık alındığı için hisse alamaz."_s);
+}
+
+void ExplanationGenerator::SonMesaj()
+{
+    if (m_row.Hisse_TP <= 0)
+        return;
+    QString sum;
+    if (m_row.Hisse_EF > 0)
+        sum += u" + Eshab-ı Varzunden :"_s + EF();
+    if (m_row.Hisse_AS > 0)
+        sum += u" + Asabeden :"_s + AS();
+    if (m_row.Hisse_Red > 0)
+        sum += u" + Reddiyeden :"_s + RED();
+    if (m_row.Hisse_ZE > 0)
+        sum += u" + Zevil Erhamdan :"_s + ZE();
+    sum.remove(0, 3);
+    write(u"- Toplam Hissesi "_s + sum + u" = "_s + share(m_row.Hisse_TP));
+    if (m_row.EvVer == 1)
+        write(u"- \"Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.\""_s);
+    if (m_calc.Edit2 == u"1"_s)
+        write(u"- Bu işlemde AVLİYE uygulanmıştır. PAYDA "_s + m_calc.Edit3 + u" --> "_s + m_calc.Edit4 +
+              u" yükseltilmiştir."_s);
+    if (m_calc.Edit2 == u"2"_s)
+        write(u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s);
+}
+
+void ExplanationGenerator::SAYI_Turu()
+{
+    DbQuery &q = m_calc.db().islemT;
+    q.close();
+    q.setSql(u"SELECT * FROM Hisse WHERE Turu<"_s + QString::number(m_calc.ID) + eligible);
+    q.open();
+    m_calc.Sayi = q.recordCount();
+    q.close();
+}
+
+void ExplanationGenerator::SAYI_Turu_ESSIZ()
+{
+    DbQuery &q = m_calc.db().islemT;
+    q.close();
+    q.setSql(u"SELECT * FROM Hisse WHERE Turu<"_s + QString::number(m_calc.ID) + u" AND Tipi<>4"_s + eligible);
+    q.open();
+    m_calc.Sayi = q.recordCount();
+    q.close();
+}
+
+qint64 ExplanationGenerator::N(qint64 murisId)
+{
+    m_calc.ID = murisId;
+    m_calc.SAYI_Muris();
+    return m_calc.Sayi;
+}
+
+qint64 ExplanationGenerator::G(qint64 tipi)
+{
+    m_calc.ID = tipi;
+    m_calc.SAYI_Tipi();
+    return m_calc.Sayi;
+}
+
+qint64 ExplanationGenerator::F()
+{
+    m_calc.ID = 3;
+    SAYI_Turu();
+    return m_calc.Sayi;
+}
+
+qint64 ExplanationGenerator::Fessiz()
+{
+    m_calc.ID = 3;
+    SAYI_Turu_ESSIZ();
+    return m_calc.Sayi;
+}
+
+qint64 ExplanationGenerator::countWhere(const QString &condition)
+{
+    DbQuery &q = m_calc.db().islemT;
+    q.close();
+    q.setSql(u"SELECT * FROM Hisse WHERE "_s + condition + eligible);
+    q.open();
+    const qint64 n = q.recordCount();
+    q.close();
+    return n;
+}
+
+qint64 ExplanationGenerator::T1g()
+{
+    return G(30) + G(32) + G(34);
+}
+
+qint64 ExplanationGenerator::T1n()
+{
+    return N(30) + N(32) + N(34);
+}
+
+qint64 ExplanationGenerator::T2g()
+{
+    return G(50) + G(51);
+}
+
+qint64 ExplanationGenerator::T2n()
+{
+    return N(50) + N(51);
+}
+
+bool ExplanationGenerator::M() const
+{
+    return m_calc.method == Calculation::KindredMethod::Muhammed;
+}
+
+bool ExplanationGenerator::Y() const
+{
+    return m_calc.method == Calculation::KindredMethod::EbuYusuf;
+}
+
+QString ExplanationGenerator::share(qint64 numerator) const
+{
+    return QString::number(numerator) + u'/' + QString::number(m_row.Payda);
+}
+
+std::optional<QStringList> AciklamaTurkce(Calculation &calc, qint64 heirId, const QString &languageCode)
+{
+    if (languageCode != u"1"_s)
+        return std::nullopt;
+    ExplanationGenerator generator(calc);
+    return generator.AciklamaTurkce(heirId);
+}

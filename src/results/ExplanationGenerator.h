@@ -1,0 +1,73 @@
+#pragma once
+
+#include "storage/HisseRow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Calculation;
+
+// Explains one heir's share in Turkish: the impediment, then the seven blocks (no share,
+// fixed share, residuary, no residuary, radd, no distant-kindred share, distant-kindred share)
+// and the closing total. It only reads: the heir's row, counts of the other rows, the method
+// and the notes the last calculation left. The counts leave the shared ID and Sayi behind.
+class ExplanationGenerator
+{
+public:
+    explicit ExplanationGenerator(Calculation &calc);
+
+    // The lines for the heir row with this identifier; 0 (the total line) gives no line.
+    QStringList AciklamaTurkce(qint64 heirId);
+
+    // Eligible rows with Turu below ID (ID = 3: every heir who is not distant kindred).
+    void SAYI_Turu();
+    // The same without the spouses.
+    void SAYI_Turu_ESSIZ();
+
+private:
+    void ilkMesaj();
+    void SonMesaj();
+
+    // Blocks in the order they are written; each chooses by the heir's kind.
+    void block1NoShare();
+    void block2FixedShare();
+    void block3Residuary();
+    void block4NoResiduary();
+    void block5Radd();
+    void block6NoKindredShare();
+    void block7KindredShare();
+
+    // Counts of eligible rows, each one statement, in the order the sentences test them.
+    qint64 N(qint64 murisId);
+    qint64 G(qint64 tipi);
+    qint64 F();
+    qint64 Fessiz();
+    // Rows of the eligible heirs matching a fixed condition (the spouse and mother checks).
+    qint64 countWhere(const QString &condition);
+    qint64 T1g();
+    qint64 T1n();
+    qint64 T2g();
+    qint64 T2n();
+
+    bool M() const;
+    bool Y() const;
+    // "numerator/Payda" of the heir's row.
+    QString share(qint64 numerator) const;
+    QString EF() const { return share(m_row.Hisse_EF); }
+    QString AS() const { return share(m_row.Hisse_AS); }
+    QString RED() const { return share(m_row.Hisse_Red); }
+    QString ZE() const { return share(m_row.Hisse_ZE); }
+    bool barred() const;
+    void write(const QString &line) { m_lines << line; }
+
+    Calculation &m_calc;
+    HisseRow m_row;
+    QStringList m_lines;
+};
+
+// Explanation of one heir for the given language code. Only "1" (Turkish) explains; any other
+// code gives no result and the caller leaves what it shows as it was. The total line (ID 0)
+// gives an empty list.
+std::optional<QStringList> AciklamaTurkce(Calculation &calc, qint64 heirId, const QString &languageCode);

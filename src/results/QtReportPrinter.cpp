@@ -1,0 +1,58 @@
+#include "QtReportPrinter.h"
+
+#include "ReportPrinting.h"
+
+#include <QFont>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+
+QtReportPrinter::~QtReportPrinter()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+int QtReportPrinter::pageHeight() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+}
+
+bool QtReportPrinter::beginPage()
+{
+    if (!m_started) {
+        if (!m_painter.begin(m_printer.get())) {
+            m_error = u"Yazıcı hazır değil: %1"_s.arg(m_printer->printerName().isEmpty() ? m_printer->outputFileName()
+                                                                                         : m_printer->printerName());
+            return false;
+        }
+        m_started = true;
+        QFont font = m_painter.font();
+        font.setPixelSize(ReportPrinting::lineStep * 4 / 5);
+        m_painter.setFont(font);
+        return true;
+    }
+    if (!m_printer->newPage()) {
+        m_error = u"Yazıcı yeni sayfaya geçemedi."_s;
+        return false;
+    }
+    return true;
+}
+
+void QtReportPrinter::drawLine(int x, int y, const QString &text)
+{
+    m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), text);
+}
+
+bool QtReportPrinter::end()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    if (m_printer->printerState() == QPrinter::Error) {
+        m_error = u"Yazıcı işi tamamlayamadı."_s;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "ResultReport.h"
+
+#include "ExplanationGenerator.h"
+#include "ResultList.h"
+#include "storage/Td.h"
+#include "storage/TransactionGuard.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ResultReport {
+
+QStringList lines(Calculation &calc, const ResultTable &table, const Particulars &particulars, Kind kind,
+                  const QString &languageCode)
+{
+    const QString stars(44, u'*');
+    QStringList out;
+    out << stars;
+    out << u"Adı Soyadı       : "_s + particulars.AdiSoyadi;
+    out << u"TC Kimlik No     : "_s + particulars.TCno;
+    out << u"Anne-Baba Adı : "_s + particulars.AnneBabaAdi;
+    out << u"Doğum Tarihi    : "_s + particulars.DogumTarihi;
+    out << u"Ölüm Tarihi       : "_s + particulars.OlumTarihi;
+    out << u"Ölüm Saati        : "_s + particulars.OlumSaati;
+    out << QString() << stars << QString();
+
+    // Every line but the last is an heir; the last is the total line.
+    for (qsizetype i = 0; i + 1 < table.lines.size(); ++i) {
+        const QStringList &cells = table.lines[i];
+        out << u"* "_s + cells.value(3);
+        out << u"    (Oran :"_s + cells.value(8) + u'/' + cells.value(9) + u")  (Yüzde :"_s + cells.value(10) +
+                   u")   (Hisse :"_s + cells.value(11) + u')';
+        if (kind == Kind::WithExplanations) {
+            if (const auto explanation = AciklamaTurkce(calc, cells.value(0).toLongLong(), languageCode))
+                out << *explanation;
+        }
+        out << QString(124, u'-');
+    }
+    return out;
+}
+
+void fillRapor(Td &db, const ResultTable &table)
+{
+    // One copy at a time: a failure half-way keeps the previous copy.
+    TransactionGuard guard(db);
+    db.Q.setSql(u"DELETE FROM Rapor"_s);
+    db.Q.execSql();
+    DbQuery &r = db.RaporT;
+    r.close();
+    r.setSql(u"SELECT * FROM Rapor"_s);
+    r.open();
+    static const QStringList shareColumns{u"EF"_s, u"AS"_s,    u"RED"_s,   u"ZE"_s,
+                                          u"TH"_s, u"PAYDA"_s, u"YUZDE"_s, u"HISSE"_s};
+    const qsizetype lastHeir = table.lines.size() - 2;
+    for (qsizetype i = 0; i < table.lines.size(); ++i) {
+        const QStringList &cells = table.lines[i];
+        r.append();
+        r.setValue(u"ID"_s, cells.value(2));
+        r.setValue(u"Adi"_s, cells.value(3));
+        for (int c = 0; c < shareColumns.size(); ++c)
+            r.setValue(shareColumns[c], cells.value(4 + c));
+        r.post();
+        if (i == lastHeir) {
+            const QStringList separator{u"=="_s, u"=="_s,   u"=="_s,       u"=="_s,
+                                        u"=="_s, u"===="_s, u"========"_s, u"========="_s};
+            r.append();
+            r.setValue(u"ID"_s, u"=="_s);
+            r.setValue(u"Adi"_s, u"========="_s);
+            for (int c = 0; c < shareColumns.size(); ++c)
+                r.setValue(shareColumns[c], separator[c]);
+            r.post();
+        }
+    }
+    r.close();
+    guard.commit();
+}
+
+} // namespace ResultReport

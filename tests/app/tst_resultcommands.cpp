@@ -1,0 +1,215 @@
+#include "ScriptedPrompt.h"
+#include "TempDataFolder.h"
+#include "app/TAnaF.h"
+#include "results/TBilgiF.h"
+#include "results/TSonucF.h"
+#include "storage/Td.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The result list's explanation memo, the two result-window commands and the Rapor copy, driven
+// through the main window as a user would.
+class ResultCommandsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempDataFolder> m_tmp;
+    std::unique_ptr<ScriptedPrompt> m_prompt;
+    std::unique_ptr<Td> m_db;
+    std::unique_ptr<TAnaF> m_w;
+    int m_counter = 0;
+
+    TAnaF &w() { return *m_w; }
+
+    // Starts the direct mode, answering the data form with a name and an estate value.
+    void startDirect(const QString &name, const QString &estate)
+    {
+        QTimer::singleShot(0, this, [this, name, estate] {
+            TBilgiF *f = w().BilgiF;
+            QVERIFY(f->isVisible());
+            QTest::keyClicks(f->AdiSoyadi, name);
+            f->Tutar->setFocus();
+            f->Tutar->selectAll();
+            QTest::keyClick(f->Tutar, Qt::Key_Backspace);
+            QTest::keyClicks(f->Tutar, estate);
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+        });
+        w().DirektHesaplama1->trigger();
+        w().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w());
+    }
+
+    static QPoint centreOf(QTableWidget *grid, int row)
+    {
+        QTableWidgetItem *item = grid->item(row, 2);
+        grid->scrollToItem(item);
+        return grid->visualItemRect(item).center();
+    }
+
+    // Double-clicks a kind of the first list (code k stands in row k-1).
+    void add(int code)
+    {
+        const QPoint at = centreOf(w().StringGrid2, code - 1);
+        QTest::mouseClick(w().StringGrid2->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w().StringGrid2->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void clickLine(int row)
+    {
+        QTest::mouseClick(w().StringGrid1->viewport(), Qt::LeftButton, {}, centreOf(w().StringGrid1, row));
+    }
+
+    QStringList memo() { return w().Memo5->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+
+    // Runs the command and returns the lines the result window showed, closing it.
+    QStringList reportOf(QAction *command)
+    {
+        QStringList shown;
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            TSonucF *s = w().SonucF;
+            opened = s->isVisible();
+            shown = s->reportLines();
+            s->reject();
+        });
+        command->trigger();
+        if (!opened)
+            qWarning("the result window did not open");
+        return shown;
+    }
+
+    // Father and daughter, an estate of 1200: the lines are the father (0), the daughter (1), TOPLAM (2).
+    const QStringList father{u"- Babası her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi 1/6"_s,
+                             u"- Babası ASABE olarak kalan 2/6 hissenin tümünü alır."_s,
+                             u"- Toplam Hissesi Eshab-ı Varzunden :1/6 + Asabeden :2/6 = 3/6"_s};
+    const QStringList daughter{u"- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi 3/6"_s,
+                               u"- Toplam Hissesi Eshab-ı Varzunden :3/6 = 3/6"_s};
+
+    void enterFatherAndDaughter()
+    {
+        startDirect(u"Ali Veli"_s, u"1200"_s);
+        add(14);
+        add(6);
+        QCOMPARE(w().StringGrid1->rowCount(), 3);
+        QCOMPARE(w().StringGrid1->item(0, 3)->text(), u"Babası"_s);
+    }
+
+private slots:
+    void init()
+    {
+        m_tmp = std::make_unique<TempDataFolder>();
+        m_prompt = std::make_unique<ScriptedPrompt>();
+        m_db = std::make_unique<Td>(u"res%1"_s.arg(++m_counter));
+        m_w = std::make_unique<TAnaF>(*m_db, *m_prompt);
+        m_w->createDialogs();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_prompt->messages.isEmpty());
+        m_w.reset();
+        m_db.reset();
+        m_prompt.reset();
+        m_tmp.reset();
+    }
+
+    void clickingALineExplainsIt()
+    {
+        enterFatherAndDaughter();
+        // The rebuild after the last addition explains the line it keeps selected.
+        const int selected = w().StringGrid1->currentRow();
+        QCOMPARE(memo(), selected == 0 ? father : daughter);
+        clickLine(1);
+        QCOMPARE(memo(), daughter);
+        clickLine(0);
+        QCOMPARE(memo(), father);
+        QTest::keyClick(w().StringGrid1, Qt::Key_Down);
+        QCOMPARE(memo(), daughter);
+        // The total line has no heir: the memo is emptied.
+        clickLine(2);
+        QCOMPARE(w().Memo5->toPlainText(), QString());
+    }
+
+    void otherLanguagesLeaveTheMemo()
+    {
+        enterFatherAndDaughter();
+        clickLine(0);
+        w().Edit6->setText(u"0"_s);
+        clickLine(1);
+        QCOMPARE(memo(), father);
+        w().Yenile1->trigger();
+        QCOMPARE(memo(), father);
+    }
+
+    void resultWindowShowsTheDivision()
+    {
+        enterFatherAndDaughter();
+        const QString stars(44, u'*');
+        const QString rule(124, u'-');
+        const QStringList head{stars,
+                               u"Adı Soyadı       : Ali Veli"_s,
+                               u"TC Kimlik No     : "_s,
+                               u"Anne-Baba Adı : "_s,
+                               u"Doğum Tarihi    : "_s,
+                               u"Ölüm Tarihi       : "_s,
+                               u"Ölüm Saati        : "_s,
+                               QString(),
+                               stars,
+                               QString()};
+        // Both hold half of the estate.
+        const QString half = u"    (Oran :3/6)  (Yüzde :50,00 %)   (Hisse :600,00)"_s;
+
+        clickLine(0);
+        const QStringList summary = head + QStringList{u"* Babası"_s, half, rule, u"* Kızı"_s, half, rule};
+        QCOMPARE(reportOf(w().SonuGster1), summary);
+        QCOMPARE(w().SonucF->Tag, 1);
+        QCOMPARE(w().StringGrid1->currentRow(), 0);
+
+        const QStringList explained = head + QStringList{u"* Babası"_s, half} + father +
+                                      QStringList{rule, u"* Kızı"_s, half} + daughter + QStringList{rule};
+        QCOMPARE(reportOf(w().SonuGsterAklamal1), explained);
+        QCOMPARE(w().SonucF->Tag, 2);
+        // The list is left on the last heir line, with its explanation.
+        QCOMPARE(w().StringGrid1->currentRow(), 1);
+        QCOMPARE(memo(), daughter);
+
+        // Another language: no explanation under the heirs.
+        w().Edit6->setText(u"2"_s);
+        QCOMPARE(reportOf(w().SonuGsterAklamal1), summary);
+    }
+
+    void hiddenPrintCommandFillsRapor()
+    {
+        startDirect(QString(), u"0"_s);
+        add(6);
+        QVERIFY(!w().Yazdr1->isVisible());
+        QVERIFY(!w().Yazdr1->isEnabled());
+        w().Yazdr1Click();
+        DbQuery &r = w().db().RaporT;
+        r.setSql(u"SELECT * FROM Rapor ORDER BY rowid"_s);
+        r.open();
+        QStringList names;
+        for (r.first(); !r.eof(); r.next())
+            names << r.asText(u"Adi"_s) + u'|' + r.asText(u"TH"_s);
+        r.close();
+        QCOMPARE(names, (QStringList{u"Babası|1"_s, u"=========|=="_s, u"TOPLAM|1"_s}));
+    }
+};
+
+QTEST_MAIN(ResultCommandsTest)
+#include "tst_resultcommands.moc"

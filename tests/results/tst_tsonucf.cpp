@@ -1,0 +1,177 @@
+#include "RecordingPrinter.h"
+#include "ScriptedPrompt.h"
+#include "results/QtReportPrinter.h"
+#include "results/ReportPrinting.h"
+#include "results/TSonucF.h"
+
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The result window: its text, its printing to a PDF file and a failing printer.
+class TSonucFTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList report(int n)
+    {
+        QStringList lines;
+        for (int i = 1; i <= n; ++i)
+            lines << u"* Satır %1 Oğlunun Kızı (Oran :3/24)"_s.arg(i, 2, 10, QChar(u'0'));
+        return lines;
+    }
+
+    static std::unique_ptr<QtReportPrinter> pdfPrinter(const QString &file)
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        // 300 dots an inch: a 60-line report needs a second page.
+        printer->setResolution(300);
+        return std::make_unique<QtReportPrinter>(std::move(printer));
+    }
+
+    // The PDF's text, pages separated by form feeds.
+    static QString pdfText(const QString &file)
+    {
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, file, u"-"_s});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    void windowShowsTheReport()
+    {
+        TSonucF w;
+        QCOMPARE(w.windowTitle(), u"Sonuç Göster"_s);
+        QCOMPARE(w.size(), QSize(602, 441));
+        QVERIFY(w.isSizeGripEnabled());
+        auto *memo = w.findChild<QPlainTextEdit *>(u"Memo1"_s);
+        auto *button = w.findChild<QPushButton *>(u"Button1"_s);
+        QVERIFY(memo && button);
+        QCOMPARE(button->text(), u"Yazdır"_s);
+        w.setReport({u"eski"_s});
+        const QStringList lines{u"****"_s, u"Adı Soyadı       : Ali"_s, QString(), u"* Kızı"_s};
+        w.setReport(lines);
+        QCOMPARE(memo->toPlainText().split(u'\n'), lines);
+        QCOMPARE(w.reportLines(), lines);
+    }
+
+    void pdfPrintHasEveryLine()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"rapor.pdf"_s);
+        const QStringList lines = report(60);
+        auto printer = pdfPrinter(file);
+        ReportPrinting::print(*printer, lines);
+        const QString text = pdfText(file);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        QVERIFY(text.startsWith(u"İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ"_s));
+        qsizetype from = 0;
+        for (const QString &line : lines) {
+            const qsizetype at = text.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + line));
+            from = at + line.size();
+        }
+        QVERIFY(text.count(u'\f') >= 2); // at least two pages
+    }
+
+    void printButtonPrintsTheEditedText()
+    {
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        RecordingPrinter device(3300);
+        w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
+        w.setReport(report(3));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Memo1->setFocus();
+        w.Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.Memo1, u"notu"_s);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(device.ended);
+        QCOMPARE(device.lines.size(), 4);
+        QCOMPARE(device.lines[3].text, report(3).last() + u"notu"_s);
+    }
+
+    void failingPrinterKeepsWindowAndText_data()
+    {
+        QTest::addColumn<int>("failOnPage");
+        QTest::addColumn<bool>("failOnEnd");
+        QTest::newRow("no printer") << 0 << false;
+        QTest::newRow("printer fails at the end") << -1 << true;
+    }
+
+    void failingPrinterKeepsWindowAndText()
+    {
+        QFETCH(int, failOnPage);
+        QFETCH(bool, failOnEnd);
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setPrinterFactory([&](QWidget *) {
+            auto p = std::make_unique<RecordingPrinter>(3300);
+            p->failOnPage = failOnPage;
+            p->failOnEnd = failOnEnd;
+            return std::unique_ptr<IReportPrinter>(std::move(p));
+        });
+        w.setReport(report(60));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.reportLines(), report(60));
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        int asked = 0;
+        w.setPrinterFactory([&asked](QWidget *) {
+            ++asked;
+            return std::unique_ptr<IReportPrinter>();
+        });
+        w.setReport(report(2));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void unwritablePdfFileIsReported()
+    {
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setPrinterFactory(
+            [](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(u"/nonexistent-folder/rapor.pdf"_s)); });
+        w.setReport(report(2));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
+        QCOMPARE(w.reportLines(), report(2));
+    }
+};
+
+QTEST_MAIN(TSonucFTest)
+#include "tst_tsonucf.moc"
