@@ -1,5 +1,7 @@
 #include "TAnaF.h"
 
+#include "HomePicture.h"
+
 #include "calc/Calculation.h"
 #include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
@@ -228,7 +230,7 @@ void TAnaF::buildHomePage()
     auto *homeLayout = new QVBoxLayout(m_home);
     Image1 = named(new QLabel, u"Image1"_s, u"Varzun"_s);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(u":/images/home.png"_s));
+    Image1->setPixmap(HomePicture::make(QSize(940, 260)));
     Label8 = named(new QLabel, u"Label8"_s);
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
