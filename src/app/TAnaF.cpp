@@ -82,6 +82,7 @@ QTableWidget *makeGrid(const QString &name, const QString &accessibleName)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setShowGrid(true);
+    grid->setWordWrap(false);
     grid->verticalHeader()->setVisible(false);
     grid->setTabKeyNavigation(false);
     return grid;

@@ -302,8 +302,6 @@ void TAnaF::ListeAl_Turkce()
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(table.headers.size()));
     StringGrid1->setHorizontalHeaderLabels(table.headers);
-    for (int c = 0; c < table.widths.size(); ++c)
-        StringGrid1->setColumnWidth(c, table.widths[c]);
     StringGrid1->setColumnHidden(0, true);
     StringGrid1->setColumnHidden(1, true);
     StringGrid1->setRowCount(int(table.lines.size()));
@@ -315,6 +313,10 @@ void TAnaF::ListeAl_Turkce()
             StringGrid1->setItem(r, c, item);
         }
     }
+    // The designed widths, widened where a text or header would not fit the platform's font.
+    StringGrid1->resizeColumnsToContents();
+    for (int c = 2; c < table.widths.size(); ++c)
+        StringGrid1->setColumnWidth(c, qMax(table.widths[c], StringGrid1->columnWidth(c)));
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
     if (m_afterListRebuilt)
