@@ -2,9 +2,8 @@
 #include "calc/Calculation.h"
 #include "results/TBilgiF.h"
 #include "storage/Td.h"
+#include "MainWindowHarness.h"
 #include "ModalScript.h"
-#include "ScriptedPrompt.h"
-#include "TempDataFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,48 +26,14 @@ class CalculatorTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempDataFolder> m_tmp;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<Td> m_db;
-    std::unique_ptr<TAnaF> m_w;
+    std::unique_ptr<MainWindowHarness> m_h;
     int m_counter = 0;
+    ScriptedPrompt *m_prompt = nullptr;
 
-    TAnaF &w() { return *m_w; }
-
-    // Answers the data form with an estate value once it is shown.
-    void answerDataForm(const QString &estate)
-    {
-        QTimer::singleShot(0, this, [this, estate] {
-            TBilgiF *f = w().BilgiF;
-            QVERIFY(f->isVisible());
-            f->Tutar->setFocus();
-            f->Tutar->selectAll();
-            QTest::keyClick(f->Tutar, Qt::Key_Backspace);
-            QTest::keyClicks(f->Tutar, estate);
-            QTest::mouseClick(f->Button1, Qt::LeftButton);
-        });
-    }
-
-    void startDirect(const QString &estate = u"0"_s)
-    {
-        answerDataForm(estate);
-        w().DirektHesaplama1->trigger();
-        // The test platform has no window manager to give the focus back after the modal form.
-        w().activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &w());
-    }
-
-    static void doubleClickRow(QTableWidget *grid, int row)
-    {
-        QTableWidgetItem *item = grid->item(row, 2);
-        grid->scrollToItem(item);
-        const QPoint at = grid->visualItemRect(item).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    // Double-clicks a kind in the first list (code k stands in row k-1).
-    void addFirstList(int code) { doubleClickRow(w().StringGrid2, code - 1); }
+    TAnaF &w() { return *m_h->window; }
+    void startDirect(const QString &estate = u"0"_s) { m_h->startDirect(estate); }
+    static void doubleClickRow(QTableWidget *grid, int row) { MainWindowHarness::doubleClickRow(grid, row); }
+    void addFirstList(int code) { m_h->addFirstList(code); }
 
     int heirLines() { return w().StringGrid1->rowCount() - 1; }
     QString cell(int line, int column) { return w().StringGrid1->item(line, column)->text(); }
@@ -84,23 +49,12 @@ class CalculatorTest : public QObject
 private slots:
     void init()
     {
-        m_tmp = std::make_unique<TempDataFolder>();
-        m_prompt = std::make_unique<ScriptedPrompt>();
-        m_db = std::make_unique<Td>(u"calc%1"_s.arg(++m_counter));
-        m_w = std::make_unique<TAnaF>(*m_db, *m_prompt);
-        m_w->createDialogs();
-        m_w->show();
-        m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_h = std::make_unique<MainWindowHarness>(u"calc%1"_s.arg(++m_counter));
+        m_prompt = m_h->prompt.get();
+        QVERIFY(m_h->isActive());
     }
 
-    void cleanup()
-    {
-        m_w.reset();
-        m_db.reset();
-        m_prompt.reset();
-        m_tmp.reset();
-    }
+    void cleanup() { m_h.reset(); }
 
     void directModeOpensAnEmptyCase()
     {

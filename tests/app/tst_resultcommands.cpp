@@ -1,5 +1,4 @@
-#include "ScriptedPrompt.h"
-#include "TempDataFolder.h"
+#include "MainWindowHarness.h"
 #include "app/TAnaF.h"
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
@@ -25,51 +24,13 @@ class ResultCommandsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempDataFolder> m_tmp;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<Td> m_db;
-    std::unique_ptr<TAnaF> m_w;
+    std::unique_ptr<MainWindowHarness> m_h;
     int m_counter = 0;
 
-    TAnaF &w() { return *m_w; }
-
-    // Starts the direct mode, answering the data form with a name and an estate value.
-    void startDirect(const QString &name, const QString &estate)
-    {
-        QTimer::singleShot(0, this, [this, name, estate] {
-            TBilgiF *f = w().BilgiF;
-            QVERIFY(f->isVisible());
-            QTest::keyClicks(f->AdiSoyadi, name);
-            f->Tutar->setFocus();
-            f->Tutar->selectAll();
-            QTest::keyClick(f->Tutar, Qt::Key_Backspace);
-            QTest::keyClicks(f->Tutar, estate);
-            QTest::mouseClick(f->Button1, Qt::LeftButton);
-        });
-        w().DirektHesaplama1->trigger();
-        w().activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &w());
-    }
-
-    static QPoint centreOf(QTableWidget *grid, int row)
-    {
-        QTableWidgetItem *item = grid->item(row, 2);
-        grid->scrollToItem(item);
-        return grid->visualItemRect(item).center();
-    }
-
-    // Double-clicks a kind of the first list (code k stands in row k-1).
-    void add(int code)
-    {
-        const QPoint at = centreOf(w().StringGrid2, code - 1);
-        QTest::mouseClick(w().StringGrid2->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w().StringGrid2->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    void clickLine(int row)
-    {
-        QTest::mouseClick(w().StringGrid1->viewport(), Qt::LeftButton, {}, centreOf(w().StringGrid1, row));
-    }
+    TAnaF &w() { return *m_h->window; }
+    void startDirect(const QString &name, const QString &estate) { m_h->startDirect(estate, name); }
+    void add(int code) { m_h->addFirstList(code); }
+    void clickLine(int row) { MainWindowHarness::clickRow(w().StringGrid1, row); }
 
     QStringList memo() { return w().Memo5->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
@@ -109,23 +70,14 @@ class ResultCommandsTest : public QObject
 private slots:
     void init()
     {
-        m_tmp = std::make_unique<TempDataFolder>();
-        m_prompt = std::make_unique<ScriptedPrompt>();
-        m_db = std::make_unique<Td>(u"res%1"_s.arg(++m_counter));
-        m_w = std::make_unique<TAnaF>(*m_db, *m_prompt);
-        m_w->createDialogs();
-        m_w->show();
-        m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_h = std::make_unique<MainWindowHarness>(u"res%1"_s.arg(++m_counter));
+        QVERIFY(m_h->isActive());
     }
 
     void cleanup()
     {
-        QVERIFY(m_prompt->messages.isEmpty());
-        m_w.reset();
-        m_db.reset();
-        m_prompt.reset();
-        m_tmp.reset();
+        QVERIFY(m_h->prompt->messages.isEmpty());
+        m_h.reset();
     }
 
     void clickingALineExplainsIt()
