@@ -284,8 +284,14 @@ void DistantKindredTest::family_data()
         << u"Y"_s << u"70 73 71"_s << u"70:Z2/3 71:Z1/3 73:-"_s;
     QTest::newRow("paternal aunt, uterine maternal uncle, two consanguine maternal aunts")
         << u"M"_s << u"71 76 78x2"_s << u"71:Z2/3 76:- 78:Z1/6"_s;
+    // Beside a wife the maternal third (1 of 4) divides by the single aunt: nothing is raised.
+    QTest::newRow("wife, paternal aunt, uterine maternal uncle, consanguine maternal aunt")
+        << u"M"_s << u"5 71 76 78"_s << u"5:E1/4 71:Z1/2 76:- 78:Z1/4"_s;
     QTest::newRow("uterine paternal uncle, consanguine maternal uncle, full maternal aunt")
         << u"Y"_s << u"70 75 77"_s << u"70:Z2/3 75:Z2/9 77:Z1/9"_s;
+    // Beside a wife the thirds of 3/4 are exact; the maternal 1/4 is raised by the head count 3.
+    QTest::newRow("wife, uterine paternal uncle, consanguine maternal uncle, full maternal aunt")
+        << u"Y"_s << u"5 70 75 77"_s << u"5:E1/4 70:Z1/2 75:Z1/6 77:Z1/12"_s;
     QTest::newRow("non-Muslim full paternal aunt, uterine paternal uncle and aunt")
         << u"M"_s << u"71:g 70 73"_s << u"71:- 70:Z2/3 73:Z1/3"_s;
     QTest::newRow("wife, uterine paternal uncle, full maternal uncle")
