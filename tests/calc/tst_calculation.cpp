@@ -66,7 +66,8 @@ class CalculationTest : public QObject
 private slots:
     void family_data();
     void family();
-    void emptyTableLeavesOnlyTheRemainderNote();
+    void noEligibleHeirLeavesOnlyTheRemainderNote_data();
+    void noEligibleHeirLeavesOnlyTheRemainderNote();
     void wifeAloneHandsTheRemainderOn();
     void okek_data();
     void okek();
@@ -334,16 +335,31 @@ void CalculationTest::family()
         QCOMPARE(show(again[i]), show(rows[i]));
 }
 
-void CalculationTest::emptyTableLeavesOnlyTheRemainderNote()
+void CalculationTest::noEligibleHeirLeavesOnlyTheRemainderNote_data()
 {
+    QTest::addColumn<QString>("heirs");
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("empty table") << QString() << 0;
+    // The wife's rule still runs for her row and writes a statement that matches no row.
+    QTest::newRow("only ineligible heirs") << u"5:g 16:s 14:a 11:g"_s << 4;
+}
+
+void CalculationTest::noEligibleHeirLeavesOnlyTheRemainderNote()
+{
+    QFETCH(QString, heirs);
+    QFETCH(int, rowCount);
     CaseFixture f;
+    f.add(heirs);
     f.calc.Edit2 = u"1"_s; // left over from an earlier case
     f.calc.HisseleriYaz();
     QCOMPARE(f.calc.Edit2, u"0"_s);
     QCOMPARE(f.calc.Edit9, u"1"_s);
     QCOMPARE(f.calc.Edit10, u"0"_s);
     QCOMPARE(f.calc.ze, 1); // nobody to return to: handed to the distant kindred
-    QVERIFY(f.rows().isEmpty());
+    const QList<HisseRow> rows = f.rows();
+    QCOMPARE(rows.size(), rowCount);
+    for (const HisseRow &r : rows)
+        QCOMPARE(show(r), u"0,0,0,0/0"_s);
 }
 
 void CalculationTest::wifeAloneHandsTheRemainderOn()

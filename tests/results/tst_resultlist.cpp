@@ -111,6 +111,20 @@ private slots:
                                     u"400,00"}));
     }
 
+    void linesByGroupThenKind()
+    {
+        // Kind 102 belongs to group 80, so it is listed before kind 90 of group 90 although its
+        // code is higher; rows of one kind keep their order of entry.
+        Fixture f;
+        for (int kind : {90, 102, 81, 102})
+            HeirRows::append(f.db, kind);
+        const ResultTable t = ListeAl_Turkce(f.calc, u"0"_s, false);
+        QStringList order;
+        for (qsizetype i = 0; i + 1 < t.lines.size(); ++i)
+            order << t.lines[i][0] + u":"_s + t.lines[i][1] + u":"_s + t.lines[i][2];
+        QCOMPARE(order.join(u' '), u"3:81:1 2:102:2 4:102:3 1:90:4"_s);
+    }
+
     void estateThatIsNoNumber()
     {
         Fixture f;
