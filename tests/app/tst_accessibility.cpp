@@ -1,0 +1,158 @@
+#include "MainWindowHarness.h"
+#include "guided/TAdimAdimF.h"
+#include "teaching/ClickableLabel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+// Walks every window of the program and checks that each control a user can reach has a name a
+// screen reader can say and a keyboard path to it (Tab reaches it, or a shortcut activates it).
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+    static QWidget *windowNamed(TAnaF &main, const QString &name)
+    {
+        if (name == main.objectName())
+            return &main;
+        return main.findChild<QDialog *>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    // Controls a user works with, whether or not their window lets Tab reach them.
+    static bool isControl(const QWidget *w)
+    {
+        return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+               || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w)
+               || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+               || qobject_cast<const QTextEdit *>(w) || qobject_cast<const ClickableLabel *>(w)
+               || qobject_cast<const QTabBar *>(w);
+    }
+
+    // The name assistive technology reads: the accessible name, else the visible text or buddy label.
+    static QString spokenName(QWidget *w)
+    {
+        if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            // A tab bar is read tab by tab.
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->tabText(i).trimmed().isEmpty())
+                    return {};
+            }
+            return bar->count() > 0 ? u"tabs"_s : QString();
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(QAccessible::Name).trimmed() : w->accessibleName();
+    }
+
+    static bool hasShortcut(const QWidget *w)
+    {
+        const auto *button = qobject_cast<const QAbstractButton *>(w);
+        return button && !button->shortcut().isEmpty();
+    }
+
+    static QString describe(const QWidget *w)
+    {
+        return u"%1 (%2)"_s.arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+    }
+
+private slots:
+    void everyControlIsNamedAndReachable_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name :
+             {u"AnaF"_s, u"GirisF"_s, u"HakkindaF"_s, u"OlenF"_s, u"AdimAdimF"_s, u"SecimF"_s, u"BabaF"_s,
+              u"DedeF"_s, u"AKardesF"_s, u"KariF"_s, u"KocaF"_s, u"KizF"_s, u"OglunKiziF"_s, u"ABKKF"_s,
+              u"NineF"_s, u"BKKF"_s, u"AnneF"_s, u"SonucF"_s, u"BilgiF"_s})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyControlIsNamedAndReachable()
+    {
+        QFETCH(QString, window);
+        MainWindowHarness h(u"acc_"_s + window);
+        QWidget *top = windowNamed(*h.window, window);
+        QVERIFY2(top, qPrintable(window));
+        // The step window is only ever shown with its question, which names its count field.
+        if (auto *step = qobject_cast<TAdimAdimF *>(top)) {
+            StepRequest question;
+            question.prompt = u"Oğullarının Sayısını Giriniz."_s;
+            question.MurisID = 16;
+            step->prepare(question);
+        }
+        QStringList faults;
+        int checked = 0;
+        for (QWidget *w : top->findChildren<QWidget *>()) {
+            // Another window's controls are its own row; parts of a control stand in for it.
+            if (w->window() != top || !isControl(w) || w->focusProxy())
+                continue;
+            // Controls nobody can focus are state the program keeps, not something a user reaches.
+            if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<ClickableLabel *>(w))
+                continue;
+            ++checked;
+            if (spokenName(w).isEmpty())
+                faults << describe(w) + u" has no accessible name"_s;
+            if (!(w->focusPolicy() & Qt::TabFocus) && !hasShortcut(w))
+                faults << describe(w) + u" cannot be reached by keyboard"_s;
+        }
+        QVERIFY2(checked > 0, qPrintable(window));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The menu bar and the entries of its menus open with Alt and a letter, one letter per entry.
+    void mainMenusHaveMnemonics()
+    {
+        MainWindowHarness h(u"acc_menus"_s);
+        const auto mnemonic = [](const QString &text) {
+            const qsizetype at = text.indexOf(u'&');
+            return at >= 0 && at + 1 < text.size() ? QString(text.at(at + 1)).toLower() : QString();
+        };
+        QStringList faults;
+        QStringList barKeys;
+        for (QAction *top : h.window->menuBar()->actions()) {
+            barKeys << mnemonic(top->text());
+            QStringList keys;
+            for (QAction *entry : top->menu()->actions()) {
+                if (entry->isSeparator() || !entry->isVisible())
+                    continue;
+                const QString key = mnemonic(entry->text());
+                if (key.isEmpty() || keys.contains(key))
+                    faults << top->text() + u" / "_s + entry->text();
+                keys << key;
+            }
+        }
+        QCOMPARE(barKeys.size(), 3);
+        QVERIFY2(!barKeys.contains(QString()) && barKeys.removeDuplicates() == 0, qPrintable(barKeys.join(u',')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Labels that act like links answer Enter and Space as they answer a click.
+    void clickableLabelsWorkFromTheKeyboard()
+    {
+        MainWindowHarness h(u"acc_links"_s);
+        const QList<ClickableLabel *> labels = h.window->findChildren<ClickableLabel *>();
+        QVERIFY(labels.size() > 1);
+        for (ClickableLabel *label : labels) {
+            QVERIFY2(label->focusPolicy() & Qt::TabFocus, qPrintable(label->objectName()));
+            // Only the signal is counted here: the windows the labels open are tested with their pages.
+            QObject::disconnect(label, &ClickableLabel::clicked, nullptr, nullptr);
+            QSignalSpy spy(label, &ClickableLabel::clicked);
+            for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)})
+                QTest::keyClick(label, Qt::Key(key));
+            QCOMPARE(spy.count(), 3);
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
