@@ -274,6 +274,8 @@ void TAnaF::buildCalculatorTab()
     Button2->setDefault(true);
     Button3 = named(new QPushButton(u"Adım Adım Seç"_s), u"Button3"_s, u"Adım Adım Seç"_s);
     Button3->setVisible(false);
+    // Enter as well as Space runs the step when the button holds the focus.
+    Button3->setAutoDefault(true);
     estateRow->addWidget(Label1);
     estateRow->addWidget(Edit1, 1);
     estateRow->addWidget(Button2);

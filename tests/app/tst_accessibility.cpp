@@ -1,6 +1,8 @@
 #include "MainWindowHarness.h"
+#include "ModalScript.h"
 #include "guided/TAdimAdimF.h"
 #include "teaching/ClickableLabel.h"
+#include "teaching/IAddressOpener.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,6 +19,18 @@
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the addresses the windows ask to open instead of starting a browser.
+class RecordingOpener : public IAddressOpener
+{
+public:
+    void openAddress(const QUrl &address) override { opened << address; }
+    QList<QUrl> opened;
+};
+
+} // namespace
 
 // Walks every window of the program and checks that each control a user can reach has a name a
 // screen reader can say and a keyboard path to it (Tab reaches it, or a shortcut activates it).
@@ -134,6 +148,49 @@ private slots:
         QCOMPARE(barKeys.size(), 3);
         QVERIFY2(!barKeys.contains(QString()) && barKeys.removeDuplicates() == 0, qPrintable(barKeys.join(u',')));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The buttons of the main window answer Enter as well as Space when they hold the focus.
+    void mainWindowButtonsAnswerEnterAndSpace()
+    {
+        MainWindowHarness h(u"acc_buttons"_s);
+        QVERIFY(h.isActive());
+        TAnaF &w = *h.window;
+        RecordingOpener opener;
+        w.setAddressOpener(opener);
+        const auto press = [&w](QPushButton *button, Qt::Key key) {
+            w.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &w);
+            button->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(button, key);
+        };
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            const QString keyName = QKeySequence(key).toString();
+            // "Git" on the sources page opens the selected lesson.
+            w.Kaynak1->trigger();
+            const qsizetype opened = opener.opened.size();
+            press(w.Button1, key);
+            QVERIFY2(opener.opened.size() == opened + 1, qPrintable(u"Git: "_s + keyName));
+
+            // "Adım Adım Seç" runs the question flow again: its first window opens and is cancelled.
+            ModalScript script;
+            script.expect(u"BilgiF"_s, [](QDialog *d) {
+                QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+            });
+            script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
+            w.AdmAdm1->trigger();
+            QVERIFY(script.finished());
+            script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
+            press(w.Button3, key);
+            QVERIFY2(script.finished(), qPrintable(u"Adım Adım Seç: "_s + keyName));
+            QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
+
+            // "Ok" refreshes, which moves the focus to the result list.
+            press(w.Button2, key);
+            QVERIFY2(QApplication::focusWidget() == w.StringGrid1, qPrintable(u"Ok: "_s + keyName));
+        }
+        QVERIFY(h.prompt->messages.isEmpty());
     }
 
     // Labels that act like links answer Enter and Space as they answer a click.
