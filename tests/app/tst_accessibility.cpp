@@ -123,6 +123,44 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // Escape closes every modal window, wherever its focus starts, except the selection window of
+    // the question flow, which closes only through its button.
+    void escapeClosesModalWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closes");
+        for (const QString &name :
+             {u"GirisF"_s, u"HakkindaF"_s, u"OlenF"_s, u"AdimAdimF"_s, u"BabaF"_s, u"DedeF"_s, u"AKardesF"_s,
+              u"KariF"_s, u"KocaF"_s, u"KizF"_s, u"OglunKiziF"_s, u"ABKKF"_s, u"NineF"_s, u"BKKF"_s, u"AnneF"_s,
+              u"SonucF"_s, u"BilgiF"_s})
+            QTest::newRow(qPrintable(name)) << name << true;
+        QTest::newRow("SecimF") << u"SecimF"_s << false;
+    }
+    void escapeClosesModalWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closes);
+        MainWindowHarness h(u"acc_esc_"_s + window);
+        auto *dialog = qobject_cast<QDialog *>(windowNamed(*h.window, window));
+        QVERIFY(dialog);
+        if (auto *step = qobject_cast<TAdimAdimF *>(dialog)) {
+            StepRequest question;
+            question.prompt = u"Oğullarının Sayısını Giriniz."_s;
+            question.MurisID = 16;
+            step->prepare(question);
+        }
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(ModalScript::focusIn(dialog), Qt::Key_Escape);
+        if (!closes) {
+            QVERIFY(dialog->isVisible());
+            dialog->close();
+            return;
+        }
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
     // The menu bar and the entries of its menus open with Alt and a letter, one letter per entry.
     void mainMenusHaveMnemonics()
     {
