@@ -190,7 +190,7 @@ void TAnaF::buildMenus()
     MirasHukuku1 = named(AnaSayfa1->addAction(u"&Miras Hukuku"_s), u"MirasHukuku1"_s);
     EshablVarzun1 = named(AnaSayfa1->addAction(u"&Eshab-ı Varzun"_s), u"EshablVarzun1"_s);
     ASABE1 = named(AnaSayfa1->addAction(u"&Asabe"_s), u"ASABE1"_s);
-    ZevilErham1 = named(AnaSayfa1->addAction(u"&Zevi'l Erham"_s), u"ZevilErham1"_s);
+    ZevilErham1 = named(AnaSayfa1->addAction(u"&Zev'il Erham"_s), u"ZevilErham1"_s);
     Kaynak1 = named(AnaSayfa1->addAction(u"&Kaynak"_s), u"Kaynak1"_s);
     Lgate1 = named(AnaSayfa1->addAction(u"&Lügatçe"_s), u"Lgate1"_s);
     Hakknda1 = named(AnaSayfa1->addAction(u"&Hakkında"_s), u"Hakknda1"_s);
