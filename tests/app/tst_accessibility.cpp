@@ -235,10 +235,23 @@ private slots:
     void clickableLabelsWorkFromTheKeyboard()
     {
         MainWindowHarness h(u"acc_links"_s);
+        QVERIFY(h.isActive());
         const QList<ClickableLabel *> labels = h.window->findChildren<ClickableLabel *>();
         QVERIFY(labels.size() > 1);
+        h.window->EshablVarzun1->trigger();
         for (ClickableLabel *label : labels) {
             QVERIFY2(label->focusPolicy() & Qt::TabFocus, qPrintable(label->objectName()));
+            // A keyboard user sees which link holds the focus.
+            if (label->isVisible()) {
+                label->clearFocus();
+                const QImage unfocused = label->grab().toImage();
+                // Reached with the keyboard: Tab away from it and Shift+Tab back.
+                label->setFocus();
+                QTest::keyClick(label, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QTRY_VERIFY(label->hasFocus());
+                QVERIFY2(label->grab().toImage() != unfocused, qPrintable(label->objectName()));
+            }
             // Only the signal is counted here: the windows the labels open are tested with their pages.
             QObject::disconnect(label, &ClickableLabel::clicked, nullptr, nullptr);
             QSignalSpy spy(label, &ClickableLabel::clicked);
