@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
@@ -121,6 +122,76 @@ private slots:
         }
         QVERIFY2(checked > 0, qPrintable(window));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Tab and Shift+Tab carry the focus round every control that is shown, with no control
+    // keeping it: the calculator tab, the reference pages and the windows a user fills in.
+    void tabReachesEveryShownControl_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const char *view : {"calculator", "heirs page", "sources page", "text page", "BilgiF", "SonucF", "GirisF",
+                                 "HakkindaF", "OlenF", "AdimAdimF", "SecimF"})
+            QTest::newRow(view) << QString::fromLatin1(view);
+    }
+    void tabReachesEveryShownControl()
+    {
+        QFETCH(QString, view);
+        MainWindowHarness h(u"acc_tab_"_s + QString(view).remove(u' '));
+        QVERIFY(h.isActive());
+        TAnaF &w = *h.window;
+        QWidget *top = &w;
+        if (view == u"calculator"_s) {
+            h.startDirect(u"1000"_s);
+            h.addFirstList(16);
+        } else if (view == u"heirs page"_s) {
+            w.EshablVarzun1->trigger();
+        } else if (view == u"sources page"_s) {
+            w.Kaynak1->trigger();
+        } else if (view == u"text page"_s) {
+            w.MirasHukuku1->trigger();
+        } else {
+            auto *dialog = qobject_cast<QDialog *>(windowNamed(w, view));
+            QVERIFY(dialog);
+            if (auto *step = qobject_cast<TAdimAdimF *>(dialog)) {
+                StepRequest question;
+                question.prompt = u"Oğullarının Sayısını Giriniz."_s;
+                question.MurisID = 16;
+                question.count = 1;
+                step->prepare(question);
+            }
+            dialog->open();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            dialog->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            top = dialog;
+        }
+        QList<QWidget *> expected;
+        for (QWidget *c : top->findChildren<QWidget *>()) {
+            if (c->window() != top || !c->isVisible() || !c->isEnabled() || c->focusProxy()
+                || !(c->focusPolicy() & Qt::TabFocus) || c->objectName().startsWith(u"Scroll"_s))
+                continue;
+            // Tab enters a group of radio buttons at its checked button; the arrows move inside it.
+            if (auto *radio = qobject_cast<QRadioButton *>(c); radio && !radio->isChecked())
+                continue;
+            expected << c;
+        }
+        QVERIFY(!expected.isEmpty());
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QSet<QWidget *> reached;
+            expected.first()->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 2 * expected.size() + 2; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY2(focus, qPrintable(view));
+                reached.insert(focus);
+                QTest::keyClick(focus, key);
+            }
+            for (QWidget *c : expected) {
+                QVERIFY2(reached.contains(c), qPrintable(view + u": "_s + describe(c) + u" after "_s
+                                                         + QKeySequence(key).toString()));
+            }
+        }
+        if (top != &w)
+            static_cast<QDialog *>(top)->reject();
     }
 
     // Escape closes every modal window, wherever its focus starts, except the selection window of
