@@ -71,6 +71,18 @@ class AccessibilityTest : public QObject
         return iface ? iface->text(QAccessible::Name).trimmed() : w->accessibleName();
     }
 
+    // The step window is only ever shown with a question, which names its count field.
+    static void askAQuestion(QWidget *window)
+    {
+        if (auto *step = qobject_cast<TAdimAdimF *>(window)) {
+            StepRequest question;
+            question.prompt = u"Oğullarının Sayısını Giriniz."_s;
+            question.MurisID = 16;
+            question.count = 1;
+            step->prepare(question);
+        }
+    }
+
     static bool hasShortcut(const QWidget *w)
     {
         const auto *button = qobject_cast<const QAbstractButton *>(w);
@@ -98,13 +110,7 @@ private slots:
         MainWindowHarness h(u"acc_"_s + window);
         QWidget *top = windowNamed(*h.window, window);
         QVERIFY2(top, qPrintable(window));
-        // The step window is only ever shown with its question, which names its count field.
-        if (auto *step = qobject_cast<TAdimAdimF *>(top)) {
-            StepRequest question;
-            question.prompt = u"Oğullarının Sayısını Giriniz."_s;
-            question.MurisID = 16;
-            step->prepare(question);
-        }
+        askAQuestion(top);
         QStringList faults;
         int checked = 0;
         for (QWidget *w : top->findChildren<QWidget *>()) {
@@ -152,13 +158,7 @@ private slots:
         } else {
             auto *dialog = qobject_cast<QDialog *>(windowNamed(w, view));
             QVERIFY(dialog);
-            if (auto *step = qobject_cast<TAdimAdimF *>(dialog)) {
-                StepRequest question;
-                question.prompt = u"Oğullarının Sayısını Giriniz."_s;
-                question.MurisID = 16;
-                question.count = 1;
-                step->prepare(question);
-            }
+            askAQuestion(dialog);
             dialog->open();
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             dialog->activateWindow();
@@ -214,12 +214,7 @@ private slots:
         MainWindowHarness h(u"acc_esc_"_s + window);
         auto *dialog = qobject_cast<QDialog *>(windowNamed(*h.window, window));
         QVERIFY(dialog);
-        if (auto *step = qobject_cast<TAdimAdimF *>(dialog)) {
-            StepRequest question;
-            question.prompt = u"Oğullarının Sayısını Giriniz."_s;
-            question.MurisID = 16;
-            step->prepare(question);
-        }
+        askAQuestion(dialog);
         dialog->open();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(ModalScript::focusIn(dialog), Qt::Key_Escape);
