@@ -187,13 +187,13 @@ void TAnaF::buildMenus()
     AnaSayfa1->setObjectName(u"AnaSayfa1"_s);
     // Opening this menu always returns to the home view.
     connect(AnaSayfa1, &QMenu::aboutToShow, this, &TAnaF::AnaSayfa1Click);
-    MirasHukuku1 = named(AnaSayfa1->addAction(u"Miras Hukuku"_s), u"MirasHukuku1"_s);
-    EshablVarzun1 = named(AnaSayfa1->addAction(u"Eshab-ı Varzun"_s), u"EshablVarzun1"_s);
-    ASABE1 = named(AnaSayfa1->addAction(u"Asabe"_s), u"ASABE1"_s);
-    ZevilErham1 = named(AnaSayfa1->addAction(u"Zevi'l Erham"_s), u"ZevilErham1"_s);
-    Kaynak1 = named(AnaSayfa1->addAction(u"Kaynak"_s), u"Kaynak1"_s);
-    Lgate1 = named(AnaSayfa1->addAction(u"Lügatçe"_s), u"Lgate1"_s);
-    Hakknda1 = named(AnaSayfa1->addAction(u"Hakkında"_s), u"Hakknda1"_s);
+    MirasHukuku1 = named(AnaSayfa1->addAction(u"&Miras Hukuku"_s), u"MirasHukuku1"_s);
+    EshablVarzun1 = named(AnaSayfa1->addAction(u"&Eshab-ı Varzun"_s), u"EshablVarzun1"_s);
+    ASABE1 = named(AnaSayfa1->addAction(u"&Asabe"_s), u"ASABE1"_s);
+    ZevilErham1 = named(AnaSayfa1->addAction(u"&Zev'il Erham"_s), u"ZevilErham1"_s);
+    Kaynak1 = named(AnaSayfa1->addAction(u"&Kaynak"_s), u"Kaynak1"_s);
+    Lgate1 = named(AnaSayfa1->addAction(u"&Lügatçe"_s), u"Lgate1"_s);
+    Hakknda1 = named(AnaSayfa1->addAction(u"&Hakkında"_s), u"Hakknda1"_s);
     connect(MirasHukuku1, &QAction::triggered, this, &TAnaF::MirasHukuku1Click);
     connect(EshablVarzun1, &QAction::triggered, this, &TAnaF::EshablVarzun1Click);
     connect(ASABE1, &QAction::triggered, this, &TAnaF::ASABE1Click);
@@ -202,19 +202,19 @@ void TAnaF::buildMenus()
 
     HisseHesapla1 = menuBar()->addMenu(u"&Hisse Hesapla"_s);
     HisseHesapla1->setObjectName(u"HisseHesapla1"_s);
-    DirektHesaplama1 = named(HisseHesapla1->addAction(u"Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
-    AdmAdm1 = named(HisseHesapla1->addAction(u"Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
+    DirektHesaplama1 = named(HisseHesapla1->addAction(u"&Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
+    AdmAdm1 = named(HisseHesapla1->addAction(u"&Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
 
     Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);
     Ayarlar1->setObjectName(u"Ayarlar1"_s);
-    DilDeitir1 = named(Ayarlar1->addAction(u"Dil "_s), u"DilDeitir1"_s);
+    DilDeitir1 = named(Ayarlar1->addAction(u"&Dil "_s), u"DilDeitir1"_s);
     DilDeitir1->setEnabled(false);
-    Grnm1 = Ayarlar1->addMenu(u"Görünüm"_s);
+    Grnm1 = Ayarlar1->addMenu(u"&Görünüm"_s);
     Grnm1->setObjectName(u"Grnm1"_s);
     Ayarlar1->addSeparator();
-    ProgramSfrla1 = named(Ayarlar1->addAction(u"Programı Sıfırla"_s), u"ProgramSfrla1"_s);
+    ProgramSfrla1 = named(Ayarlar1->addAction(u"&Programı Sıfırla"_s), u"ProgramSfrla1"_s);
     Ayarlar1->addSeparator();
-    SonGncellemeTarihi1 = named(Ayarlar1->addAction(u"Son Güncelleme Tarihi"_s), u"SonGncellemeTarihi1"_s);
+    SonGncellemeTarihi1 = named(Ayarlar1->addAction(u"&Son Güncelleme Tarihi"_s), u"SonGncellemeTarihi1"_s);
 }
 
 void TAnaF::buildHomePage()
@@ -274,6 +274,8 @@ void TAnaF::buildCalculatorTab()
     Button2->setDefault(true);
     Button3 = named(new QPushButton(u"Adım Adım Seç"_s), u"Button3"_s, u"Adım Adım Seç"_s);
     Button3->setVisible(false);
+    // Enter as well as Space runs the step when the button holds the focus.
+    Button3->setAutoDefault(true);
     estateRow->addWidget(Label1);
     estateRow->addWidget(Edit1, 1);
     estateRow->addWidget(Button2);

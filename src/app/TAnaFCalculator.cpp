@@ -60,11 +60,13 @@ void TAnaF::connectCalculator()
     mnSil1 = PopupMenu1->addAction(u"Tümünü Sil"_s);
     mnSil1->setObjectName(u"mnSil1"_s);
     mnSil1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    PopupMenu1->addSeparator();
+    // The separator before the unused "Yazdır" stays hidden with it.
+    PopupMenu1->addSeparator()->setVisible(false);
     Yazdr1 = PopupMenu1->addAction(u"Yazdır"_s);
     Yazdr1->setObjectName(u"Yazdr1"_s);
     Yazdr1->setVisible(false);
     Yazdr1->setEnabled(false);
+    PopupMenu1->addSeparator();
     SonuGster1 = PopupMenu1->addAction(u"Sonuç Göster"_s);
     SonuGster1->setObjectName(u"SonuGster1"_s);
     SonuGsterAklamal1 = PopupMenu1->addAction(u"Sonuç Göster (Açıklamalı)"_s);

@@ -154,6 +154,8 @@ SourcesPage buildSourcesPage(QWidget *page)
     prompt->setBuddy(controls.ComboBox1);
     controls.Button1->setObjectName(u"Button1"_s);
     controls.Button1->setAccessibleName(u"Git"_s);
+    // Enter as well as Space opens the lesson when the button holds the focus.
+    controls.Button1->setAutoDefault(true);
     row->addWidget(controls.ComboBox1);
     row->addWidget(controls.Button1);
     row->addStretch();

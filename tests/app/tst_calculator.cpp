@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,26 @@ private slots:
         doubleClickRow(w().StringGrid1, lineOfKind(14));
         QCOMPARE(heirLines(), 1);
         QCOMPARE(cell(0, 1), u"16"_s);
+    }
+
+    void popupMenuOfTheResultList()
+    {
+        // Each entry: caption or "-" for a separator, its shortcut, and whether it is shown and usable.
+        QStringList entries;
+        for (const QAction *a : w().PopupMenu1->actions()) {
+            const QString caption = a->isSeparator() ? u"-"_s : a->text();
+            entries << u"%1|%2|%3%4"_s.arg(caption, a->shortcut().toString(QKeySequence::PortableText),
+                                          a->isVisible() ? u"shown"_s : u"hidden"_s,
+                                          a->isEnabled() || a->isSeparator() ? QString() : u" disabled"_s);
+        }
+        const QStringList expected = {
+            u"Yenile||shown"_s,       u"-||shown"_s,  u"Sil|Del|shown"_s,
+            u"-||shown"_s,            u"Tümünü Sil|Ctrl+Del|shown"_s,
+            u"-||hidden"_s,           u"Yazdır||hidden disabled"_s,
+            u"-||shown"_s,            u"Sonuç Göster||shown"_s,
+            u"Sonuç Göster (Açıklamalı)||shown"_s,
+        };
+        QCOMPARE(entries, expected);
     }
 
     void estateFieldTakesDigitsOnly()

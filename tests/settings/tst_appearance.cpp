@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(w.Edit6->text(), u"0"_s);
         QCOMPARE(w.Label8->text(), Verses::forLanguage(0).replace(u'\r', u'\n'));
         QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkında"_s);
-        QCOMPARE(w.DilDeitir1->text(), u"Dil "_s);
+        QCOMPARE(plain(w.DilDeitir1->text()), u"Dil "_s);
+        QCOMPARE(plain(w.ZevilErham1->text()), u"Zev'il Erham"_s);
         QCOMPARE(w.PageControl2->tabText(0), u"Eshab-ı Varzun - Asabe"_s);
         QCOMPARE(w.ComboBox1->count(), 17);
         QCOMPARE(w.ComboBox1->itemText(0), u"  1.Ders - İslam Miras Hukuku - I "_s);
