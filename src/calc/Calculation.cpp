@@ -97,19 +97,19 @@ qint64 Calculation::countTipi(qint64 group)
 
 void Calculation::SAYI_Muris()
 {
-    DbQuery &t = m_db.islemT;
-    t.close();
-    t.setSql(u"SELECT * FROM Hisse WHERE MurisID="_s + QString::number(ID) + eligible);
-    t.open();
-    Sayi = t.recordCount();
-    t.close();
+    countEligible(u"SELECT * FROM Hisse WHERE MurisID="_s);
 }
 
 void Calculation::SAYI_Tipi()
 {
+    countEligible(u"SELECT * FROM Hisse WHERE Tipi="_s);
+}
+
+void Calculation::countEligible(const QString &selectUpToId)
+{
     DbQuery &t = m_db.islemT;
     t.close();
-    t.setSql(u"SELECT * FROM Hisse WHERE Tipi="_s + QString::number(ID) + eligible);
+    t.setSql(selectUpToId + QString::number(ID) + eligible);
     t.open();
     Sayi = t.recordCount();
     t.close();

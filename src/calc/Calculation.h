@@ -73,6 +73,8 @@ public:
     static qint64 commonDivisor(const QList<qint64> &values);
 
 private:
+    // Sayi := eligible rows of the SELECT that ends with the decimal ID.
+    void countEligible(const QString &selectUpToId);
     void runSteps();
     void fixedSharePass();
     void residuaryPhase();

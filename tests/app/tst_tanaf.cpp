@@ -75,14 +75,7 @@ private slots:
     void englishVerseForLanguageZero()
     {
         TempDataFolder tmp;
-        {
-            Td setup(u"ui2a"_s);
-            DataFolder::ensureExists();
-            setup.createDatabaseFile(DataFolder::databaseFile());
-            setup.openConnection(DataFolder::databaseFile());
-            setup.Q.setSql(u"INSERT INTO Ayarlar (Dil) VALUES (0)"_s);
-            setup.Q.execSql();
-        }
+        tmp.storeLanguage(0);
         ScriptedPrompt prompt;
         Td d(u"ui2"_s);
         TAnaF w(d, prompt);

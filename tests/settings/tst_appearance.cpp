@@ -199,14 +199,7 @@ private slots:
     void englishKeepsTheDesignCaptions()
     {
         TempDataFolder tmp;
-        {
-            Td setup(u"ap5a"_s);
-            DataFolder::ensureExists();
-            setup.createDatabaseFile(DataFolder::databaseFile());
-            setup.openConnection(DataFolder::databaseFile());
-            setup.Q.setSql(u"INSERT INTO Ayarlar (Dil) VALUES (0)"_s);
-            setup.Q.execSql();
-        }
+        tmp.storeLanguage(0);
         ScriptedPrompt prompt;
         Td d(u"ap5"_s);
         TAnaF w(d, prompt);

@@ -1,5 +1,8 @@
 #include "TempDataFolder.h"
 
+#include "storage/DataFolder.h"
+#include "storage/Td.h"
+
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -20,4 +23,14 @@ TempDataFolder::~TempDataFolder()
 QString TempDataFolder::dataFolder() const
 {
     return m_dir.path() + u"/VarzunData"_s;
+}
+
+void TempDataFolder::storeLanguage(int dil) const
+{
+    Td setup(u"language-seed"_s);
+    DataFolder::ensureExists();
+    setup.createDatabaseFile(DataFolder::databaseFile());
+    setup.openConnection(DataFolder::databaseFile());
+    setup.Q.setSql(u"INSERT INTO Ayarlar (Dil) VALUES ("_s + QString::number(dil) + u")"_s);
+    setup.Q.execSql();
 }

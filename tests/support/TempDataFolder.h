@@ -17,6 +17,9 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString root() const { return m_dir.path(); }
     QString dataFolder() const; // <root>/VarzunData
+    // Creates the database file with one Ayarlar row holding this language code, as an earlier
+    // run of the language chooser would have left it.
+    void storeLanguage(int dil) const;
 
 private:
     QTemporaryDir m_dir;
