@@ -1,15 +1,66 @@
 #pragma once
 
+#include "case/HeirRows.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class Calculation;
 
-// The result list as texts: the header cells and pixel widths of its columns, one line per heir
-// row of Hisse in "ORDER BY Tipi, MurisID, ID" order, then the "TOPLAM" line. Every line has 12
-// cells (ID, MurisID, NO, VARİS TİPİ, EF, AS, RD, ZE, TH, PAYDA, YÜZDE %, HİSSE), or 16 with
-// the answer columns MÜS, ÖS, EA, EV. The grid and the command line show these texts.
+// One heir line of the result list: the heir row's numbers as the calculation left them, and the
+// percentage and money texts derived from them ("-" where the row has no denominator).
+struct ResultRow
+{
+    qint64 id = 0;     // the heir row's identifier
+    qint64 murisId = 0; // the heir kind
+    int lineNo = 0;    // the visible number, 1 for the first line
+    QString name;      // the kind's result-list name
+    qint64 fixed = 0;  // Hisse_EF
+    qint64 residuary = 0; // Hisse_AS
+    qint64 radd = 0;   // Hisse_Red
+    qint64 kindred = 0; // Hisse_ZE
+    qint64 denominator = 0; // Payda
+    HeirAnswers answers;
+    QString percent;
+    QString money;
+
+    qint64 total() const { return fixed + residuary + radd + kindred; }
+};
+
+// Column sums of the four share classes.
+struct ResultTotals
+{
+    qint64 fixed = 0;
+    qint64 residuary = 0;
+    qint64 radd = 0;
+    qint64 kindred = 0;
+
+    qint64 total() const { return fixed + residuary + radd + kindred; }
+};
+
+// The notes the last calculation left for the explanations, as decimal texts ("0" when not set):
+// Edit2 "1" 'awl / "2" Hicariye, Edit3/Edit4 the denominator before/after 'awl, Edit8 "1" son's
+// daughters made residuaries, Edit9 the remainder left to the residuaries, Edit10 "1" the mother
+// took a third of what the spouse left.
+struct CalculationNotes
+{
+    QString Edit2, Edit3, Edit4, Edit8, Edit9, Edit10;
+};
+
+// The whole result list: the heir lines in "ORDER BY Tipi, MurisID, ID" order, their sums, the
+// notes, and whether the list shows the four answer columns.
+struct CaseResult
+{
+    QList<ResultRow> rows;
+    ResultTotals totals;
+    CalculationNotes notes;
+    bool withAnswerColumns = false;
+};
+
+// The result list as texts for a grid or a text table: header cells and pixel widths of the
+// columns, one line per heir and then the "TOPLAM" line. Every line has 12 cells (ID, MurisID, NO,
+// VARİS TİPİ, EF, AS, RD, ZE, TH, PAYDA, YÜZDE %, HİSSE), or 16 with MÜS, ÖS, EA, EV.
 struct ResultTable
 {
     QStringList headers;
@@ -17,7 +68,16 @@ struct ResultTable
     QList<QStringList> lines;
 };
 
-// Builds the list from the heir table and leaves the column sums in calc.ef/asa/red/ze.
-// estateDigits is the estate value as plain digits (the hidden Edit5). Throws VarzunError on a
-// database error or when a money cell is needed and the estate value is not plain digits.
-ResultTable ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns);
+// Reads the heir table into the result list; the notes come from the calculation.
+// estateDigits is the estate value as plain digits. Throws VarzunError on a database error or when
+// a money cell is needed and the estate value is not plain digits.
+CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns);
+
+namespace ResultList {
+
+// A share number as the list shows it: "-" below 1.
+QString numberCell(qint64 value);
+// The grid's cells for a result.
+ResultTable table(const CaseResult &result);
+
+} // namespace ResultList

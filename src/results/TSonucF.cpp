@@ -56,8 +56,9 @@ TSonucF::TSonucF(QWidget *parent) : QDialog(parent), m_printerFactory(&platformP
     layout->addWidget(Button1, 0, Qt::AlignRight);
 }
 
-void TSonucF::setReport(const QStringList &lines)
+void TSonucF::setReport(ResultReport::Kind kind, const QStringList &lines)
 {
+    m_kind = kind;
     Memo1->clear();
     Memo1->setPlainText(lines.join(u'\n'));
 }

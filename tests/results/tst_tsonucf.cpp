@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Named.h"
+
 using namespace Qt::StringLiterals;
 
 // The result window: its text, its printing to a PDF file and a failing printer.
@@ -65,9 +67,9 @@ private slots:
         auto *button = w.findChild<QPushButton *>(u"Button1"_s);
         QVERIFY(memo && button);
         QCOMPARE(button->text(), u"Yazdır"_s);
-        w.setReport({u"eski"_s});
+        w.setReport(ResultReport::Kind::Summary, {u"eski"_s});
         const QStringList lines{u"****"_s, u"Adı Soyadı       : Ali"_s, QString(), u"* Kızı"_s};
-        w.setReport(lines);
+        w.setReport(ResultReport::Kind::Summary, lines);
         QCOMPARE(memo->toPlainText().split(u'\n'), lines);
         QCOMPARE(w.reportLines(), lines);
     }
@@ -98,13 +100,13 @@ private slots:
         w.setPrompt(&prompt);
         RecordingPrinter device(3300);
         w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
-        w.setReport(report(3));
+        w.setReport(ResultReport::Kind::Summary, report(3));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Memo1->setFocus();
-        w.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w.Memo1, u"notu"_s);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        named<QPlainTextEdit>(&w, u"Memo1"_s)->setFocus();
+        named<QPlainTextEdit>(&w, u"Memo1"_s)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(named<QPlainTextEdit>(&w, u"Memo1"_s), u"notu"_s);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(device.ended);
         QCOMPARE(device.lines.size(), 4);
@@ -132,10 +134,10 @@ private slots:
             p->failOnEnd = failOnEnd;
             return std::unique_ptr<IReportPrinter>(std::move(p));
         });
-        w.setReport(report(60));
+        w.setReport(ResultReport::Kind::Summary, report(60));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
         QVERIFY(w.isVisible());
@@ -152,8 +154,8 @@ private slots:
             ++asked;
             return std::unique_ptr<IReportPrinter>();
         });
-        w.setReport(report(2));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.setReport(ResultReport::Kind::Summary, report(2));
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(asked, 1);
         QVERIFY(prompt.messages.isEmpty());
     }
@@ -165,8 +167,8 @@ private slots:
         w.setPrompt(&prompt);
         w.setPrinterFactory(
             [](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(u"/nonexistent-folder/rapor.pdf"_s)); });
-        w.setReport(report(2));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.setReport(ResultReport::Kind::Summary, report(2));
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
         QCOMPARE(w.reportLines(), report(2));
