@@ -320,6 +320,31 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // The money column agrees with the estate field as soon as typing ends: on leaving the field,
+    // and after a pause while the field keeps the focus.
+    void moneyFollowsTheEstateField()
+    {
+        startDirect(u"1000"_s);
+        addFirstList(16);
+        addFirstList(16);
+        auto *estate = mainControl<QLineEdit>(&w(), u"Edit1"_s);
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"1000"_s);
+        QTest::keyClicks(estate, u"3000"_s);
+        mainControl<QTableWidget>(&w(), u"StringGrid2"_s)->setFocus();
+        QCOMPARE(estate->text(), u"3.000,00"_s);
+        QCOMPARE(cell(0, 11), u"1.500,00"_s);
+
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"3000"_s);
+        QTest::keyClicks(estate, u"50"_s);
+        QCOMPARE(cell(0, 11), u"1.500,00"_s);
+        QTRY_COMPARE(cell(0, 11), u"25,00"_s);
+        QCOMPARE(estate->text(), u"50"_s);
+        QVERIFY(estate->hasFocus());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
     void methodButtonsAndStepModeColumns()
     {
         ModalScript script;

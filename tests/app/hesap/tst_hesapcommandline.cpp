@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -261,6 +264,40 @@ private slots:
         QVERIFY(r.out.contains(u"   16  Oğlu\n"_s));
         QVERIFY(r.out.contains(u"  103  (B) Amcasının Kızı\n"_s));
         QCOMPARE(r.err, QString());
+    }
+
+    // --kaydet keeps the case given on the command line; --dosya computes it again, with the options
+    // and further heirs of the new command line on top.
+    void savedCases()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"dava"_s);
+        const Run saved = run(u"--json --yusuf --tereke 1200 --kaydet "_s + file + u" 6 14 80:g"_s);
+        QCOMPARE(saved.code, 0);
+        QVERIFY(QFile::exists(file + u".varzun"_s));
+        const QJsonObject first = QJsonDocument::fromJson(saved.out.toUtf8()).object();
+
+        const Run again = run(u"--json --dosya "_s + file + u".varzun"_s);
+        QCOMPARE(again.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(again.out.toUtf8()).object(), first);
+
+        // Father 1/6 + 1/6, two daughters 2/3, a new estate.
+        const QJsonObject more = json(u"--tereke 600 --dosya "_s + file + u".varzun 14"_s);
+        QCOMPARE(shares(more), (QStringList{u"6 1 1 0/6"_s, u"14 2 0 0/6"_s, u"14 2 0 0/6"_s, u"80 0 0 0/0"_s}));
+        QCOMPARE(more[u"varisler"_s].toArray()[0].toObject()[u"hisse"_s].toString(), u"200,00"_s);
+        // The saved case's refusals hold for the added heirs too.
+        const Run refused = run(u"--dosya "_s + file + u".varzun 6"_s);
+        QCOMPARE(refused.code, 2);
+        QVERIFY(refused.err.contains(u"Baba zaten listede!"_s));
+
+        const Run missing = run(u"--dosya "_s + dir.filePath(u"yok.varzun"_s));
+        QCOMPARE(missing.code, 2);
+        QVERIFY2(missing.err.contains(u"Dosya bulunamadı."_s), qPrintable(missing.err));
+        const QString folder = dir.filePath(u"klasor.varzun"_s);
+        QVERIFY(QDir().mkdir(folder));
+        const Run unwritable = run(u"--kaydet "_s + folder + u" 16"_s);
+        QCOMPARE(unwritable.code, 3);
+        QVERIFY2(unwritable.err.contains(u"Dosya kaydedilemedi"_s), qPrintable(unwritable.err));
     }
 
     void builtProgramEndToEnd()
