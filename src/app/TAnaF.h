@@ -164,6 +164,9 @@ private:
     void mirrorSession();
     void updateTitle();
     void rebuildRecentMenu();
+    bool saveCaseTo(const QString &path);
+    // A name for a new file of the case with this suffix, for the file dialogs to propose.
+    QString proposedPath(const QString &suffix) const;
     void rememberRecent(const QString &path);
     void rememberRecentRemoval(const QString &path);
     // Asks about unsaved changes: true when the caller may go on (saved or discarded).

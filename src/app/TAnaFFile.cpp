@@ -163,38 +163,39 @@ bool TAnaF::saveCaseClick()
 {
     if (m_session.filePath().isEmpty())
         return saveCaseAsClick();
-    const QString path = m_session.filePath();
-    if (!runAction([&] { m_session.save(path); }))
-        return false;
-    rememberRecent(path);
-    return true;
+    return saveCaseTo(m_session.filePath());
 }
 
 bool TAnaF::saveCaseAsClick()
 {
-    const QString proposal = m_session.filePath().isEmpty()
-                                 ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                       .filePath(m_session.particulars().AdiSoyadi.isEmpty()
-                                                     ? u"Miras.varzun"_s
-                                                     : m_session.particulars().AdiSoyadi + u".varzun"_s)
-                                 : m_session.filePath();
-    QString path = files().saveCasePath(this, proposal);
-    if (path.isEmpty())
-        return false;
-    path = CaseFile::withSuffix(path);
+    const QString path = files().saveCasePath(this, proposedPath(u".varzun"_s));
+    return !path.isEmpty() && saveCaseTo(CaseFile::withSuffix(path));
+}
+
+bool TAnaF::saveCaseTo(const QString &path)
+{
     if (!runAction([&] { m_session.save(path); }))
         return false;
     rememberRecent(path);
     return true;
 }
 
+QString TAnaF::proposedPath(const QString &suffix) const
+{
+    // Beside the case's file, or in the documents folder under the deceased's name.
+    if (!m_session.filePath().isEmpty()) {
+        const QFileInfo file(m_session.filePath());
+        return file.absolutePath() + u'/' + file.completeBaseName() + suffix;
+    }
+    QString name = m_session.particulars().AdiSoyadi.trimmed();
+    name.replace(u'/', u'-');
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath((name.isEmpty() ? u"Miras"_s : name) + suffix);
+}
+
 void TAnaF::exportPdfClick()
 {
-    const QString base = m_session.filePath().isEmpty()
-                             ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                   .filePath(u"Miras.pdf"_s)
-                             : QFileInfo(m_session.filePath()).absolutePath() + u'/' +
-                                   QFileInfo(m_session.filePath()).completeBaseName() + u".pdf"_s;
+    const QString base = proposedPath(u".pdf"_s);
     QString path = files().pdfPath(this, base);
     if (path.isEmpty())
         return;
