@@ -16,6 +16,10 @@
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The calculation's way to the user. Its one question is the Hicariye question: the answer is kept
@@ -89,16 +93,27 @@ void CaseSession::resetProgram()
 
 void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits)
 {
+    SettlementInput estate;
+    estate.grossDigits = estateDigits.isEmpty() ? u"0"_s : estateDigits;
+    startMode(mode, particulars, estate);
+}
+
+void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const SettlementInput &estate)
+{
+    Settlement::check(estate);
     HeirRows::removeAll(m_db);
     m_guided.HesapTuru = int(mode);
     if (mode == CalculationMode::StepByStep)
         m_guided.AdimAdim = 0;
     m_particulars = particulars;
-    m_estate = estateDigits.isEmpty() ? u"0"_s : estateDigits;
+    m_settlement = estate;
+    m_settlement.bequests.clear();
+    m_settlement.consent = ConsentMode::Nobody;
+    m_settlement.consentingHeirs.clear();
     m_hicariye.reset();
     setFilePath({});
     // A case is worth keeping once something has been entered.
-    setModified(!particulars.isEmpty() || m_estate != u"0"_s);
+    setModified(!particulars.isEmpty() || m_settlement.grossDigits.toLongLong() != 0 || m_settlement.hasDeductions());
     emit modeChanged(mode);
     refreshList();
 }
@@ -134,6 +149,10 @@ GuidedFlow::End CaseSession::runGuidedFlow(IStepAsker &asker)
     const bool hadHeirs = !m_result.rows.isEmpty();
     GuidedFlow flow(m_db, m_guided);
     flow.begin();
+    QSet<qint64> before;
+    for (const ResultRow &r : std::as_const(m_result.rows))
+        before << r.id;
+    forgetHeirs(before);
     if (hadHeirs)
         changed();
     refreshList();
@@ -155,6 +174,7 @@ void CaseSession::remove(qint64 heirId)
     m_calc.ID = heirId;
     m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
     HeirRows::remove(m_db, heirId);
+    forgetHeirs({heirId});
     changed();
     recompute();
 }
@@ -164,8 +184,75 @@ void CaseSession::removeAll()
     m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
     HeirRows::removeAll(m_db);
     m_calc.Okek = 0;
+    QSet<qint64> all;
+    for (const ResultRow &r : std::as_const(m_result.rows))
+        all << r.id;
+    forgetHeirs(all);
     changed();
     refreshList();
+}
+
+void CaseSession::forgetHeirs(const QSet<qint64> &heirIds)
+{
+    for (Bequest &b : m_settlement.bequests) {
+        if (heirIds.contains(b.heirId))
+            b.heirId = 0;
+    }
+    m_settlement.consentingHeirs -= heirIds;
+}
+
+void CaseSession::changeSettlement(const SettlementInput &settlement)
+{
+    Settlement::check(settlement);
+    for (const Bequest &b : settlement.bequests) {
+        if (b.heirId == 0)
+            continue;
+        const bool present = std::any_of(m_result.rows.cbegin(), m_result.rows.cend(),
+                                         [&b](const ResultRow &r) { return r.id == b.heirId; });
+        if (!present)
+            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
+    }
+    if (settlement == m_settlement)
+        return;
+    m_settlement = settlement;
+    changed();
+    refreshList();
+}
+
+void CaseSession::setFuneral(const QString &digits)
+{
+    SettlementInput s = m_settlement;
+    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    changeSettlement(s);
+}
+
+void CaseSession::setCreditors(const QList<Creditor> &creditors)
+{
+    SettlementInput s = m_settlement;
+    s.creditors = creditors;
+    changeSettlement(s);
+}
+
+void CaseSession::setBequests(const QList<Bequest> &bequests)
+{
+    SettlementInput s = m_settlement;
+    s.bequests = bequests;
+    changeSettlement(s);
+}
+
+void CaseSession::setConsent(ConsentMode mode, const QSet<qint64> &heirIds)
+{
+    SettlementInput s = m_settlement;
+    s.consent = mode;
+    s.consentingHeirs = mode == ConsentMode::Selected ? heirIds : QSet<qint64>();
+    changeSettlement(s);
+}
+
+void CaseSession::setBequestView(BequestView view)
+{
+    SettlementInput s = m_settlement;
+    s.view = view;
+    changeSettlement(s);
 }
 
 bool CaseSession::setEstate(const QString &digits)
@@ -173,9 +260,9 @@ bool CaseSession::setEstate(const QString &digits)
     const QString value = digits.isEmpty() ? u"0"_s : digits;
     if (!TurkishNumber::isDigits(value) || value.size() > TurkishNumber::maxEstateDigits)
         throw VarzunError(u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value.left(60)));
-    if (value == m_estate)
+    if (value == m_settlement.grossDigits)
         return false;
-    m_estate = value;
+    m_settlement.grossDigits = value;
     changed();
     refreshList();
     return true;
@@ -219,7 +306,7 @@ const CaseResult &CaseSession::refreshList()
 {
     // The answer columns belong to the step-by-step mode, and to any case whose answers exclude someone.
     bool answerColumns = mode() == CalculationMode::StepByStep;
-    m_result = ListeAl_Turkce(m_calc, m_estate, answerColumns);
+    m_result = ListeAl_Turkce(m_calc, m_settlement, answerColumns);
     for (const ResultRow &r : std::as_const(m_result.rows)) {
         const HeirAnswers &a = r.answers;
         answerColumns = answerColumns || !a.Musluman || a.OlumSebep || a.EvAl || a.EvVer;
@@ -248,7 +335,7 @@ void CaseSession::newCase()
     HeirRows::removeAll(m_db);
     m_guided = GuidedState();
     m_particulars = {};
-    m_estate = u"0"_s;
+    m_settlement = SettlementInput();
     m_calc.method = Calculation::KindredMethod::Muhammed;
     m_calc.resetNotes();
     m_hicariye.reset();
@@ -262,7 +349,6 @@ CaseDocument CaseSession::document() const
 {
     CaseDocument doc;
     doc.particulars = m_particulars;
-    doc.estateDigits = m_estate;
     doc.method = m_calc.method;
     doc.mode = mode() == CalculationMode::StepByStep ? CalculationMode::StepByStep : CalculationMode::Direct;
     doc.hicariyeAnswer = m_hicariye;
@@ -270,8 +356,20 @@ CaseDocument CaseSession::document() const
     // Entry order: the identifiers rise as heirs are added.
     QList<ResultRow> rows = m_result.rows;
     std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
-    for (const ResultRow &r : rows)
+    // The settlement names heirs by their place in the file.
+    QHash<qint64, qint64> position;
+    for (const ResultRow &r : rows) {
         doc.heirs << CaseHeir{r.murisId, r.answers, r.fixed, r.residuary, r.radd, r.kindred, r.denominator};
+        position.insert(r.id, doc.heirs.size());
+    }
+    doc.settlement = m_settlement;
+    for (Bequest &b : doc.settlement.bequests)
+        b.heirId = position.value(b.heirId);
+    doc.settlement.consentingHeirs.clear();
+    for (qint64 id : m_settlement.consentingHeirs) {
+        if (position.contains(id))
+            doc.settlement.consentingHeirs << position.value(id);
+    }
     return doc;
 }
 
@@ -291,19 +389,30 @@ void CaseSession::open(const QString &path)
 
 void CaseSession::load(const CaseDocument &document, const QString &path)
 {
+    Settlement::check(document.settlement);
+    QList<qint64> ids;
     {
         // The heirs replace the working table's rows together or not at all.
         TransactionGuard guard(m_db);
         HeirRows::removeAll(m_db);
         for (const CaseHeir &h : document.heirs)
-            HeirRows::append(m_db, h.kind, h.answers);
+            ids << HeirRows::append(m_db, h.kind, h.answers);
         guard.commit();
+    }
+    // Positions in the file become the new rows' identifiers.
+    const auto idAt = [&ids](qint64 position) { return position >= 1 && position <= ids.size() ? ids[position - 1] : 0; };
+    m_settlement = document.settlement;
+    for (Bequest &b : m_settlement.bequests)
+        b.heirId = idAt(b.heirId);
+    m_settlement.consentingHeirs.clear();
+    for (qint64 position : document.settlement.consentingHeirs) {
+        if (const qint64 id = idAt(position))
+            m_settlement.consentingHeirs << id;
     }
     m_guided = GuidedState();
     m_guided.HesapTuru = int(document.mode);
     m_guided.Olen = document.deceasedSex;
     m_particulars = document.particulars;
-    m_estate = document.estateDigits;
     m_calc.method = document.method;
     m_calc.resetNotes();
     m_hicariye = document.hicariyeAnswer;
@@ -318,7 +427,8 @@ void CaseSession::load(const CaseDocument &document, const QString &path)
         throw;
     }
     m_calcPrompt->preset(std::nullopt);
-    setModified(false);
+    // An answer asked now (the file had none) is worth saving.
+    setModified(m_hicariye != document.hicariyeAnswer);
 }
 
 void CaseSession::setModified(bool modified)

@@ -53,14 +53,17 @@ public:
     // The case.
     CalculationMode mode() const { return CalculationMode(m_guided.HesapTuru); }
     const Particulars &particulars() const { return m_particulars; }
-    const QString &estateDigits() const { return m_estate; }
+    // The gross estate as plain digits.
+    const QString &estateDigits() const { return m_settlement.grossDigits; }
+    const SettlementInput &settlementInput() const { return m_settlement; }
     Calculation::KindredMethod method() const { return m_calc.method; }
     std::optional<bool> hicariyeAnswer() const { return m_hicariye; }
     GuidedState &guided() { return m_guided; }
     const CaseResult &result() const { return m_result; }
 
-    // A new case in the mode: the heir table emptied, the particulars and estate from the data
-    // form, no file. The list is rebuilt (empty).
+    // A new case in the mode: the heir table emptied, the particulars, the estate and what comes out
+    // of it from the data form, no bequests and no file. The list is rebuilt (empty).
+    void startMode(CalculationMode mode, const Particulars &particulars, const SettlementInput &estate);
     void startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits);
     // One heir of the kind with these answers, as a double click in the direct mode adds it: the
     // refusal of the admission rules, or an empty text once the heir is added and the case recomputed.
@@ -80,6 +83,13 @@ public:
     bool setEstate(const QString &digits);
     void setMethod(Calculation::KindredMethod method);
     void setParticulars(const Particulars &particulars);
+    // What is paid out of the estate before the division; each checks its amounts (VarzunError) and
+    // rebuilds the list at once. A bequest names an heir by his row identifier.
+    void setFuneral(const QString &digits);
+    void setCreditors(const QList<Creditor> &creditors);
+    void setBequests(const QList<Bequest> &bequests);
+    void setConsent(ConsentMode mode, const QSet<qint64> &heirIds = {});
+    void setBequestView(BequestView view);
 
     // The calculation from scratch, then the list. On failure the list shows the heirs without
     // shares and the error is thrown.
@@ -121,6 +131,10 @@ private:
     void setModified(bool modified);
     void setFilePath(const QString &path);
     void changed() { setModified(true); }
+    // Takes a new settlement after checking it, and rebuilds the list.
+    void changeSettlement(const SettlementInput &settlement);
+    // Heir rows that are gone no longer receive bequests as heirs or give consent.
+    void forgetHeirs(const QSet<qint64> &heirIds);
 
     Td &m_db;
     IUserPrompt &m_prompt;
@@ -129,7 +143,7 @@ private:
     GuidedState m_guided;
     CaseResult m_result;
     Particulars m_particulars;
-    QString m_estate = QStringLiteral("0");
+    SettlementInput m_settlement;
     std::optional<bool> m_hicariye;
     QString m_language = QStringLiteral("1");
     QString m_style;

@@ -3,6 +3,7 @@
 #include "calc/Calculation.h"
 #include "case/CaseTypes.h"
 #include "case/HeirRows.h"
+#include "settlement/Settlement.h"
 
 #include <QList>
 #include <QString>
@@ -22,11 +23,13 @@ struct CaseHeir
     qint64 denominator = 0;
 };
 
-// Everything a case file holds: what the user entered, in the order the heirs were entered.
+// Everything a case file holds: what the user entered, in the order the heirs were entered. In the
+// settlement an heir is named by his position in `heirs` (1 for the first), not by a row identifier:
+// a bequest's heirId and the consenting heirs.
 struct CaseDocument
 {
     Particulars particulars;
-    QString estateDigits = QStringLiteral("0");
+    SettlementInput settlement; // the gross estate, funeral costs, debts, bequests and consent
     Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed;
     CalculationMode mode = CalculationMode::Direct;
     std::optional<bool> hicariyeAnswer;

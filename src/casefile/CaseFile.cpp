@@ -35,11 +35,15 @@ const QStringList &createStatements()
         u"CREATE TABLE case_data (full_name TEXT NOT NULL, id_number TEXT NOT NULL, parents TEXT NOT NULL, "
         u"birth_date TEXT NOT NULL, death_date TEXT NOT NULL, death_time TEXT NOT NULL, estate_digits TEXT NOT NULL, "
         u"kindred_method INTEGER NOT NULL, mode INTEGER NOT NULL, hicariye_answer INTEGER, "
-        u"deceased_sex INTEGER NOT NULL)"_s,
+        u"deceased_sex INTEGER NOT NULL, funeral_digits TEXT NOT NULL, bequest_view INTEGER NOT NULL, "
+        u"consent_mode INTEGER NOT NULL)"_s,
         u"CREATE TABLE heirs (position INTEGER PRIMARY KEY, kind INTEGER NOT NULL, muslim INTEGER NOT NULL, "
         u"caused_death INTEGER NOT NULL, adopted_in INTEGER NOT NULL, given_away INTEGER NOT NULL, "
         u"fixed_share INTEGER NOT NULL, residuary_share INTEGER NOT NULL, radd_share INTEGER NOT NULL, "
-        u"kindred_share INTEGER NOT NULL, denominator INTEGER NOT NULL)"_s,
+        u"kindred_share INTEGER NOT NULL, denominator INTEGER NOT NULL, consents INTEGER NOT NULL)"_s,
+        u"CREATE TABLE creditors (position INTEGER PRIMARY KEY, name TEXT NOT NULL, amount_digits TEXT NOT NULL)"_s,
+        u"CREATE TABLE bequests (position INTEGER PRIMARY KEY, beneficiary TEXT NOT NULL, heir_position INTEGER, "
+        u"amount_digits TEXT, numerator INTEGER, denominator INTEGER)"_s,
     };
     return statements;
 }
@@ -129,8 +133,19 @@ bool isBit(qint64 v)
     return v == 0 || v == 1;
 }
 
-// The values of a format-1 file.
-CaseDocument readVersion1(FileConnection &c, const QString &path)
+// An amount of the file: plain digits of at most twelve, without leading zeros.
+QString digits(QString text, const QString &path)
+{
+    if (!TurkishNumber::isDigits(text) || text.size() > TurkishNumber::maxEstateDigits)
+        refuse(path, u"Dosyadaki tutarlardan biri geçersiz."_s, text.left(40));
+    while (text.size() > 1 && text.startsWith(u'0'))
+        text.remove(0, 1);
+    return text;
+}
+
+// The values of a file of format 1 or 2; format 1 had the estate alone, which becomes the gross
+// estate with nothing taken out.
+CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
 {
     CaseDocument doc;
     DbQuery data(c.name(), u"SELECT * FROM case_data"_s);
@@ -140,20 +155,25 @@ CaseDocument readVersion1(FileConnection &c, const QString &path)
     data.first();
     doc.particulars = {data.asText(u"full_name"_s),  data.asText(u"id_number"_s),  data.asText(u"parents"_s),
                        data.asText(u"birth_date"_s), data.asText(u"death_date"_s), data.asText(u"death_time"_s)};
-    doc.estateDigits = data.asText(u"estate_digits"_s);
-    if (!TurkishNumber::isDigits(doc.estateDigits) || doc.estateDigits.size() > TurkishNumber::maxEstateDigits)
-        refuse(path, u"Dosyadaki tereke değeri geçersiz."_s, doc.estateDigits.left(40));
-    // Leading zeros mean nothing and would only lengthen the money texts.
-    while (doc.estateDigits.size() > 1 && doc.estateDigits.startsWith(u'0'))
-        doc.estateDigits.remove(0, 1);
+    SettlementInput &settlement = doc.settlement;
+    settlement.grossDigits = digits(data.asText(u"estate_digits"_s), path);
 
     const qint64 method = data.asInt(u"kindred_method"_s);
     const qint64 mode = data.asInt(u"mode"_s);
     const qint64 sex = data.asInt(u"deceased_sex"_s);
     const bool hasAnswer = !data.isNull(u"hicariye_answer"_s);
     const qint64 answer = data.asInt(u"hicariye_answer"_s);
-    if (!isBit(method) || (mode != 1 && mode != 3) || !isBit(sex) || (hasAnswer && !isBit(answer)))
+    qint64 view = 0, consent = 0;
+    if (version >= 2) {
+        settlement.funeralDigits = digits(data.asText(u"funeral_digits"_s), path);
+        view = data.asInt(u"bequest_view"_s);
+        consent = data.asInt(u"consent_mode"_s);
+    }
+    if (!isBit(method) || (mode != 1 && mode != 3) || !isBit(sex) || (hasAnswer && !isBit(answer)) || !isBit(view) ||
+        consent < 0 || consent > 2)
         refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+    settlement.view = view == 1 ? BequestView::Imameyn : BequestView::EbuHanife;
+    settlement.consent = ConsentMode(consent);
     doc.method = method == 1 ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
     doc.mode = CalculationMode(mode);
     doc.deceasedSex = int(sex);
@@ -180,6 +200,13 @@ CaseDocument readVersion1(FileConnection &c, const QString &path)
         h.radd = heirs.asInt(u"radd_share"_s);
         h.kindred = heirs.asInt(u"kindred_share"_s);
         h.denominator = heirs.asInt(u"denominator"_s);
+        if (version >= 2) {
+            const qint64 consents = heirs.asInt(u"consents"_s);
+            if (!isBit(consents))
+                refuse(path, u"Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı)."_s.arg(position));
+            if (consents == 1 && settlement.consent == ConsentMode::Selected)
+                settlement.consentingHeirs << position;
+        }
         // The same rules as entering the heirs one after the other.
         const QString refusal = HeirAdmission::refusal(h.kind, [&counts](qint64 kind) { return counts.value(kind); });
         if (!refusal.isEmpty())
@@ -188,6 +215,34 @@ CaseDocument readVersion1(FileConnection &c, const QString &path)
             refuse(path, u"Dosyada bir türden %1 varisten fazlası var."_s.arg(HeirAdmission::maxOfOneKind));
         }
         doc.heirs << h;
+    }
+    if (version < 2)
+        return doc;
+
+    DbQuery creditors(c.name(), u"SELECT * FROM creditors ORDER BY position"_s);
+    creditors.open();
+    for (creditors.first(); !creditors.eof(); creditors.next())
+        settlement.creditors << Creditor{creditors.asText(u"name"_s), digits(creditors.asText(u"amount_digits"_s), path)};
+    DbQuery bequests(c.name(), u"SELECT * FROM bequests ORDER BY position"_s);
+    bequests.open();
+    for (bequests.first(); !bequests.eof(); bequests.next()) {
+        Bequest b;
+        b.beneficiary = bequests.asText(u"beneficiary"_s);
+        b.heirId = bequests.asInt(u"heir_position"_s);
+        if (b.heirId < 0 || b.heirId > doc.heirs.size())
+            refuse(path, u"Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış."_s);
+        if (bequests.isNull(u"amount_digits"_s)) {
+            b.numerator = bequests.asInt(u"numerator"_s);
+            b.denominator = bequests.asInt(u"denominator"_s);
+        } else {
+            b.amountDigits = digits(bequests.asText(u"amount_digits"_s), path);
+        }
+        settlement.bequests << b;
+    }
+    try {
+        Settlement::check(settlement);
+    } catch (const VarzunError &e) {
+        refuse(path, u"Dosyadaki bir vasiyet geçersiz."_s, e.message());
     }
     return doc;
 }
@@ -241,7 +296,7 @@ CaseDocument read(const QString &path)
         if (version < 1)
             refuse(path, damaged, u"format_version %1"_s.arg(version));
         // Each older format is read by its own reader and brought up to the current one in memory.
-        return readVersion1(c, path);
+        return readCase(c, path, version);
     } catch (const FileError &) {
         throw;
     } catch (const VarzunError &e) {
@@ -297,7 +352,11 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
             data.setValue(u"birth_date"_s, notNull(p.DogumTarihi));
             data.setValue(u"death_date"_s, notNull(p.OlumTarihi));
             data.setValue(u"death_time"_s, notNull(p.OlumSaati));
-            data.setValue(u"estate_digits"_s, notNull(document.estateDigits));
+            const SettlementInput &settlement = document.settlement;
+            data.setValue(u"estate_digits"_s, notNull(settlement.grossDigits));
+            data.setValue(u"funeral_digits"_s, notNull(settlement.funeralDigits));
+            data.setValue(u"bequest_view"_s, settlement.view == BequestView::Imameyn ? 1 : 0);
+            data.setValue(u"consent_mode"_s, int(settlement.consent));
             data.setValue(u"kindred_method"_s, document.method == Calculation::KindredMethod::EbuYusuf ? 1 : 0);
             data.setValue(u"mode"_s, int(document.mode));
             data.setValue(u"hicariye_answer"_s,
@@ -320,7 +379,35 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                 heirs.setValue(u"radd_share"_s, h.radd);
                 heirs.setValue(u"kindred_share"_s, h.kindred);
                 heirs.setValue(u"denominator"_s, h.denominator);
+                heirs.setValue(u"consents"_s, settlement.consent == ConsentMode::Selected &&
+                                                      settlement.consentingHeirs.contains(position)
+                                                  ? 1
+                                                  : 0);
                 heirs.post();
+            }
+            DbQuery creditors(c.name(), u"SELECT * FROM creditors"_s);
+            position = 0;
+            for (const Creditor &cr : settlement.creditors) {
+                creditors.append();
+                creditors.setValue(u"position"_s, ++position);
+                creditors.setValue(u"name"_s, notNull(cr.name));
+                creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
+                creditors.post();
+            }
+            DbQuery bequests(c.name(), u"SELECT * FROM bequests"_s);
+            position = 0;
+            for (const Bequest &b : settlement.bequests) {
+                bequests.append();
+                bequests.setValue(u"position"_s, ++position);
+                bequests.setValue(u"beneficiary"_s, notNull(b.beneficiary));
+                bequests.setValue(u"heir_position"_s, b.heirId > 0 ? QVariant(b.heirId) : QVariant());
+                if (b.isFraction()) {
+                    bequests.setValue(u"numerator"_s, b.numerator);
+                    bequests.setValue(u"denominator"_s, b.denominator);
+                } else {
+                    bequests.setValue(u"amount_digits"_s, b.amountDigits);
+                }
+                bequests.post();
             }
             c.transaction(false);
         }

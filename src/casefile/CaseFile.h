@@ -12,8 +12,9 @@
 // writing builds the whole file beside the target and renames it over it only when it is complete.
 namespace CaseFile {
 
-// The highest format this program reads and the one it writes.
-inline constexpr int formatVersion = 1;
+// The highest format this program reads and the one it writes. Format 2 added what is paid out of
+// the estate before the division (funeral costs, debts, bequests, the heirs' consent).
+inline constexpr int formatVersion = 2;
 // SQLite's application_id of a case file ("VRZC").
 inline constexpr qint32 applicationId = 0x56525A43;
 inline constexpr char16_t suffix[] = u"varzun";

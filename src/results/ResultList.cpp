@@ -19,8 +19,24 @@ QString mark(bool v)
 
 CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns)
 {
+    SettlementInput settlement;
+    settlement.grossDigits = estateDigits;
+    return ListeAl_Turkce(calc, settlement, withAnswerColumns);
+}
+
+qint64 CaseResult::moneyTotal() const
+{
+    qint64 sum = 0;
+    for (const ResultRow &r : rows)
+        sum += r.kurus;
+    return sum;
+}
+
+CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns)
+{
     CaseResult result;
     result.withAnswerColumns = withAnswerColumns;
+    result.settlementInput = settlement;
     result.notes = {calc.Edit2, calc.Edit3, calc.Edit4, calc.Edit8, calc.Edit9, calc.Edit10};
 
     DbQuery &t = calc.db().HisseT;
@@ -42,12 +58,6 @@ CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool w
         row.kindred = r.Hisse_ZE;
         row.denominator = r.Payda;
         row.answers = {r.Musluman != 0, r.OlumSebep != 0, r.EvAl != 0, r.EvVer != 0};
-        if (r.Payda < 1) {
-            row.percent = row.money = u"-"_s;
-        } else {
-            row.percent = TurkishNumber::percent(r.Hisse_TP, r.Payda);
-            row.money = TurkishNumber::money(r.Hisse_TP, r.Payda, estateDigits);
-        }
         result.totals.fixed += r.Hisse_EF;
         result.totals.residuary += r.Hisse_AS;
         result.totals.radd += r.Hisse_Red;
@@ -55,6 +65,26 @@ CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool w
         result.rows << row;
     }
     t.close();
+
+    // The money and the percentages, each rounded as a column so that it adds up.
+    QList<HeirShare> shares;
+    for (const ResultRow &row : std::as_const(result.rows))
+        shares << HeirShare{row.id, row.total(), row.denominator};
+    result.settlement = Settlement::settle(settlement, shares);
+    for (qsizetype i = 0; i < result.rows.size(); ++i) {
+        ResultRow &row = result.rows[i];
+        if (row.denominator < 1) {
+            row.percent = row.money = u"-"_s;
+            continue;
+        }
+        row.kurus = result.settlement.heirAmounts[i];
+        row.percentHundredths = result.settlement.percentHundredths[i];
+        row.extraKurus = result.settlement.heirRaised[i];
+        row.bearsBequest = result.settlement.heirBearsBequest[i];
+        row.money = TurkishNumber::hundredths(row.kurus);
+        row.percent = row.percentHundredths < 0 ? TurkishNumber::hundredths(0) + u" %"_s
+                                                : TurkishNumber::hundredths(row.percentHundredths) + u" %"_s;
+    }
     return result;
 }
 
@@ -94,6 +124,11 @@ ResultTable table(const CaseResult &result)
     total[6] = numberCell(s.radd);
     total[7] = numberCell(s.kindred);
     total[8] = numberCell(s.total());
+    // The column sums of the percentages and the money, where anybody has a share.
+    if (result.settlement.percentTotal > 0) {
+        total[10] = TurkishNumber::hundredths(result.settlement.percentTotal) + u" %"_s;
+        total[11] = TurkishNumber::hundredths(result.moneyTotal());
+    }
     table.lines << total;
     return table;
 }

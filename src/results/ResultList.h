@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case/HeirRows.h"
+#include "settlement/Settlement.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,10 @@ struct ResultRow
     HeirAnswers answers;
     QString percent;
     QString money;
+    qint64 kurus = 0;            // the money as a whole number of kuruş
+    qint64 percentHundredths = -1; // -1 where the row has no share
+    bool extraKurus = false;     // one kuruş above its exact amount, so that the column adds up
+    bool bearsBequest = false;   // its amount carries its part of a bequest it allowed
 
     qint64 total() const { return fixed + residuary + radd + kindred; }
 };
@@ -49,13 +54,19 @@ struct CalculationNotes
 };
 
 // The whole result list: the heir lines in "ORDER BY Tipi, MurisID, ID" order, their sums, the
-// notes, and whether the list shows the four answer columns.
+// notes, whether the list shows the four answer columns, and the settlement of the estate around
+// the division (the money column comes from its net amount).
 struct CaseResult
 {
     QList<ResultRow> rows;
     ResultTotals totals;
     CalculationNotes notes;
     bool withAnswerColumns = false;
+    SettlementInput settlementInput;
+    SettlementResult settlement;
+
+    // The sum of the money column, in kuruş (the net estate whenever anybody inherits).
+    qint64 moneyTotal() const;
 };
 
 // The result list as texts for a grid or a text table: header cells and pixel widths of the
@@ -68,9 +79,11 @@ struct ResultTable
     QList<QStringList> lines;
 };
 
-// Reads the heir table into the result list; the notes come from the calculation.
-// estateDigits is the estate value as plain digits. Throws VarzunError on a database error or when
-// a money cell is needed and the estate value is not plain digits.
+// Reads the heir table into the result list and settles the estate over its shares; the notes
+// come from the calculation. Throws VarzunError on a database error or when an amount of the
+// settlement is not plain digits.
+CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns);
+// The same with the estate value alone (plain digits) and nothing deducted.
 CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns);
 
 namespace ResultList {

@@ -25,6 +25,15 @@ qint64 kurus(const QString &digits, const QString &what)
     return digits.toLongLong() * 100;
 }
 
+// The smallest whole number not below the sum.
+qint64 ceilingOfSum(const QList<ExactFraction> &parts)
+{
+    ExactFraction sum;
+    for (const ExactFraction &p : parts)
+        sum += p;
+    return toInt64(-ExactFraction(-sum.numerator(), sum.denominator()).floor());
+}
+
 } // namespace
 
 bool parseFraction(const QString &text, qint64 &numerator, qint64 &denominator)
@@ -40,8 +49,25 @@ bool parseFraction(const QString &text, qint64 &numerator, qint64 &denominator)
     return numerator > 0 && denominator > 0 && numerator <= denominator;
 }
 
+void check(const SettlementInput &input)
+{
+    kurus(input.grossDigits, u"Terekenin tamamı"_s);
+    kurus(input.funeralDigits, u"Teçhiz ve tekfin giderleri"_s);
+    for (const Creditor &c : input.creditors)
+        kurus(c.amountDigits, u"Borç"_s);
+    for (const Bequest &b : input.bequests) {
+        if (!b.isFraction())
+            kurus(b.amountDigits, u"Vasiyet"_s);
+        else if (b.numerator <= 0 || b.denominator <= 0 || b.numerator > b.denominator)
+            throw VarzunError(u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1/%2"_s
+                                  .arg(b.numerator)
+                                  .arg(b.denominator));
+    }
+}
+
 SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &heirs)
 {
+    check(input);
     SettlementResult r;
     r.gross = kurus(input.grossDigits, u"Terekenin tamamı"_s);
     r.funeral = kurus(input.funeralDigits, u"Teçhiz ve tekfin giderleri"_s);
@@ -61,7 +87,8 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         percentParts << share.last() * ExactFraction(10000);
         anyHeir = anyHeir || inherits;
     }
-    r.percentTotal = anyHeir ? 10000 : 0;
+    // Shares that add up to the whole give 100,00 %; the column's total is whatever they add up to.
+    r.percentTotal = ceilingOfSum(percentParts);
     const LargestRemainder::Apportioned percent = LargestRemainder::apportion(percentParts, r.percentTotal);
     for (qsizetype i = 0; i < heirs.size(); ++i)
         r.percentHundredths << (share[i].isZero() ? -1 : percent.units[i]);
@@ -226,7 +253,9 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         return r;
     }
     r.net = K - paid;
-    const LargestRemainder::Apportioned amounts = LargestRemainder::apportion(heirExact, r.net);
+    // The heirs' exact amounts add up to the net estate less the fraction of a kuruş the bequests'
+    // rounding left; that fraction goes with the other remainders.
+    const LargestRemainder::Apportioned amounts = LargestRemainder::apportion(heirExact, ceilingOfSum(heirExact));
     r.heirAmounts = amounts.units;
     r.heirRaised = amounts.raised;
     return r;

@@ -14,6 +14,7 @@ struct Creditor
 {
     QString name;
     QString amountDigits;
+    friend bool operator==(const Creditor &, const Creditor &) = default;
 };
 
 // One bequest: to a beneficiary by name, who may be one of the heirs of the list (heirId is that
@@ -108,6 +109,10 @@ namespace Settlement {
 
 // The most digits an amount in lira may have.
 inline constexpr int maxDigits = 12;
+
+// Checks the amounts and fractions a user entered: VarzunError with a Turkish message for an amount
+// that is not plain digits of at most twelve or a fraction that is not between 0 and 1.
+void check(const SettlementInput &input);
 
 // Settles the estate for these heir shares (one per heir row, in the result list's order).
 // Throws VarzunError for amounts that are not plain digits of at most twelve, a fraction that is

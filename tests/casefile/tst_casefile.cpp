@@ -184,10 +184,10 @@ private slots:
         QTest::newRow("answer that is not 0 or 1") << QStringList{u"UPDATE heirs SET muslim=2 WHERE position=1"_s}
                                                    << none << u"1. varisin cevapları geçersiz"_s;
         QTest::newRow("estate that is not a number") << QStringList{u"UPDATE case_data SET estate_digits='12a'"_s}
-                                                     << none << u"tereke değeri geçersiz"_s;
+                                                     << none << u"tutarlardan biri geçersiz"_s;
         QTest::newRow("unknown mode") << QStringList{u"UPDATE case_data SET mode=2"_s} << none
                                       << u"hesap ayarları geçersiz"_s;
-        const QString insert = u"INSERT INTO heirs VALUES (%1, %2, 1, 0, 0, 0, 0, 0, 0, 0, 0)"_s;
+        const QString insert = u"INSERT INTO heirs VALUES (%1, %2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0)"_s;
         QTest::newRow("two husbands") << QStringList{u"UPDATE heirs SET kind=4 WHERE position=1"_s,
                                                      insert.arg(10).arg(4)}
                                       << none << u"Kocası zaten listede!"_s;
@@ -201,7 +201,7 @@ private slots:
                                      << u"Baba zaten listede!"_s;
         QTest::newRow("more sons than the program takes")
             << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 1100) "
-                           u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
+                           u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
             << none << u"1000 varisten fazlası"_s;
     }
 

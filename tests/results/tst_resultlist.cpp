@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(t.lines[2], cells({u"1", u"11", u"3", u"(AB) Kız Kardeşi", u"2", u"-", u"-", u"-", u"2", u"8",
                                     u"25,00 %", u"250,00"}));
         QCOMPARE(t.lines[3][0], u"3"_s);
-        QCOMPARE(t.lines[4], cells({u"", u"", u"", u"TOPLAM", u"8", u"-", u"-", u"-", u"8", u"", u"", u""}));
+        QCOMPARE(t.lines[4], cells({u"", u"", u"", u"TOPLAM", u"8", u"-", u"-", u"-", u"8", u"", u"100,00 %", u"1.000,00"}));
         QCOMPARE(result.totals.fixed, 8);
         QCOMPARE(result.totals.residuary + result.totals.radd + result.totals.kindred, 0);
     }
@@ -93,8 +93,8 @@ private slots:
                                     u"300,00", u"√", u"×", u"×", u"×"}));
         QCOMPARE(t.lines[2], cells({u"3", u"18", u"3", u"Oğlunun Oğlunun Oğlu", u"-", u"-", u"-", u"-", u"-", u"-",
                                     u"-", u"-", u"×", u"×", u"×", u"×"}));
-        QCOMPARE(t.lines[3], cells({u"", u"", u"", u"TOPLAM", u"4", u"2", u"-", u"-", u"6", u"", u"", u"", u"", u"",
-                                    u"", u""}));
+        QCOMPARE(t.lines[3], cells({u"", u"", u"", u"TOPLAM", u"4", u"2", u"-", u"-", u"6", u"", u"100,00 %",
+                                    u"600,00", u"", u"", u"", u""}));
         QCOMPARE(result.totals.fixed, 4);
         QCOMPARE(result.totals.residuary, 2);
     }
@@ -134,8 +134,8 @@ private slots:
     {
         Fixture f;
         HeirRows::append(f.db, 16);
-        // Nothing computed yet: no money cell is needed.
-        QCOMPARE(ListeAl_Turkce(f.calc, u"12x"_s, false).rows.size(), 1);
+        // The estate is checked whether or not a money cell is needed yet.
+        QVERIFY_THROWS_EXCEPTION(VarzunError, ListeAl_Turkce(f.calc, u"12x"_s, false));
         f.calc.HisseleriYaz();
         QVERIFY_THROWS_EXCEPTION(VarzunError, ListeAl_Turkce(f.calc, u"12x"_s, false));
     }

@@ -105,7 +105,7 @@ private slots:
             << QList<QStringList>{
                    {u"1"_s, u"Babası"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, u"1"_s, u"100,00 %"_s, u",00"_s},
                    separator,
-                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), QString(), QString()}};
+                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), u"100,00 %"_s, u",00"_s}};
         QTest::newRow("no heirs: the total line alone")
             << QList<int>{}
             << QList<QStringList>{

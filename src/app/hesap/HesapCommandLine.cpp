@@ -233,7 +233,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         }
     }
     if (options.estate)
-        document.estateDigits = *options.estate;
+        document.settlement.grossDigits = *options.estate;
     if (options.yusuf)
         document.method = Calculation::KindredMethod::EbuYusuf;
     if (options.haceriye)

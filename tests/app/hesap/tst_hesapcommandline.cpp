@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(lines[3].simplified(), u"1 Kocası 3 - - - 3 8 37,50 % 93.750,00"_s);
         QCOMPARE(lines[4].simplified(), u"2 Annesi 1 - - - 1 8 12,50 % 31.250,00"_s);
         QCOMPARE(lines[5].simplified(), u"3 (AB) Kız Kardeşi 2 - - - 2 8 25,00 % 62.500,00"_s);
-        QCOMPARE(lines[7].simplified(), u"TOPLAM 8 - - - 8"_s);
+        QCOMPARE(lines[7].simplified(), u"TOPLAM 8 - - - 8 100,00 % 250.000,00"_s);
         // Columns line up: every HİSSE cell ends where the header does.
         QCOMPARE(lines[3].size(), lines[2].size());
         QVERIFY(r.out.contains(u"Edit2 = 1"_s));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(lines.mid(4, 3), QStringList({u"    "_s + father[0], u"    "_s + father[1], u"    "_s + father[2]}));
         QCOMPARE(lines[7].simplified(), u"2 Kızı 3 - - - 3 6 50,00 % ,00"_s);
         QCOMPARE(lines.mid(8, 2), QStringList({u"    "_s + daughter[0], u"    "_s + daughter[1]}));
-        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6"_s);
+        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6 100,00 % ,00"_s);
 
         const QJsonArray heirs = json(u"--aciklama 14 6"_s)[u"varisler"_s].toArray();
         QCOMPARE(heirs.size(), 2);
@@ -216,7 +216,7 @@ private slots:
         const QStringList lines = r.out.split(u'\n');
         QCOMPARE(lines[3].simplified(), u"1 (A) Amcası - - - 2 2 3 66,67 % 60.000,00"_s);
         QCOMPARE(lines[4].simplified(), u"2 (AB) Halası - - - 1 1 3 33,33 % 30.000,00"_s);
-        QCOMPARE(lines[5].simplified(), u"TOPLAM - - - 3 3"_s);
+        QCOMPARE(lines[5].simplified(), u"TOPLAM - - - 3 3 100,00 % 90.000,00"_s);
         // By Imam Muhammed the full aunt excludes him.
         QCOMPARE(allShares(json(u"70 71"_s)), (QStringList{u"70 0 0 0 0/0"_s, u"71 0 0 0 1/1"_s}));
     }
