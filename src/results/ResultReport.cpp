@@ -2,6 +2,7 @@
 
 #include "ExplanationGenerator.h"
 #include "ResultList.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 
@@ -22,6 +23,9 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
     out << u"Ölüm Tarihi       : "_s + particulars.OlumTarihi;
     out << u"Ölüm Saati        : "_s + particulars.OlumSaati;
     out << QString() << stars << QString();
+    // What came out of the estate before the division.
+    if (result.settlementInput.hasDeductions())
+        out << SettlementTexts::summary(result.settlementInput, result.settlement) << QString();
 
     for (const ResultRow &row : result.rows) {
         out << u"* "_s + row.name;
@@ -29,10 +33,11 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
                    u")  (Yüzde :"_s + row.percent + u")   (Hisse :"_s + row.money + u')';
         if (kind == Kind::WithExplanations) {
             if (const auto explanation = AciklamaTurkce(calc, row.id, languageCode))
-                out << *explanation;
+                out << *explanation << SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
         }
         out << QString(124, u'-');
     }
+    out << result.listNotes;
     return out;
 }
 
