@@ -129,11 +129,12 @@ TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent)
       m_opener(&DesktopAddressOpener::instance())
 {
     setObjectName(u"AnaF"_s);
-    setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+    setWindowTitle(SettingsTexts::mainWindowCaption());
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
     connectCalculator();
+    connectResults();
     buildTeachingPages();
     buildSettingsCommands();
     resize(976, 613 + menuBar()->sizeHint().height());
@@ -159,26 +160,53 @@ void TAnaF::FormCreate()
 
 void TAnaF::createDialogs()
 {
-    GirisF = new TGirisF(this);
-    HakkindaF = new THakkindaF(this);
-    OlenF = new TOlenF(this);
-    AdimAdimF = new TAdimAdimF(this);
-    SecimF = new TSecimF(this);
-    BabaF = new TBabaF(this);
-    DedeF = new TDedeF(this);
-    AKardesF = new TAKardesF(this);
-    KariF = new TKariF(this);
-    KocaF = new TKocaF(this);
-    KizF = new TKizF(this);
-    OglunKiziF = new TOglunKiziF(this);
-    ABKKF = new TABKKF(this);
-    NineF = new TNineF(this);
-    BKKF = new TBKKF(this);
-    AnneF = new TAnneF(this);
-    SonucF = new TSonucF(this);
-    BilgiF = new TBilgiF(this);
-    connectDataForm();
-    connectResults();
+    dialog(GirisF);
+    dialog(HakkindaF);
+    dialog(OlenF);
+    dialog(AdimAdimF);
+    dialog(SecimF);
+    for (const QString &name : {u"BabaF"_s, u"DedeF"_s, u"AKardesF"_s, u"KariF"_s, u"KocaF"_s, u"KizF"_s,
+                                u"OglunKiziF"_s, u"ABKKF"_s, u"NineF"_s, u"BKKF"_s, u"AnneF"_s})
+        teachingWindow(name);
+    dialog(SonucF);
+    dialog(BilgiF);
+}
+
+void TAnaF::wireDialog(QDialog *window)
+{
+    connectDataForm(window);
+    if (window == SonucF)
+        SonucF->setPrompt(&m_prompt);
+    // Captions once set stay set, whatever language follows; a window created after them gets them.
+    if (m_turkishCaptions)
+        CaptionApplier::apply(this, SettingsTexts::turkishCaptions(), window->objectName());
+}
+
+TeachingWindow *TAnaF::teachingWindow(const QString &objectName)
+{
+    if (objectName == u"BabaF"_s)
+        return dialog(BabaF);
+    if (objectName == u"DedeF"_s)
+        return dialog(DedeF);
+    if (objectName == u"AKardesF"_s)
+        return dialog(AKardesF);
+    if (objectName == u"KariF"_s)
+        return dialog(KariF);
+    if (objectName == u"KocaF"_s)
+        return dialog(KocaF);
+    if (objectName == u"KizF"_s)
+        return dialog(KizF);
+    if (objectName == u"OglunKiziF"_s)
+        return dialog(OglunKiziF);
+    if (objectName == u"ABKKF"_s)
+        return dialog(ABKKF);
+    if (objectName == u"NineF"_s)
+        return dialog(NineF);
+    if (objectName == u"BKKF"_s)
+        return dialog(BKKF);
+    if (objectName == u"AnneF"_s)
+        return dialog(AnneF);
+    return nullptr;
 }
 
 void TAnaF::buildMenus()
@@ -403,6 +431,7 @@ void TAnaF::applyLanguage(int code)
     // Only Turkish sets captions; the window design's own texts serve every other code.
     if (code != 1)
         return;
+    m_turkishCaptions = true;
     CaptionApplier::apply(this, SettingsTexts::turkishCaptions());
     ComboBox1->clear();
     ComboBox1->addItems(Addresses::lessonTitles(1));
@@ -485,8 +514,7 @@ void TAnaF::buildTeachingPages()
     for (int i = 0; i < heirs.size(); ++i) {
         const QString window = links[i].window;
         connect(heirs[i], &ClickableLabel::clicked, this, [this, window] {
-            // The teaching windows exist from createDialogs on; a click before that does nothing.
-            if (auto *w = findChild<TeachingWindow *>(window, Qt::FindDirectChildrenOnly)) {
+            if (TeachingWindow *w = teachingWindow(window)) {
                 w->setServices(&m_prompt, m_opener);
                 w->exec();
             }
@@ -546,17 +574,13 @@ void TAnaF::Lgate1Click()
 
 void TAnaF::Hakknda1Click()
 {
-    if (!HakkindaF)
-        return;
-    HakkindaF->setAddressOpener(m_opener);
+    dialog(HakkindaF)->setAddressOpener(m_opener);
     HakkindaF->exec();
 }
 
 void TAnaF::DilDeitir1Click()
 {
-    if (!GirisF)
-        return;
-    GirisF->setContext(&m_db, Edit6, &m_prompt);
+    dialog(GirisF)->setContext(&m_db, Edit6, &m_prompt);
     GirisF->exec();
     FormShow();
 }

@@ -16,6 +16,7 @@ class IUserPrompt;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -55,7 +56,8 @@ public:
     TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent = nullptr);
     ~TAnaF() override;
 
-    // Creates the modal windows once, in start-up order (the data module already exists).
+    // Creates every modal window now, in start-up order (the data module already exists). Without
+    // it each window is created the first time it is needed, which keeps the start-up short.
     void createDialogs();
 
     // Window shown: data folder, database, language, lists, home page. Safe to run twice.
@@ -183,7 +185,20 @@ private:
     void buildTeachingPages();
     void buildSettingsCommands();
     void connectCalculator();
-    void connectDataForm();
+    // The modal window behind a member, created on first use.
+    template<typename W>
+    W *dialog(W *&member)
+    {
+        if (!member) {
+            member = new W(this);
+            wireDialog(member);
+        }
+        return member;
+    }
+    // Connects a newly created modal window and gives it the Turkish captions the others have.
+    void wireDialog(QDialog *window);
+    class TeachingWindow *teachingWindow(const QString &objectName);
+    void connectDataForm(QDialog *window);
     void connectResults();
     void showReport(int tag);
     // The result list as its cells show it, for the report and the Rapor copy.
@@ -201,6 +216,8 @@ private:
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     bool m_shownOnce = false;
+    // Whether the Turkish captions were set; a window created later gets them too.
+    bool m_turkishCaptions = false;
     std::unique_ptr<Calculation> m_calc;
     GuidedState m_guided;
     std::function<void()> m_afterListRebuilt;

@@ -10,6 +10,8 @@
 #include "guided/StepPrompt.h"
 #include "guided/StepWindowAsker.h"
 #include "guided/TAdimAdimF.h"
+#include "guided/TOlenF.h"
+#include "guided/TSecimF.h"
 #include "results/DigitsValidator.h"
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
@@ -148,7 +150,7 @@ void TAnaF::runAction(const std::function<void()> &action)
 
 void TAnaF::startMode(int hesapTuru)
 {
-    BilgiF->exec();
+    dialog(BilgiF)->exec();
     runAction([&] {
         HeirRows::removeAll(m_db);
         m_guided.HesapTuru = hesapTuru;
@@ -173,7 +175,7 @@ void TAnaF::Button3Click()
         GuidedFlow flow(m_db, m_guided);
         flow.begin();
         ListeAl_Turkce();
-        StepWindowAsker asker(*OlenF, *AdimAdimF);
+        StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
         // A cancelled step has already recomputed the rows entered so far.
         if (flow.run(asker) == GuidedFlow::End::Finished)
             recompute();
@@ -225,7 +227,7 @@ void TAnaF::Ekle()
     runAction([&] {
         if (m_guided.HesapTuru == 3) {
             // The step window asks how many and their answers; a cancel has already recomputed.
-            StepWindowAsker asker(*OlenF, *AdimAdimF);
+            StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
             added = StepPrompt::addHeirs(m_db, m_guided, asker, int(kind));
         } else {
             HeirRows::append(m_db, kind);
@@ -325,17 +327,20 @@ void TAnaF::ListeAl_Turkce()
         m_afterListRebuilt();
 }
 
-void TAnaF::connectDataForm()
+void TAnaF::connectDataForm(QDialog *window)
 {
-    AdimAdimF->setSelectionWindow(SecimF);
-    AdimAdimF->setUserPrompt(&m_prompt);
-    AdimAdimF->setRecompute([this] { recompute(); });
-    connect(BilgiF, &TBilgiF::estateAccepted, this, [this](const QString &digits) {
-        Edit5->setText(digits);
-        Edit1->setText(TurkishNumber::estate(digits));
-    });
-    connect(BilgiF, &TBilgiF::estateTooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
-            Qt::QueuedConnection);
+    if (window == AdimAdimF) {
+        AdimAdimF->setSelectionWindow(dialog(SecimF));
+        AdimAdimF->setUserPrompt(&m_prompt);
+        AdimAdimF->setRecompute([this] { recompute(); });
+    } else if (window == BilgiF) {
+        connect(BilgiF, &TBilgiF::estateAccepted, this, [this](const QString &digits) {
+            Edit5->setText(digits);
+            Edit1->setText(TurkishNumber::estate(digits));
+        });
+        connect(BilgiF, &TBilgiF::estateTooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+                Qt::QueuedConnection);
+    }
 }
 
 void TAnaF::Edit1Enter()

@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 void TAnaF::connectResults()
 {
-    SonucF->setPrompt(&m_prompt);
     // A click, or the keyboard moving to another line, explains the line; every rebuild of the
     // list explains the line it keeps selected.
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TAnaF::StringGrid1Click);
@@ -67,7 +66,8 @@ ResultTable TAnaF::gridTable() const
 
 void TAnaF::showReport(int tag)
 {
-    SonucF->Tag = tag;
+    dialog(SonucF)->Tag = tag;
+    dialog(BilgiF);
     const Particulars particulars{BilgiF->AdiSoyadi->text(),   BilgiF->TCno->text(),       BilgiF->AnneBabaAdi->text(),
                                   BilgiF->DogumTarihi->text(), BilgiF->OlumTarihi->text(), BilgiF->OlumSaati->text()};
     bool built = false;

@@ -1,11 +1,20 @@
+#include "app/ProgramIdentity.h"
 #include "app/TAnaF.h"
+#include "results/TBilgiF.h"
+#include "settings/SettingsTexts.h"
+#include "settings/TGirisF.h"
 #include "settings/Verses.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
+#include "ModalScript.h"
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
+#include "teaching/ClickableLabel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +139,95 @@ private slots:
         QVERIFY(w.PageControl1->isHidden());
         QCOMPARE(visibleTabs(w.PageControl1), 0);
         QCOMPARE(w.PageControl2->currentIndex(), 0);
+    }
+
+    // What the desktop learns from the program: the entry it belongs to, its version, and the
+    // drawn icon, which every window shows.
+    void identityAndWindowIcon()
+    {
+        ProgramIdentity::apply();
+        QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.varzun"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VARZUN_PROJECT_VERSION));
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        // The star fills the middle; the rounded corner of the panel leaves the very corner clear.
+        QCOMPARE(icon.pixelColor(32, 32).alpha(), 255);
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ui5"_s);
+        TAnaF w(d, prompt);
+        QCOMPARE(w.windowTitle(), SettingsTexts::mainWindowCaption());
+        QCOMPARE(w.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // The modal windows are created when they first open, and then look and work as if they had
+    // been there from the start: the Turkish captions, once set, reach a window created later.
+    void windowsOpenOnFirstUse_data()
+    {
+        QTest::addColumn<int>("storedLanguage"); // -1: none stored, which means Turkish
+        QTest::addColumn<bool>("chooseEnglish");
+        QTest::addColumn<QString>("aboutTitle");
+        QTest::newRow("Turkish") << -1 << false << u"Hakkımızda"_s;
+        QTest::newRow("English") << 0 << false << u"Hakkında"_s;
+        QTest::newRow("Turkish, then English chosen") << -1 << true << u"Hakkımızda"_s;
+    }
+    void windowsOpenOnFirstUse()
+    {
+        QFETCH(int, storedLanguage);
+        QFETCH(bool, chooseEnglish);
+        QFETCH(QString, aboutTitle);
+        TempDataFolder tmp;
+        if (storedLanguage >= 0)
+            tmp.storeLanguage(storedLanguage);
+        ScriptedPrompt prompt;
+        Td d(u"ui6"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.findChildren<QDialog *>().isEmpty());
+
+        ModalScript script;
+        if (chooseEnglish) {
+            script.expect(u"GirisF"_s, [](QDialog *dialog) {
+                auto *chooser = static_cast<TGirisF *>(dialog);
+                chooser->RadioButton1->setChecked(true);
+                QTest::mouseClick(chooser->Button1, Qt::LeftButton);
+            });
+            w.DilDeitir1->trigger();
+            QCOMPARE(w.Edit6->text(), u"0"_s);
+        }
+        QString shownTitle;
+        script.expect(u"HakkindaF"_s, [&](QDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            dialog->reject();
+        });
+        w.Hakknda1->trigger();
+        QCOMPARE(shownTitle, aboutTitle);
+
+        // The data form hands its estate to the main window.
+        script.expect(u"BilgiF"_s, [](QDialog *dialog) {
+            auto *form = static_cast<TBilgiF *>(dialog);
+            form->Tutar->setFocus();
+            form->Tutar->selectAll();
+            QTest::keyClick(form->Tutar, Qt::Key_Backspace);
+            QTest::keyClicks(form->Tutar, u"2500"_s);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+        });
+        w.DirektHesaplama1->trigger();
+        QCOMPARE(w.Edit5->text(), u"2500"_s);
+
+        // A heir's name on the reference page opens its teaching window.
+        script.expect(u"BabaF"_s, [](QDialog *dialog) { dialog->reject(); });
+        w.EshablVarzun1->trigger();
+        auto *father = w.TabSheet3->findChild<ClickableLabel *>(u"Label10"_s);
+        QVERIFY(father);
+        QTest::mouseClick(father, Qt::LeftButton);
+
+        QVERIFY(script.finished());
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
+        QVERIFY(prompt.messages.isEmpty());
     }
 };
 

@@ -255,7 +255,7 @@ private slots:
             }
         }
         QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkımızda"_s);
-        QCOMPARE(w.HakkindaF->Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
+        QCOMPARE(w.HakkindaF->Label1->text(), SettingsTexts::aboutVersionLine());
         QCOMPARE(w.Label1->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
         QCOMPARE(plain(w.HisseHesapla1->title()), u"Hisse Hesaplama"_s);
         QVERIFY(w.HisseHesapla1->title().contains(u'&')); // the keyboard path survives

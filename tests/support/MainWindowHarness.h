@@ -18,6 +18,7 @@
 
 // A main window on a fresh temporary data folder with a scripted prompt, and the moves a user
 // makes on the calculator tab: start the direct mode through the data form, double-click kinds.
+// As in the program, each modal window is created when it first opens.
 class MainWindowHarness
 {
 public:
@@ -25,7 +26,6 @@ public:
         : prompt(std::make_unique<ScriptedPrompt>()), db(std::make_unique<Td>(connectionName)),
           window(std::make_unique<TAnaF>(*db, *prompt))
     {
-        window->createDialogs();
         window->show();
         window->activateWindow();
     }

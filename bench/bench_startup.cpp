@@ -1,0 +1,311 @@
+// Start-up time: from starting the process to the first painted frame of the shown main window,
+// for the program's own start (the real main window with its windows, on a temporary data folder)
+// against a bare QMainWindow of the same size, each in a fresh process of this same binary.
+// Run under the platform to be measured: QT_QPA_PLATFORM=offscreen, or xvfb-run for a real X server.
+//
+// The "piece" benchmarks measure one ingredient of the start alone, first use in a fresh process
+// after QApplication, to show where the time goes. Pieces overlap (the first text drawn loads the
+// fonts, whichever piece draws it), so they do not add up to the whole start.
+
+#include "app/HomePicture.h"
+#include "app/MessageBoxPrompt.h"
+#include "app/ProgramIdentity.h"
+#include "app/TAnaF.h"
+#include "guided/TAdimAdimF.h"
+#include "guided/TOlenF.h"
+#include "guided/TSecimF.h"
+#include "results/TBilgiF.h"
+#include "results/TSonucF.h"
+#include "settings/StyleApplier.h"
+#include "settings/TGirisF.h"
+#include "settings/VisualStyles.h"
+#include "storage/Td.h"
+#include "teaching/TABKKF.h"
+#include "teaching/TAKardesF.h"
+#include "teaching/TAnneF.h"
+#include "teaching/TBKKF.h"
+#include "teaching/TBabaF.h"
+#include "teaching/TDedeF.h"
+#include "teaching/THakkindaF.h"
+#include "teaching/TKariF.h"
+#include "teaching/TKizF.h"
+#include "teaching/TKocaF.h"
+#include "teaching/TNineF.h"
+#include "teaching/TOglunKiziF.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Nanoseconds on the monotonic clock, which parent and child processes share.
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+const char *const spawnedAtVariable = "VARZUN_BENCH_SPAWNED_NS";
+
+// ---- Child side: one start, its figures printed as "name milliseconds" lines.
+
+class Figures
+{
+public:
+    explicit Figures(qint64 mainNs) : m_mainNs(mainNs), m_lastNs(mainNs) {}
+
+    // The time since the previous mark, under a phase name.
+    void mark(const char *phase)
+    {
+        const qint64 now = nowNs();
+        add(phase, now - m_lastNs);
+        m_lastNs = now;
+    }
+    void add(const char *name, qint64 ns) { m_out << name << ' ' << double(ns) / 1e6 << '\n'; }
+
+    // The totals: since main() and since the parent started the process.
+    void finish()
+    {
+        const qint64 now = nowNs();
+        add("main", now - m_mainNs);
+        const qint64 spawned = qEnvironmentVariable(spawnedAtVariable).toLongLong();
+        if (spawned > 0)
+            add("total", now - spawned);
+        std::fputs(m_text.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    qint64 m_mainNs;
+    qint64 m_lastNs;
+    QString m_text;
+    QTextStream m_out{&m_text};
+};
+
+// Shows the window and returns once it has painted its first frame: the paint events of one
+// frame are all delivered while a single update request is handled.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+
+    void showAndWait()
+    {
+        m_window->show();
+        while (!m_painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->window() == m_window)
+                m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_painted = false;
+};
+
+// The bare reference: an empty main window of the program's size.
+int childBare(int argc, char **argv, qint64 mainNs)
+{
+    Figures figures(mainNs);
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(976, 613);
+    FirstFrame(&window).showAndWait();
+    figures.finish();
+    return 0;
+}
+
+// The program's own start, step for step as its main() does it.
+int childVarzun(int argc, char **argv, qint64 mainNs)
+{
+    Figures figures(mainNs);
+    QApplication app(argc, argv);
+    figures.mark("app");
+    ProgramIdentity::apply();
+    MessageBoxPrompt prompt;
+    Td d;
+    figures.mark("identity");
+    TAnaF AnaF(d, prompt);
+    prompt.setParent(&AnaF);
+    figures.mark("window");
+    FirstFrame(&AnaF).showAndWait();
+    figures.mark("show");
+    figures.finish();
+    return 0;
+}
+
+template<typename... Windows>
+void createWindows()
+{
+    (benchmark::DoNotOptimize(std::make_unique<Windows>()), ...);
+}
+
+// One ingredient alone, first use after QApplication.
+int childPiece(int argc, char **argv, qint64 mainNs, const QString &piece)
+{
+    Figures figures(mainNs);
+    QApplication app(argc, argv);
+    const QMap<QString, std::function<void()>> pieces = {
+        {u"fonts"_s, [] { benchmark::DoNotOptimize(QFontDatabase::families()); }},
+        {u"style"_s, [] { StyleApplier::apply(VisualStyles::resolve({})); }},
+        {u"picture"_s, [] { benchmark::DoNotOptimize(HomePicture::make(QSize(940, 260))); }},
+        {u"icon"_s, [] { benchmark::DoNotOptimize(QIcon(ProgramIdentity::iconResource()).pixmap(64)); }},
+        {u"teaching"_s,
+         [] {
+             createWindows<TBabaF, TDedeF, TAKardesF, TKariF, TKocaF, TKizF, TOglunKiziF, TABKKF, TNineF, TBKKF,
+                           TAnneF, THakkindaF>();
+         }},
+        {u"steps"_s, [] { createWindows<TOlenF, TAdimAdimF, TSecimF, TGirisF>(); }},
+        {u"results"_s, [] { createWindows<TSonucF, TBilgiF>(); }},
+    };
+    const auto run = pieces.value(piece);
+    if (!run)
+        return 2;
+    figures.mark("app");
+    run();
+    figures.mark("piece");
+    figures.finish();
+    return 0;
+}
+
+int runChild(int argc, char **argv, qint64 mainNs)
+{
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    if (mode == u"bare"_s)
+        return childBare(argc, argv, mainNs);
+    if (mode == u"varzun"_s)
+        return childVarzun(argc, argv, mainNs);
+    if (mode == u"piece"_s && argc > 3)
+        return childPiece(argc, argv, mainNs, QString::fromLocal8Bit(argv[3]));
+    return 2;
+}
+
+// ---- Parent side: each iteration starts one child and takes its figures.
+
+using ChildFigures = QMap<QString, double>;
+
+// The data folder the children share: the first start creates the database, the others open it.
+QString dataHome()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+ChildFigures startChild(const QStringList &arguments)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_DATA_HOME"_s, dataHome());
+    env.insert(QString::fromLatin1(spawnedAtVariable), QString::number(nowNs()));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{u"--child"_s} + arguments);
+    ChildFigures figures;
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return figures;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
+    }
+    return figures;
+}
+
+// One iteration per child; the iteration time is the child's own total, and the named phases are
+// reported as counters (milliseconds, averaged over the iterations).
+void runStarts(benchmark::State &state, const QStringList &arguments, const QStringList &phases,
+               bool againstBare = false)
+{
+    startChild(arguments); // the first start creates the data folder and warms the file cache
+    QMap<QString, double> sums;
+    double bareSum = 0, ownSum = 0;
+    for (auto _ : state) {
+        // The bare window right before each start, so both see the same machine load.
+        if (againstBare)
+            bareSum += startChild({u"bare"_s}).value(u"total"_s);
+        const ChildFigures f = startChild(arguments);
+        if (!f.contains(u"total"_s)) {
+            state.SkipWithError("the child start failed");
+            return;
+        }
+        ownSum += f.value(u"total"_s);
+        state.SetIterationTime(f.value(u"total"_s) / 1000.0);
+        for (const QString &phase : phases)
+            sums[phase] += f.value(phase);
+    }
+    const double n = double(state.iterations());
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        state.counters[it.key().toStdString() + "_ms"] = it.value() / n;
+    if (againstBare && bareSum > 0) {
+        state.counters["bare_ms"] = bareSum / n;
+        state.counters["x_bare"] = ownSum / bareSum;
+    }
+}
+
+void bareWindow(benchmark::State &state)
+{
+    runStarts(state, {u"bare"_s}, {u"main"_s});
+}
+
+void programStart(benchmark::State &state)
+{
+    runStarts(state, {u"varzun"_s}, {u"app"_s, u"identity"_s, u"window"_s, u"show"_s, u"main"_s},
+              true);
+}
+
+void piece(benchmark::State &state, const char *name)
+{
+    runStarts(state, {u"piece"_s, QString::fromLatin1(name)}, {u"piece"_s});
+}
+
+} // namespace
+
+BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(programStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(piece, fonts, "fonts")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, style, "style")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, picture, "picture")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, icon, "icon")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, teaching, "teaching")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, steps, "steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(piece, results, "results")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    const qint64 mainNs = nowNs();
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv, mainNs);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
