@@ -1,12 +1,13 @@
 // Start-up time: from starting the process to the first painted frame of the shown main window,
-// for the program's own start (the real main window with its windows, on a temporary data folder)
-// against a bare QMainWindow of the same size, each in a fresh process of this same binary.
+// for the program's own start (its main() step for step, on a temporary data folder) against a
+// bare QMainWindow of the same size (startup_bare), each start in a fresh process.
 // Run under the platform to be measured: QT_QPA_PLATFORM=offscreen, or xvfb-run for a real X server.
 //
 // The "piece" benchmarks measure one ingredient of the start alone, first use in a fresh process
 // after QApplication, to show where the time goes. Pieces overlap (the first text drawn loads the
 // fonts, whichever piece draws it), so they do not add up to the whole start.
 
+#include "StartupFigures.h"
 #include "app/HomePicture.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/ProgramIdentity.h"
@@ -36,110 +37,24 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMainWindow>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using StartupFigures::Figures;
+using StartupFigures::FirstFrame;
+using StartupFigures::nowNs;
 
 namespace {
-
-// Nanoseconds on the monotonic clock, which parent and child processes share.
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-const char *const spawnedAtVariable = "VARZUN_BENCH_SPAWNED_NS";
-
-// ---- Child side: one start, its figures printed as "name milliseconds" lines.
-
-class Figures
-{
-public:
-    explicit Figures(qint64 mainNs) : m_mainNs(mainNs), m_lastNs(mainNs) {}
-
-    // The time since the previous mark, under a phase name.
-    void mark(const char *phase)
-    {
-        const qint64 now = nowNs();
-        add(phase, now - m_lastNs);
-        m_lastNs = now;
-    }
-    void add(const char *name, qint64 ns) { m_out << name << ' ' << double(ns) / 1e6 << '\n'; }
-
-    // The totals: since main() and since the parent started the process.
-    void finish()
-    {
-        const qint64 now = nowNs();
-        add("main", now - m_mainNs);
-        const qint64 spawned = qEnvironmentVariable(spawnedAtVariable).toLongLong();
-        if (spawned > 0)
-            add("total", now - spawned);
-        std::fputs(m_text.toUtf8().constData(), stdout);
-        std::fflush(stdout);
-    }
-
-private:
-    qint64 m_mainNs;
-    qint64 m_lastNs;
-    QString m_text;
-    QTextStream m_out{&m_text};
-};
-
-// Shows the window and returns once it has painted its first frame: the paint events of one
-// frame are all delivered while a single update request is handled.
-class FirstFrame : public QObject
-{
-public:
-    explicit FirstFrame(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
-    ~FirstFrame() override { qApp->removeEventFilter(this); }
-
-    void showAndWait()
-    {
-        m_window->show();
-        while (!m_painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && widget->window() == m_window)
-                m_painted = true;
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    bool m_painted = false;
-};
-
-// The bare reference: an empty main window of the program's size.
-int childBare(int argc, char **argv, qint64 mainNs)
-{
-    Figures figures(mainNs);
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(976, 613);
-    FirstFrame(&window).showAndWait();
-    figures.finish();
-    return 0;
-}
 
 // The program's own start, step for step as its main() does it.
 int childVarzun(int argc, char **argv, qint64 mainNs)
@@ -148,6 +63,7 @@ int childVarzun(int argc, char **argv, qint64 mainNs)
     QApplication app(argc, argv);
     figures.mark("app");
     ProgramIdentity::apply();
+    StyleApplier::applyStoredLook();
     MessageBoxPrompt prompt;
     Td d;
     figures.mark("identity");
@@ -197,8 +113,6 @@ int childPiece(int argc, char **argv, qint64 mainNs, const QString &piece)
 int runChild(int argc, char **argv, qint64 mainNs)
 {
     const QString mode = QString::fromLocal8Bit(argv[2]);
-    if (mode == u"bare"_s)
-        return childBare(argc, argv, mainNs);
     if (mode == u"varzun"_s)
         return childVarzun(argc, argv, mainNs);
     if (mode == u"piece"_s && argc > 3)
@@ -217,18 +131,24 @@ QString dataHome()
     return dir.path();
 }
 
+// Starts this benchmark as a child with these arguments, or the bare program for "bare".
 ChildFigures startChild(const QStringList &arguments)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_DATA_HOME"_s, dataHome());
-    env.insert(QString::fromLatin1(spawnedAtVariable), QString::number(nowNs()));
+    env.insert(QString::fromLatin1(StartupFigures::spawnedAtVariable), QString::number(nowNs()));
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{u"--child"_s} + arguments);
+    if (arguments == QStringList{u"bare"_s})
+        child.start(QCoreApplication::applicationDirPath() + u"/startup_bare"_s, {});
+    else
+        child.start(QCoreApplication::applicationFilePath(), QStringList{u"--child"_s} + arguments);
     ChildFigures figures;
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+    // The platform's notes on stderr matter only when a start fails.
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fputs(child.readAllStandardError().constData(), stderr);
         return figures;
+    }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2)
@@ -242,7 +162,12 @@ ChildFigures startChild(const QStringList &arguments)
 void runStarts(benchmark::State &state, const QStringList &arguments, const QStringList &phases,
                bool againstBare = false)
 {
-    startChild(arguments); // the first start creates the data folder and warms the file cache
+    // The first start creates the data folder and warms the file cache; it is not measured.
+    static QSet<QStringList> warm;
+    if (!warm.contains(arguments)) {
+        warm.insert(arguments);
+        startChild(arguments);
+    }
     QMap<QString, double> sums;
     double bareSum = 0, ownSum = 0;
     for (auto _ : state) {
@@ -284,17 +209,25 @@ void piece(benchmark::State &state, const char *name)
     runStarts(state, {u"piece"_s, QString::fromLatin1(name)}, {u"piece"_s});
 }
 
+// A start is noisy on a shared machine: the median of single starts repeated.
+template<int repetitions>
+void starts(benchmark::internal::Benchmark *b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions);
+    b->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
-BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(programStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(piece, fonts, "fonts")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, style, "style")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, picture, "picture")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, icon, "icon")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, teaching, "teaching")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, steps, "steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(piece, results, "results")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(bareWindow)->Apply(starts<15>);
+BENCHMARK(programStart)->Apply(starts<15>);
+BENCHMARK_CAPTURE(piece, fonts, "fonts")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, style, "style")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, picture, "picture")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, icon, "icon")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, teaching, "teaching")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, steps, "steps")->Apply(starts<7>);
+BENCHMARK_CAPTURE(piece, results, "results")->Apply(starts<7>);
 
 int main(int argc, char **argv)
 {

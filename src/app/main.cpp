@@ -1,6 +1,7 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/ProgramIdentity.h"
 #include "app/TAnaF.h"
+#include "settings/StyleApplier.h"
 #include "storage/Td.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
+    StyleApplier::applyStoredLook();
 
     MessageBoxPrompt prompt;
     Td d;
