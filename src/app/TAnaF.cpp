@@ -165,9 +165,8 @@ void TAnaF::createDialogs()
     dialog(OlenF);
     dialog(AdimAdimF);
     dialog(SecimF);
-    for (const QString &name : {u"BabaF"_s, u"DedeF"_s, u"AKardesF"_s, u"KariF"_s, u"KocaF"_s, u"KizF"_s,
-                                u"OglunKiziF"_s, u"ABKKF"_s, u"NineF"_s, u"BKKF"_s, u"AnneF"_s})
-        teachingWindow(name);
+    for (const HeirLink &link : ReferenceTexts::heirLinks())
+        teachingWindow(link.window);
     dialog(SonucF);
     dialog(BilgiF);
 }
@@ -184,28 +183,23 @@ void TAnaF::wireDialog(QDialog *window)
 
 TeachingWindow *TAnaF::teachingWindow(const QString &objectName)
 {
-    if (objectName == u"BabaF"_s)
-        return dialog(BabaF);
-    if (objectName == u"DedeF"_s)
-        return dialog(DedeF);
-    if (objectName == u"AKardesF"_s)
-        return dialog(AKardesF);
-    if (objectName == u"KariF"_s)
-        return dialog(KariF);
-    if (objectName == u"KocaF"_s)
-        return dialog(KocaF);
-    if (objectName == u"KizF"_s)
-        return dialog(KizF);
-    if (objectName == u"OglunKiziF"_s)
-        return dialog(OglunKiziF);
-    if (objectName == u"ABKKF"_s)
-        return dialog(ABKKF);
-    if (objectName == u"NineF"_s)
-        return dialog(NineF);
-    if (objectName == u"BKKF"_s)
-        return dialog(BKKF);
-    if (objectName == u"AnneF"_s)
-        return dialog(AnneF);
+    const std::pair<QString, std::function<TeachingWindow *()>> windows[] = {
+        {u"BabaF"_s, [this] { return dialog(BabaF); }},
+        {u"DedeF"_s, [this] { return dialog(DedeF); }},
+        {u"AKardesF"_s, [this] { return dialog(AKardesF); }},
+        {u"KariF"_s, [this] { return dialog(KariF); }},
+        {u"KocaF"_s, [this] { return dialog(KocaF); }},
+        {u"KizF"_s, [this] { return dialog(KizF); }},
+        {u"OglunKiziF"_s, [this] { return dialog(OglunKiziF); }},
+        {u"ABKKF"_s, [this] { return dialog(ABKKF); }},
+        {u"NineF"_s, [this] { return dialog(NineF); }},
+        {u"BKKF"_s, [this] { return dialog(BKKF); }},
+        {u"AnneF"_s, [this] { return dialog(AnneF); }},
+    };
+    for (const auto &[name, window] : windows) {
+        if (name == objectName)
+            return window();
+    }
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -147,7 +148,7 @@ private slots:
     {
         ProgramIdentity::apply();
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.varzun"_s);
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(VARZUN_PROJECT_VERSION));
+        QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(VARZUN_PROJECT_VERSION));
         const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
         QCOMPARE(icon.size(), QSize(64, 64));
         // The star fills the middle; the rounded corner of the panel leaves the very corner clear.

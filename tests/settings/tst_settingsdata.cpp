@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(SettingsTexts::aboutVersionLine(u"2.0"_s), u"VARZUN PROGRAMI Ver 2.0"_s);
         QCOMPARE(SettingsTexts::mainWindowCaption(u"2.1"_s), u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.1"_s);
 
-        const QString version = QStringLiteral(VARZUN_PROJECT_VERSION);
+        const QString version = QString::fromLatin1(VARZUN_PROJECT_VERSION);
         QCOMPARE(QString::fromLatin1(ProgramVersion::text), version);
         QCOMPARE(SettingsTexts::mainWindowCaption(), SettingsTexts::mainWindowCaption(version));
         QCOMPARE(SettingsTexts::aboutVersionLine(), SettingsTexts::aboutVersionLine(version));
