@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace StartupFigures {
 
@@ -22,25 +23,40 @@ inline qint64 nowNs()
         .count();
 }
 
-// One start's figures, printed as "name milliseconds" lines for the benchmark to read.
+// Nanoseconds of processor time this process has used: unlike the clock on the wall, it does
+// not grow while other programs have the processor.
+inline qint64 cpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// One start's figures, printed as "name milliseconds" lines for the benchmark to read: each phase
+// on the wall clock and, as "name_cpu", in processor time.
 class Figures
 {
 public:
-    explicit Figures(qint64 mainNs) : m_mainNs(mainNs), m_lastNs(mainNs) {}
+    explicit Figures(qint64 mainNs) : m_mainNs(mainNs), m_lastNs(mainNs), m_lastCpuNs(cpuNs()) {}
 
     // The time since the previous mark, under a phase name.
     void mark(const char *phase)
     {
         const qint64 now = nowNs();
+        const qint64 cpu = cpuNs();
         add(phase, now - m_lastNs);
+        add(QByteArray(phase) + "_cpu", cpu - m_lastCpuNs);
         m_lastNs = now;
+        m_lastCpuNs = cpu;
     }
 
-    // The totals: since main() and since the benchmark started the process.
+    // The totals: since main() and since the benchmark started the process, and the processor
+    // time of the whole process, loading included.
     void finish()
     {
         const qint64 now = nowNs();
         add("main", now - m_mainNs);
+        add("cpu", cpuNs());
         const qint64 spawned = qEnvironmentVariable(spawnedAtVariable).toLongLong();
         if (spawned > 0)
             add("total", now - spawned);
@@ -49,10 +65,11 @@ public:
     }
 
 private:
-    void add(const char *name, qint64 ns) { m_out << name << ' ' << double(ns) / 1e6 << '\n'; }
+    void add(const QByteArray &name, qint64 ns) { m_out << name << ' ' << double(ns) / 1e6 << '\n'; }
 
     qint64 m_mainNs;
     qint64 m_lastNs;
+    qint64 m_lastCpuNs;
     QString m_text;
     QTextStream m_out{&m_text};
 };

@@ -1,7 +1,6 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/ProgramIdentity.h"
 #include "app/TAnaF.h"
-#include "settings/StyleApplier.h"
 #include "storage/Td.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
-    StyleApplier::applyStoredLook();
 
     MessageBoxPrompt prompt;
     Td d;

@@ -1,8 +1,6 @@
 #include "StyleApplier.h"
 
-#include "StyleFile.h"
 #include "VisualStyles.h"
-#include "storage/VarzunError.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -61,22 +59,11 @@ QPalette paletteOf(const StyleLook &look)
     return pal;
 }
 
-// Whether the look applied last is this one and its colours and style sheet are still in place.
-bool wearsAlready(const StyleLook &look)
-{
-    if (current() != look.name)
-        return false;
-    const QPalette expected = look.platformLook ? QApplication::style()->standardPalette() : paletteOf(look);
-    return QApplication::palette() == expected && qApp->styleSheet() == VisualStyles::styleSheet(look);
-}
-
 } // namespace
 
 void apply(const StyleLook &look)
 {
     platformStyle(); // remember the platform's style before replacing it
-    if (wearsAlready(look))
-        return;
     if (look.platformLook) {
         QApplication::setStyle(platformStyle());
         QApplication::setPalette(QApplication::style()->standardPalette());
@@ -86,18 +73,6 @@ void apply(const StyleLook &look)
     }
     qApp->setStyleSheet(VisualStyles::styleSheet(look));
     current() = look.name;
-}
-
-void applyStoredLook()
-{
-    QString number;
-    try {
-        if (StyleFile::exists())
-            number = StyleFile::readFirstLine();
-    } catch (const VarzunError &) {
-        return;
-    }
-    apply(VisualStyles::resolve(number));
 }
 
 QString currentName()

@@ -159,40 +159,6 @@ private slots:
         QVERIFY(prompt.messages.isEmpty());
     }
 
-    // The program puts on the stored look before it builds any window; a style file it cannot
-    // read changes nothing there and is reported by the main window, which reads it again.
-    void storedLookComesBeforeTheWindows_data()
-    {
-        QTest::addColumn<bool>("readable");
-        QTest::addColumn<QString>("look");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("Carbon stored") << true << u"Carbon"_s << 0;
-        QTest::newRow("style file unreadable") << false << u"Light"_s << 1;
-    }
-    void storedLookComesBeforeTheWindows()
-    {
-        QFETCH(bool, readable);
-        QFETCH(QString, look);
-        QFETCH(int, messages);
-        TempDataFolder tmp;
-        DataFolder::ensureExists();
-        if (readable)
-            writeFile(DataFolder::styleFile(), "6\r\n");
-        else
-            QVERIFY(QDir().mkpath(DataFolder::styleFile())); // a folder in the file's place
-        StyleApplier::apply(VisualStyles::resolve(u"16"_s)); // "Light", the look before
-        StyleApplier::applyStoredLook();
-        QCOMPARE(StyleApplier::currentName(), look);
-        if (readable)
-            QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
-        ScriptedPrompt prompt;
-        Td d(u"ap9"_s);
-        TAnaF w(d, prompt);
-        w.show();
-        QCOMPARE(prompt.messages.size(), messages);
-        QCOMPARE(StyleApplier::currentName(), readable ? u"Carbon"_s : u"Slate Classico"_s);
-    }
-
     void styleChosenOnTheCalculatorReturnsHome()
     {
         TempDataFolder tmp;
