@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -175,6 +177,52 @@ private slots:
         w.Kaynak1->trigger();
         QCOMPARE(visibleTabs(w.PageControl1), 1);
         QVERIFY(!w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheet6)));
+    }
+
+    // The look's style sheet reaches every push button and menu bar, those polished before the look
+    // was chosen and those of windows created after it, and nothing else; the platform look takes
+    // it away again.
+    void lookReachesButtonsAndMenuBars()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap10"_s);
+        TAnaF w(d, prompt);
+        w.show();
+        w.findChild<QAction *>(u"Carbon1"_s)->trigger();
+        const StyleLook &carbon = VisualStyles::resolve(u"6"_s);
+        const QString sheet = VisualStyles::styleSheet(carbon);
+        QCOMPARE(w.menuBar()->styleSheet(), sheet);
+        QCOMPARE(w.Button2->styleSheet(), sheet); // on a hidden tab, polished with the window
+        QVERIFY(w.Label1->styleSheet().isEmpty());
+        QVERIFY(w.Edit1->styleSheet().isEmpty());
+        QVERIFY(qApp->styleSheet().isEmpty());
+        // A white panel keeps its dark text under a dark look: the sources page stays readable.
+        w.Kaynak1->trigger();
+        auto *intro = w.TabSheet9->findChild<QLabel *>(u"sourcesIntro"_s);
+        QVERIFY(intro);
+        QTRY_VERIFY(intro->isVisible());
+        const QImage text = w.grab(QRect(intro->mapTo(&w, QPoint()), intro->size())).toImage();
+        int darkest = 255;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x)
+                darkest = qMin(darkest, qGray(text.pixel(x, y)));
+        }
+        QVERIFY2(darkest < 0x60, qPrintable(QString::number(darkest)));
+
+        QDialog later;
+        auto *button = new QPushButton(u"Tamam"_s, &later);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(button->styleSheet(), sheet);
+        // Drawn in the look's button colour, inside its one-pixel border.
+        const QImage face = button->grab().toImage();
+        QCOMPARE(face.pixelColor(3, face.height() / 2), QColor(QRgb(carbon.button)));
+
+        w.findChild<QAction *>(u"Windows1"_s)->trigger();
+        QVERIFY(w.Button2->styleSheet().isEmpty());
+        QVERIFY(button->styleSheet().isEmpty());
+        QVERIFY(w.menuBar()->styleSheet().isEmpty());
     }
 
     void unusableStyleFileShowsAMessageAndGoesOn()
