@@ -45,6 +45,7 @@ class TOglunKiziF;
 class TOlenF;
 class TSecimF;
 class TSonucF;
+class TeachingWindow;
 struct ResultTable;
 
 // The main window: home page, the reference and calculator tabs, the three main menus and the
@@ -197,7 +198,7 @@ private:
     }
     // Connects a newly created modal window and gives it the Turkish captions the others have.
     void wireDialog(QDialog *window);
-    class TeachingWindow *teachingWindow(const QString &objectName);
+    TeachingWindow *teachingWindow(const QString &objectName);
     void connectDataForm(QDialog *window);
     void connectResults();
     void showReport(int tag);

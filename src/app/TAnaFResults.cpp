@@ -67,9 +67,9 @@ ResultTable TAnaF::gridTable() const
 void TAnaF::showReport(int tag)
 {
     dialog(SonucF)->Tag = tag;
-    dialog(BilgiF);
-    const Particulars particulars{BilgiF->AdiSoyadi->text(),   BilgiF->TCno->text(),       BilgiF->AnneBabaAdi->text(),
-                                  BilgiF->DogumTarihi->text(), BilgiF->OlumTarihi->text(), BilgiF->OlumSaati->text()};
+    const TBilgiF *form = dialog(BilgiF);
+    const Particulars particulars{form->AdiSoyadi->text(),   form->TCno->text(),       form->AnneBabaAdi->text(),
+                                  form->DogumTarihi->text(), form->OlumTarihi->text(), form->OlumSaati->text()};
     bool built = false;
     runAction([&] {
         SonucF->setReport(
