@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The windows' answer to the core's questions: plain message boxes with OK, and Yes/No.
+// The windows' answer to the core's questions: plain message boxes with OK (the engine's text, where
+// there is one, under "Ayrıntılar"), and Yes/No.
 class MessageBoxPrompt : public IUserPrompt
 {
 public:
@@ -12,6 +13,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
+    void showDetailedMessage(const QString &text, const QString &details) override;
 
 private:
     QWidget *m_parent;

@@ -379,8 +379,13 @@ void TAnaF::FormShow()
     try {
         StartupData::ensureDatabase(m_db);
         language = StartupData::readLanguageCode(m_db);
+        setCalculationCommandsEnabled(true);
     } catch (const VarzunError &e) {
-        reportError(e);
+        // One message naming the file and the way out, the engine's text under its details; the
+        // commands that would fail on every click stay off until a start or reset that works.
+        m_prompt.showDetailedMessage(e.message(), e.detail());
+        setCalculationCommandsEnabled(false);
+        language = StartupData::readLanguageCodeOrDefault(m_db);
     }
     Edit6->setText(language);
     applyLanguage(Edit6->text().toInt());
@@ -391,6 +396,23 @@ void TAnaF::FormShow()
     ListeAl_EFASABE();
     ListeAl_ZE();
     AnaSayfa1Click();
+}
+
+void TAnaF::setCalculationCommandsEnabled(bool enabled)
+{
+    DirektHesaplama1->setEnabled(enabled);
+    AdmAdm1->setEnabled(enabled);
+}
+
+void TAnaF::openArguments(const QStringList &arguments)
+{
+    Q_UNUSED(arguments) // a case file to open comes with the case files themselves
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void TAnaF::applyLanguage(int code)

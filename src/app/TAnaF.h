@@ -60,6 +60,9 @@ public:
 
     // Window shown: data folder, database, language, lists, home page. Safe to run twice.
     void FormShow();
+    // Another start of the program on the same data folder handed over its command line:
+    // this window comes to the front.
+    void openArguments(const QStringList &arguments);
     void AnaSayfa1Click();
 
     void ListeAl_EFASABE();
@@ -174,6 +177,8 @@ private:
     void buildCalculatorTab();
     void buildHiddenPanel();
     void applyLanguage(int code);
+    // The two calculation modes, off while the database cannot be used.
+    void setCalculationCommandsEnabled(bool enabled);
     void MirasHukuku1Click();
     void EshablVarzun1Click();
     void ASABE1Click();

@@ -10,4 +10,11 @@ public:
     virtual ~IUserPrompt() = default;
     virtual void showMessage(const QString &text) = 0;
     virtual bool askYesNo(const QString &caption, const QString &text) = 0;
+    // A message with the engine's own text kept apart ("Ayrıntılar" of a message box). Where an
+    // answer has no place for it, the message alone is shown.
+    virtual void showDetailedMessage(const QString &text, const QString &details)
+    {
+        Q_UNUSED(details)
+        showMessage(text);
+    }
 };

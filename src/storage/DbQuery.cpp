@@ -248,8 +248,13 @@ void DbQuery::loadColumns(const QString &table)
 
 void DbQuery::append()
 {
-    if (!m_open)
-        open();
+    if (!m_open) {
+        // Appending needs no rows read first: the new row is then the only one the query holds.
+        m_rows.clear();
+        m_columns.clear();
+        m_pos = 0;
+        m_open = true;
+    }
     loadColumns(tableName());
     m_buffer = Row();
     m_buffer.values = QList<QVariant>(m_columns.size());

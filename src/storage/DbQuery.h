@@ -44,7 +44,8 @@ public:
     void setValue(const QString &column, const QVariant &value);
 
     // A new row (the new-row hook fills its defaults first) or the current row in edit mode;
-    // edit on an empty result appends instead. post() writes it to the query's table.
+    // edit on an empty result appends instead. post() writes it to the query's table. Appending to
+    // a closed query reads no rows: the new row is then the only one it holds.
     void append();
     void edit();
     void post();

@@ -18,3 +18,9 @@ bool ScriptedPrompt::askYesNo(const QString &caption, const QString &text)
     }
     return m_answers.takeFirst();
 }
+
+void ScriptedPrompt::showDetailedMessage(const QString &text, const QString &shownDetails)
+{
+    messages << text;
+    details << shownDetails;
+}

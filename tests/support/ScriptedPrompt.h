@@ -12,10 +12,13 @@ class ScriptedPrompt : public IUserPrompt
 public:
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
+    // Recorded in messages like any other, its details beside it.
+    void showDetailedMessage(const QString &text, const QString &details) override;
 
     void queueAnswer(bool yes) { m_answers << yes; }
     QStringList messages;
     QStringList questions; // "caption|text"
+    QStringList details;   // of each detailed message, in order
 
 private:
     QList<bool> m_answers;
