@@ -27,7 +27,7 @@ void MessageBoxPrompt::showDetailedMessage(const QString &text, const QString &d
     box.setObjectName(u"DetailedMessage"_s);
     box.setDetailedText(details);
     // The button that opens the details carries Turkish captions; Qt relabels it on every click, so
-    // the caption follows right after.
+    // the caption follows once that is done.
     QAbstractButton *more = nullptr;
     for (QAbstractButton *button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole)
@@ -39,7 +39,7 @@ void MessageBoxPrompt::showDetailedMessage(const QString &text, const QString &d
             more->setText(detailsView->isVisibleTo(&box) ? u"Ayrıntıları Gizle"_s : u"Ayrıntılar..."_s);
         };
         caption();
-        QObject::connect(more, &QAbstractButton::clicked, &box, caption);
+        QObject::connect(more, &QAbstractButton::clicked, &box, caption, Qt::QueuedConnection);
     }
     box.exec();
 }
