@@ -136,15 +136,21 @@ bool SingleInstance::handOver(const QString &serverName, const QStringList &argu
         QLocalSocket socket;
         QEventLoop loop;
         bool received = false;
+        bool finished = false; // a failure to connect is reported before the loop would run
+        const auto finish = [&] {
+            finished = true;
+            loop.quit();
+        };
         connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(message); });
         connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
             received = socket.read(1) == QByteArray(1, receipt);
-            loop.quit();
+            finish();
         });
-        connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+        connect(&socket, &QLocalSocket::errorOccurred, &loop, finish);
         QTimer::singleShot(std::max<qint64>(deadline.remainingTime(), 0), &loop, &QEventLoop::quit);
         socket.connectToServer(serverName);
-        loop.exec();
+        if (!finished)
+            loop.exec();
         if (received)
             return true;
         const auto error = socket.error();
