@@ -93,6 +93,27 @@ void cousinsEbuYusufFile(benchmark::State &s)
     recompute(s, Storage::File, cousins, Calculation::KindredMethod::EbuYusuf);
 }
 
+// Large families, as the command line allows them (up to 1000 of a kind). The cost of one recompute
+// must grow no faster than the number of heirs.
+
+// Sons and daughters, half and half, from 100 to 2,000 heirs: the series for the growth.
+void sonsAndDaughtersSeries(benchmark::State &s)
+{
+    const int half = int(s.range(0)) / 2;
+    recompute(s, Storage::File, {{14, half}, {16, half}});
+    s.SetComplexityN(s.range(0));
+}
+// Target: 2,000 heirs ("14x1000 16x1000") recomputed and listed in under 100 ms.
+void twoThousandSonsAndDaughters(benchmark::State &s)
+{
+    recompute(s, Storage::File, {{14, 1000}, {16, 1000}});
+}
+// Target: 4,000 heirs across four distant-kindred kinds ("30x1000 31x1000 32x1000 33x1000") under 200 ms.
+void fourThousandDistantKindred(benchmark::State &s)
+{
+    recompute(s, Storage::File, {{30, 1000}, {31, 1000}, {32, 1000}, {33, 1000}});
+}
+
 } // namespace
 
 BENCHMARK(smallFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -101,6 +122,17 @@ BENCHMARK(largeFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggr
 BENCHMARK(smallMemory)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(cousinsMuhammedFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(cousinsEbuYusufFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+BENCHMARK(sonsAndDaughtersSeries)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Complexity();
+BENCHMARK(twoThousandSonsAndDaughters)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fourThousandDistantKindred)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

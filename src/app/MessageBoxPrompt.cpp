@@ -1,8 +1,12 @@
 #include "MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
 
 void MessageBoxPrompt::showMessage(const QString &text)
 {
@@ -31,4 +35,31 @@ IUserPrompt::SaveChoice MessageBoxPrompt::askSaveChanges(const QString &text)
     if (box.clickedButton() == discard)
         return SaveChoice::Discard;
     return SaveChoice::Cancel;
+}
+
+void MessageBoxPrompt::showDetailedMessage(const QString &text, const QString &details)
+{
+    if (details.isEmpty()) {
+        showMessage(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, m_parent);
+    box.setObjectName(u"DetailedMessage"_s);
+    box.setDetailedText(details);
+    // The button that opens the details carries Turkish captions; Qt relabels it on every click, so
+    // the caption follows once that is done.
+    QAbstractButton *more = nullptr;
+    for (QAbstractButton *button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole)
+            more = button;
+    }
+    const QTextEdit *detailsView = box.findChild<QTextEdit *>();
+    if (more && detailsView) {
+        const auto caption = [&box, more, detailsView] {
+            more->setText(detailsView->isVisibleTo(&box) ? u"Ayrıntıları Gizle"_s : u"Ayrıntılar..."_s);
+        };
+        caption();
+        QObject::connect(more, &QAbstractButton::clicked, &box, caption, Qt::QueuedConnection);
+    }
+    box.exec();
 }

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The windows' answer to the questions: plain message boxes with OK, Yes/No, and Kaydet/Kaydetme/Vazgeç.
+// The windows' answer to the questions: plain message boxes with OK (the engine's text, where there
+// is one, under "Ayrıntılar"), Yes/No, and Kaydet/Kaydetme/Vazgeç.
 class MessageBoxPrompt : public IUserPrompt
 {
 public:
@@ -13,6 +14,7 @@ public:
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
     SaveChoice askSaveChanges(const QString &text) override;
+    void showDetailedMessage(const QString &text, const QString &details) override;
 
 private:
     QWidget *m_parent;

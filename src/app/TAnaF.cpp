@@ -393,7 +393,15 @@ void TAnaF::FormShow()
 {
     setPageControlVisible(false);
     // The database: a failure leaves the program usable for the teaching pages.
-    runAction([&] { m_session.openStorage(); });
+    try {
+        m_session.openStorage();
+        setCalculationCommandsEnabled(true);
+    } catch (const VarzunError &e) {
+        // One message naming the file and the way out, the engine's text under its details; the
+        // commands that would fail on every click stay off until a start or reset that works.
+        m_prompt.showDetailedMessage(e.message(), e.detail());
+        setCalculationCommandsEnabled(false);
+    }
     Edit6->setText(m_session.languageCode());
     applyLanguage(m_session.languageCode().toInt());
     Calculation &calc = m_session.calculation();
@@ -404,6 +412,13 @@ void TAnaF::FormShow()
     ListeAl_EFASABE();
     ListeAl_ZE();
     AnaSayfa1Click();
+}
+
+void TAnaF::setCalculationCommandsEnabled(bool enabled)
+{
+    for (QAction *a : {DirektHesaplama1, AdmAdm1, m_newAction, m_openAction})
+        a->setEnabled(enabled);
+    m_recentMenu->setEnabled(enabled && !m_recentMenu->isEmpty());
 }
 
 void TAnaF::applyLanguage(int code)

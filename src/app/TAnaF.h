@@ -142,6 +142,8 @@ private:
     void buildCalculatorTab();
     void buildHiddenPanel();
     void applyLanguage(int code);
+    // The commands that work on the case, off while the database cannot be used.
+    void setCalculationCommandsEnabled(bool enabled);
     void MirasHukuku1Click();
     void EshablVarzun1Click();
     void ASABE1Click();

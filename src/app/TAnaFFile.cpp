@@ -234,8 +234,14 @@ void TAnaF::rememberRecentRemoval(const QString &path)
 
 void TAnaF::openArguments(const QStringList &arguments)
 {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
+    if (!m_openAction->isEnabled())
+        return;
     // The last file named wins; each is asked about like "Aç...".
     for (const QString &argument : arguments) {
         if (argument.startsWith(u'-'))

@@ -1,29 +1,37 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/ProgramIdentity.h"
+#include "app/SingleInstance.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
+#include "storage/DataFolder.h"
 #include "storage/Td.h"
 
 #include <QApplication>
 #include <QTimer>
 
-// Program entry: the data module, the case session and the main window, then the event loop. The
-// other windows are created the first time they open, so the home page shows without waiting for
-// them. Case files named on the command line (a double click in the file manager) open once the
-// window is up.
+// Program entry: one program per data folder, then the data module, the case session and the main
+// window, then the event loop. The other windows are created the first time they open, so the home
+// page shows without waiting for them. Case files named on the command line (a double click in the
+// file manager) open once the window is up, in this program or in the one already running.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
 
     MessageBoxPrompt prompt;
+    // A later start hands its command line to the running program and ends.
+    SingleInstance instance(DataFolder::path());
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const SingleInstance::Claim claim = instance.claim(arguments, prompt);
+    if (claim != SingleInstance::Claim::First)
+        return claim == SingleInstance::Claim::HandedOver ? EXIT_SUCCESS : EXIT_FAILURE;
     Td d;
     CaseSession session(d, prompt);
     TAnaF AnaF(session, prompt);
     prompt.setParent(&AnaF);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &AnaF, &TAnaF::openArguments);
     AnaF.show();
-    const QStringList files = QApplication::arguments().mid(1);
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &AnaF, [&AnaF, files] { AnaF.openArguments(files); });
+    if (!arguments.isEmpty())
+        QTimer::singleShot(0, &AnaF, [&AnaF, arguments] { AnaF.openArguments(arguments); });
     return QApplication::exec();
 }

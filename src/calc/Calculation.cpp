@@ -110,9 +110,7 @@ void Calculation::countEligible(const QString &selectUpToId)
     DbQuery &t = m_db.islemT;
     t.close();
     t.setSql(selectUpToId + QString::number(ID) + eligible);
-    t.open();
-    Sayi = t.recordCount();
-    t.close();
+    Sayi = t.countRecords(); // the rows themselves are not needed, only how many there are
 }
 
 void Calculation::EF_TOPLAM()
@@ -302,15 +300,20 @@ void Calculation::runSteps()
 
 void Calculation::fixedSharePass()
 {
-    // Spouses (4, 5) come before the mother (7), whose rule reads their shares. A kind entered
-    // n times runs its rule n times; each run writes the same statements.
+    // Spouses (4, 5) come before the mother (7), whose rule reads their shares. A kind's rule
+    // runs once however many heirs of the kind there are: it counts the whole kind and writes
+    // absolute values for all of it, so a second run over the same rows would write the same
+    // statements again (and a thousand daughters would cost a thousand runs).
     DbQuery &t = m_db.HisseT;
     t.close();
     t.setSql(u"SELECT * FROM Hisse WHERE Turu=1 ORDER BY MurisID"_s);
     t.open();
     QList<qint64> kinds;
-    for (t.first(); !t.eof(); t.next())
-        kinds << t.asInt(u"MurisID"_s);
+    for (t.first(); !t.eof(); t.next()) {
+        const qint64 kind = t.asInt(u"MurisID"_s);
+        if (kinds.isEmpty() || kinds.last() != kind)
+            kinds << kind;
+    }
     t.close();
     FixedShareRules rules(*this);
     for (qint64 kind : kinds)

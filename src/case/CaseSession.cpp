@@ -64,9 +64,14 @@ CaseSession::~CaseSession() = default;
 
 void CaseSession::openStorage()
 {
-    m_language = u"1"_s;
-    StartupData::ensureDatabase(m_db);
-    m_language = StartupData::readLanguageCode(m_db);
+    try {
+        StartupData::ensureDatabase(m_db);
+        m_language = StartupData::readLanguageCode(m_db);
+    } catch (const VarzunError &) {
+        // A file that cannot be used may still tell the language.
+        m_language = StartupData::readLanguageCodeOrDefault(m_db);
+        throw;
+    }
 }
 
 void CaseSession::setLanguage(int code)

@@ -2,6 +2,7 @@
 
 #include "HeirCatalogue.h"
 #include "storage/Td.h"
+#include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
 using namespace Qt::StringLiterals;
@@ -18,11 +19,12 @@ qint64 append(Td &db, qint64 murisId, const HeirAnswers &answers)
 
 qint64 append(Td &db, qint64 murisId, qint64 turu, qint64 tipi, const HeirAnswers &answers)
 {
+    // The identifier is used up only together with its row.
+    TransactionGuard guard(db);
     DbQuery &t = db.HisseT;
     t.close();
     t.setSql(u"SELECT * FROM Hisse"_s);
-    t.open();
-    t.append(); // the new-row hook issues the identifier
+    t.append(); // the new-row hook issues the identifier; the rows already there are not read
     t.setValue(u"Turu"_s, turu);
     t.setValue(u"Tipi"_s, tipi);
     t.setValue(u"MurisID"_s, murisId);
@@ -35,6 +37,7 @@ qint64 append(Td &db, qint64 murisId, qint64 turu, qint64 tipi, const HeirAnswer
     t.post();
     const qint64 id = t.asInt(u"ID"_s);
     t.close();
+    guard.commit();
     return id;
 }
 

@@ -20,4 +20,11 @@ public:
         Q_UNUSED(text);
         return SaveChoice::Cancel;
     }
+    // A message with the engine's own text kept apart ("Ayrıntılar" of a message box). Where an
+    // answer has no place for it, the message alone is shown.
+    virtual void showDetailedMessage(const QString &text, const QString &details)
+    {
+        Q_UNUSED(details)
+        showMessage(text);
+    }
 };

@@ -55,15 +55,23 @@ QString DbQuery::tableName() const
 void DbQuery::releaseStatements()
 {
     m_prepared.clear();
+    m_tableColumns.clear();
 }
 
-void DbQuery::run(const QString &sql, bool wantRows)
+void DbQuery::setColumns(QStringList columns)
+{
+    m_columns = std::move(columns);
+    m_tableColumnCount = int(m_columns.size());
+    m_known.clear();
+}
+
+QSqlQuery &DbQuery::prepared(const QString &sql)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen())
         throw VarzunError(u"Veritabanı bağlantısı açık değil."_s, u"SQL: %1"_s.arg(sql));
-    // A recompute repeats the same texts (the counts above all): keep their prepared statements
-    // so SQLite parses each text once per connection.
+    // A recompute repeats the same texts (the counts above all), and every heir added posts the
+    // same INSERT: keep their prepared statements so SQLite parses each text once per connection.
     auto it = m_prepared.find(sql);
     if (it == m_prepared.end()) {
         if (m_prepared.size() >= 256)
@@ -74,12 +82,22 @@ void DbQuery::run(const QString &sql, bool wantRows)
             fail(sql, fresh.lastError());
         it = m_prepared.insert(sql, fresh);
     }
-    QSqlQuery &q = it.value();
+    return it.value();
+}
+
+void DbQuery::execPrepared(QSqlQuery &q, const QString &sql)
+{
     if (!q.exec()) {
         const QSqlError error = q.lastError();
-        m_prepared.erase(it);
+        m_prepared.remove(sql);
         fail(sql, error);
     }
+}
+
+void DbQuery::run(const QString &sql, bool wantRows)
+{
+    QSqlQuery &q = prepared(sql);
+    execPrepared(q, sql);
     if (!wantRows) {
         q.finish();
         return;
@@ -88,13 +106,14 @@ void DbQuery::run(const QString &sql, bool wantRows)
     const QSqlRecord rec = q.record();
     const bool withRowid = rec.count() > 0 && rec.fieldName(0) == u"varzun_rowid"_s;
     const int first = withRowid ? 1 : 0;
-    m_columns.clear();
+    QStringList columns;
     for (int i = first; i < rec.count(); ++i)
-        m_columns << rec.fieldName(i);
-    m_tableColumnCount = int(m_columns.size());
+        columns << rec.fieldName(i);
+    setColumns(columns);
     while (q.next()) {
         Row row;
         row.rowid = withRowid ? q.value(0).toLongLong() : -1;
+        row.values.reserve(rec.count() - first + 1); // and room for a calculated column
         for (int i = first; i < rec.count(); ++i)
             row.values << q.value(i);
         m_rows << row;
@@ -118,11 +137,46 @@ void DbQuery::open()
         throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql));
     }
     m_open = true;
-    if (m_onCalcFields) {
-        for (m_pos = 0; m_pos < m_rows.size(); ++m_pos)
-            m_onCalcFields(*this);
-    }
     m_pos = 0;
+    // The hook runs on the first row at once, which names the calculated columns; on the other
+    // rows when one of those columns is read (most passes read none).
+    calculateCurrent();
+}
+
+void DbQuery::calculateCurrent() const
+{
+    if (!m_onCalcFields || m_state != State::Browse || m_pos >= m_rows.size() || m_rows[m_pos].calculated)
+        return;
+    // Filling in a calculated value changes nothing a reader could tell apart: the query is
+    // logically unchanged.
+    auto *self = const_cast<DbQuery *>(this);
+    self->m_rows[m_pos].calculated = true;
+    self->m_onCalcFields(*self);
+}
+
+int DbQuery::readIndex(const QString &column) const
+{
+    int i = findColumn(column);
+    if (i < 0 || i >= m_tableColumnCount) {
+        calculateCurrent();
+        i = columnIndex(column);
+    }
+    return i;
+}
+
+qint64 DbQuery::countRecords()
+{
+    close();
+    const QString sql = u"SELECT count(*) FROM ("_s + m_sql + u')';
+    try {
+        run(sql, true);
+    } catch (const VarzunError &e) {
+        throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql));
+    }
+    const qint64 n = m_rows.isEmpty() ? 0 : m_rows.first().values.value(0).toLongLong();
+    m_rows.clear();
+    setColumns({});
+    return n;
 }
 
 void DbQuery::execSql()
@@ -161,31 +215,49 @@ DbQuery::Row *DbQuery::current()
     return m_pos < m_rows.size() ? &m_rows[m_pos] : nullptr;
 }
 
+int DbQuery::findColumn(const QString &column) const
+{
+    // Every row of a pass asks for the same few columns with the same text (mostly one literal per
+    // call site): remember the answers by the text's very buffer. The copy kept holds that buffer,
+    // so no other text can take its place while it is remembered.
+    for (const KnownColumn &k : std::as_const(m_known)) {
+        if (k.name.constData() == column.constData() && k.name.size() == column.size())
+            return k.index;
+    }
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) {
+            if (m_known.size() < 32)
+                m_known.append({column, i});
+            return i;
+        }
+    }
+    return -1;
+}
+
 int DbQuery::columnIndex(const QString &column) const
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Sütun bulunamadı: %1\nSQL: %2"_s.arg(column, m_sql));
+    const int i = findColumn(column);
+    if (i < 0)
+        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Sütun bulunamadı: %1\nSQL: %2"_s.arg(column, m_sql));
+    return i;
 }
 
 bool DbQuery::hasColumn(const QString &column) const
 {
-    return m_columns.contains(column, Qt::CaseInsensitive);
+    return findColumn(column) >= 0;
 }
 
 bool DbQuery::isNull(const QString &column) const
 {
+    const int i = readIndex(column);
     const Row *row = current();
-    const int i = columnIndex(column);
     return !row || i >= row->values.size() || row->values[i].isNull();
 }
 
 qint64 DbQuery::asInt(const QString &column) const
 {
+    const int i = readIndex(column);
     const Row *row = current();
-    const int i = columnIndex(column);
     if (!row || i >= row->values.size() || row->values[i].isNull())
         return 0;
     bool ok = false;
@@ -198,8 +270,8 @@ qint64 DbQuery::asInt(const QString &column) const
 
 QString DbQuery::asText(const QString &column) const
 {
+    const int i = readIndex(column);
     const Row *row = current();
-    const int i = columnIndex(column);
     if (!row || i >= row->values.size())
         return {};
     return row->values[i].toString();
@@ -220,9 +292,10 @@ void DbQuery::setValue(const QString &column, const QVariant &value)
 
 void DbQuery::setCalculated(const QString &column, const QVariant &value)
 {
-    int i = int(m_columns.indexOf(column));
+    int i = findColumn(column);
     if (i < 0) {
         m_columns << column;
+        m_known.clear();
         i = int(m_columns.size()) - 1;
     }
     Row *row = current();
@@ -237,19 +310,29 @@ void DbQuery::loadColumns(const QString &table)
 {
     if (!m_columns.isEmpty())
         return;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const QSqlRecord rec = db.record(table);
-    if (rec.isEmpty())
-        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Tablo bulunamadı: %1"_s.arg(table));
-    for (int i = 0; i < rec.count(); ++i)
-        m_columns << rec.fieldName(i);
-    m_tableColumnCount = int(m_columns.size());
+    auto known = m_tableColumns.constFind(table);
+    if (known == m_tableColumns.cend()) {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        const QSqlRecord rec = db.record(table);
+        if (rec.isEmpty())
+            throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Tablo bulunamadı: %1"_s.arg(table));
+        QStringList columns;
+        for (int i = 0; i < rec.count(); ++i)
+            columns << rec.fieldName(i);
+        known = m_tableColumns.insert(table, columns);
+    }
+    setColumns(*known);
 }
 
 void DbQuery::append()
 {
-    if (!m_open)
-        open();
+    if (!m_open) {
+        // Appending needs no rows read first: the new row is then the only one the query holds.
+        m_rows.clear();
+        setColumns({});
+        m_pos = 0;
+        m_open = true;
+    }
     loadColumns(tableName());
     m_buffer = Row();
     m_buffer.values = QList<QVariant>(m_columns.size());
@@ -304,22 +387,20 @@ void DbQuery::post()
         sql = u"UPDATE %1 SET %2 WHERE rowid=?"_s.arg(table, sets.join(u", "_s));
         values << m_buffer.rowid;
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        fail(sql, q.lastError());
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        fail(sql, q.lastError());
+    QSqlQuery &q = prepared(sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values[i]);
+    execPrepared(q, sql);
+    const qint64 rowid = q.lastInsertId().toLongLong();
+    q.finish();
     if (m_state == State::Inserting) {
-        m_buffer.rowid = q.lastInsertId().toLongLong();
+        m_buffer.rowid = rowid;
         m_rows << m_buffer;
         m_pos = int(m_rows.size()) - 1;
     } else {
         m_rows[m_pos] = m_buffer;
     }
     m_state = State::Browse;
-    if (m_onCalcFields)
-        m_onCalcFields(*this);
+    m_rows[m_pos].calculated = false; // the posted values give the calculated ones anew
+    calculateCurrent();
 }

@@ -25,6 +25,9 @@ public:
     const QString &sql() const { return m_sql; }
 
     void open();    // runs the SELECT and keeps its rows
+    // The number of rows the SELECT would give, counted by the engine without fetching them;
+    // the query stays closed.
+    qint64 countRecords();
     void execSql(); // UPDATE, DELETE, INSERT, CREATE ...: no result set
     void close();
     bool isOpen() const { return m_open; }
@@ -44,12 +47,14 @@ public:
     void setValue(const QString &column, const QVariant &value);
 
     // A new row (the new-row hook fills its defaults first) or the current row in edit mode;
-    // edit on an empty result appends instead. post() writes it to the query's table.
+    // edit on an empty result appends instead. post() writes it to the query's table. Appending to
+    // a closed query reads no rows: the new row is then the only one it holds.
     void append();
     void edit();
     void post();
 
-    // Calculated columns: the hook runs for every fetched row and sets them with setCalculated().
+    // Calculated columns: the hook sets them with setCalculated() for every fetched or posted row
+    // before one of them is read.
     void setCalculated(const QString &column, const QVariant &value);
     void setNewRecordHook(Hook hook) { m_onNewRecord = std::move(hook); }
     void setCalcFieldsHook(Hook hook) { m_onCalcFields = std::move(hook); }
@@ -60,10 +65,19 @@ private:
     {
         qint64 rowid = -1;
         QList<QVariant> values;
+        bool calculated = false; // the calculated columns hold this row's values
     };
 
+    QSqlQuery &prepared(const QString &sql);
+    void execPrepared(QSqlQuery &q, const QString &sql);
     void run(const QString &sql, bool wantRows);
+    void setColumns(QStringList columns);
+    int findColumn(const QString &column) const; // -1 when there is none
     int columnIndex(const QString &column) const;
+    // The index of a column to read, after the calculated columns of the current row are filled in
+    // where one of them is asked for.
+    int readIndex(const QString &column) const;
+    void calculateCurrent() const;
     QString tableName() const;
     const Row *current() const;
     Row *current();
@@ -82,4 +96,11 @@ private:
     Hook m_onNewRecord;
     Hook m_onCalcFields;
     QHash<QString, QSqlQuery> m_prepared; // by SQL text
+    QHash<QString, QStringList> m_tableColumns; // by table, for appends
+    struct KnownColumn
+    {
+        QString name; // as asked
+        int index;
+    };
+    mutable QList<KnownColumn> m_known;
 };

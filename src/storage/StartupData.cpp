@@ -1,7 +1,9 @@
 #include "StartupData.h"
 
 #include "DataFolder.h"
+#include "DatabaseFileCheck.h"
 #include "Td.h"
+#include "VarzunError.h"
 
 #include <QFileInfo>
 
@@ -16,6 +18,11 @@ void ensureDatabase(Td &db)
     if (!QFileInfo::exists(file))
         db.createDatabaseFile(file);
     db.openConnection(file);
+    if (db.isReadOnly()) {
+        QString detail;
+        DatabaseFileCheck::isWritable(file, detail);
+        throw VarzunError(DatabaseFileCheck::message(DatabaseFileCheck::Problem::ReadOnly, file), detail);
+    }
 }
 
 QString readLanguageCode(Td &db)
@@ -31,6 +38,17 @@ QString readLanguageCode(Td &db)
     if (code.isEmpty() || !ok)
         code = u"1"_s;
     return code;
+}
+
+QString readLanguageCodeOrDefault(Td &db) noexcept
+{
+    try {
+        if (db.isOpen())
+            return readLanguageCode(db);
+    } catch (...) {
+        // The problem has been reported already; the default language serves.
+    }
+    return u"1"_s;
 }
 
 } // namespace StartupData

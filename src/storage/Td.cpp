@@ -1,17 +1,25 @@
 #include "Td.h"
 
+#include "DatabaseFileCheck.h"
 #include "Schema.h"
+#include "TransactionGuard.h"
 #include "VarzunError.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
+using Problem = DatabaseFileCheck::Problem;
 
 namespace {
+
+// How long a statement waits for a lock another program holds before it gives up.
+constexpr int busyTimeoutMs = 1000;
 
 void execOrThrow(QSqlDatabase &db, const QString &sql)
 {
@@ -20,7 +28,49 @@ void execOrThrow(QSqlDatabase &db, const QString &sql)
         throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"SQL: %1\n%2"_s.arg(sql, q.lastError().text()));
 }
 
+// Everything a new file holds: the four tables, the later steps, the stamp and the mark.
+QStringList newFileStatements()
+{
+    QStringList statements = Schema::createStatements();
+    statements << Schema::upgradeStatements(1);
+    statements << u"PRAGMA user_version=%1"_s.arg(Schema::version);
+    statements << u"PRAGMA application_id=%1"_s.arg(Schema::applicationId);
+    return statements;
+}
+
+[[noreturn]] void refuse(Problem problem, const QString &path, const QString &detail)
+{
+    throw VarzunError(DatabaseFileCheck::message(problem, path), detail);
+}
+
+// A statement that failed while the file was checked or completed: locked, read-only or unreadable.
+[[noreturn]] void refuse(const QSqlError &error, const QString &path, const QString &sql)
+{
+    refuse(DatabaseFileCheck::fromEngineCode(error.nativeErrorCode().toInt()), path,
+           u"SQL: %1\n%2"_s.arg(sql, error.text()));
+}
+
+QStringList readColumn(QSqlQuery &q, const QString &path, const QString &sql)
+{
+    if (!q.exec(sql))
+        refuse(q.lastError(), path, sql);
+    QStringList values;
+    while (q.next())
+        values << q.value(0).toString();
+    if (q.lastError().isValid())
+        refuse(q.lastError(), path, sql);
+    return values;
+}
+
 } // namespace
+
+// What the check found in the program's own file.
+struct Td::Layout
+{
+    QStringList missingTables;
+    int stamp = 0;
+    bool marked = false;
+};
 
 Td::Td(QString connectionName)
     : HisseT(connectionName, u"SELECT * FROM Hisse"_s), Q(connectionName, u"SELECT * FROM HisseSEQ"_s),
@@ -37,59 +87,171 @@ Td::~Td()
     closeConnection();
 }
 
-void Td::createTables(const QString &connection)
-{
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    for (const QString &sql : Schema::createStatements())
-        execOrThrow(db, sql);
-    execOrThrow(db, u"PRAGMA user_version=%1"_s.arg(Schema::version));
-}
-
 void Td::createDatabaseFile(const QString &path)
 {
+    const QString building = path + u".yeni"_s;
+    const auto removeBuilding = [&building] {
+        for (const QString &suffix : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(building + suffix);
+    };
+    removeBuilding(); // left by a creation that was cut short
     const QString name = m_connection + u"-create"_s;
+    QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(path);
-        try {
-            if (!db.open())
-                throw VarzunError(u"Veritabanı dosyası oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(path)),
-                                  db.lastError().text());
-            createTables(name);
-        } catch (const VarzunError &e) {
+        db.setDatabaseName(building);
+        if (db.open()) {
+            try {
+                // All or nothing: a file with some of the tables is never left behind.
+                execOrThrow(db, u"BEGIN"_s);
+                for (const QString &sql : newFileStatements())
+                    execOrThrow(db, sql);
+                execOrThrow(db, u"COMMIT"_s);
+            } catch (const VarzunError &e) {
+                failure = e.detail();
+            }
             db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw VarzunError(u"Veritabanı dosyası oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(path)),
-                              e.detail());
+        } else {
+            failure = db.lastError().text();
         }
-        db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    if (failure.isEmpty()) {
+        QFile file(building);
+        if (!file.rename(path))
+            failure = file.errorString();
+    }
+    if (!failure.isEmpty()) {
+        removeBuilding();
+        refuse(Problem::NotCreated, path, failure);
+    }
+}
+
+void Td::addConnection(const QString &path, Access access)
+{
+    bool opened = false;
+    QString reason;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
+        if (access == Access::ReadOnly) {
+            // Immutable: SQLite takes no lock and makes no journal file, so nothing at all is written.
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s);
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + u"?immutable=1"_s);
+        } else {
+            db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeoutMs));
+            db.setDatabaseName(path);
+        }
+        opened = db.open();
+        reason = db.lastError().text();
+    }
+    if (!opened) {
+        closeConnection();
+        refuse(Problem::NotDatabase, path, reason);
+    }
+}
+
+Td::Layout Td::readLayout(const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    // SQLite reads lazily: the first statement also tells whether the file is a database at all
+    // and whether another program holds it locked.
+    const QStringList tables = readColumn(q, path, u"SELECT name FROM sqlite_master WHERE type='table'"_s);
+    const qint64 mark = readColumn(q, path, u"PRAGMA application_id"_s).value(0).toLongLong();
+    Layout layout;
+    layout.stamp = readColumn(q, path, u"PRAGMA user_version"_s).value(0).toInt();
+    layout.marked = mark == Schema::applicationId;
+    if (mark != 0 && !layout.marked)
+        refuse(Problem::Foreign, path, u"application_id: %1"_s.arg(mark));
+
+    // A file without the mark is taken for the program's own when every table in it is one of the
+    // four: what an earlier version made, completely or cut short.
+    const QStringList ours = Schema::tableNames();
+    QStringList others;
+    for (const QString &t : tables) {
+        if (!t.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) && !ours.contains(t, Qt::CaseInsensitive))
+            others << t;
+    }
+    if (!layout.marked && !others.isEmpty())
+        refuse(Problem::Foreign, path, u"Programa ait olmayan tablolar: %1"_s.arg(others.join(u", "_s)));
+
+    QStringList missingColumns;
+    for (const QString &table : ours) {
+        if (!tables.contains(table, Qt::CaseInsensitive)) {
+            layout.missingTables << table;
+            continue;
+        }
+        const QStringList present = readColumn(q, path, u"SELECT name FROM pragma_table_info('"_s + table + u"')"_s);
+        for (const QString &column : Schema::columnsOf(table)) {
+            if (!present.contains(column, Qt::CaseInsensitive))
+                missingColumns << table + u'.' + column;
+        }
+    }
+    if (!missingColumns.isEmpty())
+        refuse(Problem::Damaged, path, u"Eksik sütunlar: %1"_s.arg(missingColumns.join(u", "_s)));
+    const QStringList check = readColumn(q, path, u"PRAGMA quick_check"_s);
+    if (check != QStringList{u"ok"_s})
+        refuse(Problem::Damaged, path, u"PRAGMA quick_check:\n%1"_s.arg(check.join(u'\n')));
+    return layout;
+}
+
+void Td::completeLayout(const QString &path, const Layout &layout)
+{
+    // A stamp of 0 on a file with tables: an earlier version cut short before it stamped the file.
+    const QStringList upgrade = Schema::upgradeStatements(std::max(layout.stamp, 1));
+    if (layout.missingTables.isEmpty() && upgrade.isEmpty() && layout.marked)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    const auto run = [&](const QString &sql) {
+        if (!q.exec(sql))
+            refuse(q.lastError(), path, sql);
+    };
+    // Only the missing tables, all in one transaction with the stamp and the mark: rows in the
+    // tables already there stay as they are.
+    TransactionGuard guard(*this);
+    const QStringList creates = Schema::createStatements();
+    const QStringList names = Schema::tableNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (layout.missingTables.contains(names[i]))
+            run(creates[i]);
+    }
+    for (const QString &sql : upgrade)
+        run(sql);
+    if (layout.stamp < Schema::version)
+        run(u"PRAGMA user_version=%1"_s.arg(Schema::version));
+    run(u"PRAGMA application_id=%1"_s.arg(Schema::applicationId));
+    guard.commit();
 }
 
 void Td::openConnection(const QString &path)
 {
     closeConnection();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
-        db.setDatabaseName(path);
-        bool ok = db.open();
-        QString reason = db.lastError().text();
-        if (ok) {
-            // SQLite opens lazily: the first statement tells whether the file is a database at all.
-            QSqlQuery probe(db);
-            ok = probe.exec(u"PRAGMA journal_mode=WAL"_s) && probe.exec(u"PRAGMA synchronous=NORMAL"_s) &&
-                 probe.exec(u"SELECT count(*) FROM sqlite_master"_s);
-            if (!ok)
-                reason = probe.lastError().text();
+    QString detail;
+    const Problem problem = DatabaseFileCheck::fromHeader(path, detail);
+    if (problem != Problem::None)
+        refuse(problem, path, detail);
+    const bool writable = DatabaseFileCheck::isWritable(path, detail);
+    addConnection(path, writable ? Access::ReadWrite : Access::ReadOnly);
+    try {
+        const Layout layout = readLayout(path);
+        if (!writable) {
+            m_readOnly = true;
+            return;
         }
-        if (!ok) {
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connection);
-            throw VarzunError(u"Veritabanı dosyası açılamadı: %1"_s.arg(QDir::toNativeSeparators(path)), reason);
+        // Only now is anything written: the journal mode, then whatever the file lacks.
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            QSqlQuery q(db);
+            for (const QString &sql : {u"PRAGMA journal_mode=WAL"_s, u"PRAGMA synchronous=NORMAL"_s}) {
+                if (!q.exec(sql))
+                    refuse(q.lastError(), path, sql);
+            }
         }
+        completeLayout(path, layout);
+    } catch (const VarzunError &) {
+        closeConnection();
+        throw;
     }
 }
 
@@ -100,7 +262,8 @@ void Td::openInMemory()
     db.setDatabaseName(u":memory:"_s);
     if (!db.open())
         throw VarzunError(u"Bellekte veritabanı açılamadı."_s, db.lastError().text());
-    createTables(m_connection);
+    for (const QString &sql : newFileStatements())
+        execOrThrow(db, sql);
 }
 
 void Td::closeQueries()
@@ -117,6 +280,8 @@ void Td::closeQueries()
 void Td::closeConnection()
 {
     closeQueries();
+    m_readOnly = false;
+    m_transactionDepth = 0;
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -134,21 +299,38 @@ bool Td::isOpen() const
 void Td::beginTransaction()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction())
-        throw VarzunError(u"Veritabanı işlemi başlatılamadı."_s, db.lastError().text());
+    if (m_transactionDepth == 0) {
+        if (!db.transaction())
+            throw VarzunError(u"Veritabanı işlemi başlatılamadı."_s, db.lastError().text());
+    } else {
+        execOrThrow(db, u"SAVEPOINT varzun_"_s + QString::number(m_transactionDepth));
+    }
+    ++m_transactionDepth;
 }
 
 void Td::commit()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.commit())
+    if (m_transactionDepth > 1) {
+        execOrThrow(db, u"RELEASE varzun_"_s + QString::number(m_transactionDepth - 1));
+    } else if (!db.commit()) {
         throw VarzunError(u"Veritabanı değişiklikleri kaydedilemedi."_s, db.lastError().text());
+    }
+    m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }
 
 void Td::rollback()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    db.rollback();
+    if (m_transactionDepth > 1) {
+        const QString savepoint = u"varzun_"_s + QString::number(m_transactionDepth - 1);
+        QSqlQuery q(db);
+        q.exec(u"ROLLBACK TO "_s + savepoint);
+        q.exec(u"RELEASE "_s + savepoint);
+    } else {
+        db.rollback();
+    }
+    m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }
 
 void Td::HisseTNewRecord(DbQuery &dataSet)
@@ -157,12 +339,19 @@ void Td::HisseTNewRecord(DbQuery &dataSet)
     Q.setSql(u"SELECT * FROM HisseSEQ"_s);
     Q.open();
     Q.first();
+    const qint64 last = Q.asInt(u"IDNo"_s); // no row yet reads as 0
+    if (last >= std::numeric_limits<qint32>::max()) {
+        Q.close();
+        throw VarzunError(u"Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere "
+                          u"(2.147.483.647) ulaştı. \"Programı Sıfırla\" komutu veritabanını boşaltır ve "
+                          u"numaraları yeniden 1'den başlatır."_s,
+                          u"HisseSEQ.IDNo = %1"_s.arg(last));
+    }
     Q.edit(); // on the empty table this appends the single row
-    const qint64 next = Q.asInt(u"IDNo"_s) + 1;
     Q.setValue(u"ID"_s, 1);
-    Q.setValue(u"IDNo"_s, next);
+    Q.setValue(u"IDNo"_s, last + 1);
     Q.post();
-    dataSet.setValue(u"ID"_s, next);
+    dataSet.setValue(u"ID"_s, last + 1);
     Q.close();
 }
 

@@ -212,6 +212,57 @@ private slots:
         }
         QCOMPARE(scalar(d, u"SELECT * FROM Hisse"_s), 1);
     }
+
+    void identifiersAreNeverUsedUpWithoutARow()
+    {
+        Td d(u"t12"_s);
+        d.openInMemory();
+        const auto lastIssued = [&d] {
+            d.islemT.setSql(u"SELECT * FROM HisseSEQ"_s);
+            d.islemT.open();
+            const qint64 v = d.islemT.asInt(u"IDNo"_s);
+            d.islemT.close();
+            return v;
+        };
+        const auto heirs = [&d] {
+            d.islemT.setSql(u"SELECT * FROM Hisse"_s);
+            return d.islemT.countRecords();
+        };
+        // The row cannot be stored: the identifier drawn for it goes back too.
+        d.Q.setSql(u"CREATE TRIGGER refuse BEFORE INSERT ON Hisse BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        d.Q.execSql();
+        QVERIFY_THROWS_EXCEPTION(VarzunError, addHeir(d, 16));
+        QCOMPARE(lastIssued(), 0);
+        {
+            // The same inside a larger transaction: only the failed heir is undone.
+            TransactionGuard guard(d);
+            d.Q.setSql(u"DROP TRIGGER refuse"_s);
+            d.Q.execSql();
+            QCOMPARE(addHeir(d, 16), 1);
+            d.Q.setSql(u"CREATE TRIGGER refuse BEFORE INSERT ON Hisse BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+            d.Q.execSql();
+            QVERIFY_THROWS_EXCEPTION(VarzunError, addHeir(d, 14));
+            guard.commit();
+        }
+        QCOMPARE(lastIssued(), 1);
+        QCOMPARE(heirs(), 1);
+
+        // The last identifier the 32-bit ID column can hold has been issued: refused, nothing used.
+        d.Q.setSql(u"DROP TRIGGER refuse"_s);
+        d.Q.execSql();
+        d.Q.setSql(u"UPDATE HisseSEQ SET IDNo=2147483646"_s);
+        d.Q.execSql();
+        QCOMPARE(addHeir(d, 14), 2147483647);
+        try {
+            addHeir(d, 14);
+            QFAIL("an identifier beyond the column's range was issued");
+        } catch (const VarzunError &e) {
+            QVERIFY2(e.message().contains(u"2.147.483.647"_s), qPrintable(e.message()));
+            QVERIFY(e.message().contains(u"Programı Sıfırla"_s));
+        }
+        QCOMPARE(lastIssued(), 2147483647);
+        QCOMPARE(heirs(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TdTest)

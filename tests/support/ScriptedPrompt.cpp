@@ -28,3 +28,9 @@ IUserPrompt::SaveChoice ScriptedPrompt::askSaveChanges(const QString &text)
     }
     return m_saveChoices.takeFirst();
 }
+
+void ScriptedPrompt::showDetailedMessage(const QString &text, const QString &shownDetails)
+{
+    messages << text;
+    details << shownDetails;
+}

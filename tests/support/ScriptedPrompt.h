@@ -13,11 +13,14 @@ public:
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
     SaveChoice askSaveChanges(const QString &text) override;
+    // Recorded in messages like any other, its details beside it.
+    void showDetailedMessage(const QString &text, const QString &details) override;
 
     void queueAnswer(bool yes) { m_answers << yes; }
     void queueSaveChoice(SaveChoice choice) { m_saveChoices << choice; }
     QStringList messages;
     QStringList questions; // "caption|text"; the save question as "save|text"
+    QStringList details;   // of each detailed message, in order
 
 private:
     QList<bool> m_answers;

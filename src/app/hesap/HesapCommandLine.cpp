@@ -24,6 +24,17 @@ namespace {
 
 constexpr int maxCount = HeirAdmission::maxOfOneKind;
 
+// An argument quoted in a message, cut to a readable length: a pasted 60,000-character argument
+// must not become a 240 KB error line.
+QString echoed(const QString &argument)
+{
+    constexpr qsizetype shown = 60;
+    if (argument.size() <= shown)
+        return argument;
+    const qsizetype cut = argument.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return argument.left(cut) + u'…';
+}
+
 // The command line's answer to the core: Hicariye as the option says, messages to stderr.
 class OptionPrompt : public IUserPrompt
 {
@@ -135,15 +146,16 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
     bool ok = TurkishNumber::isDigits(code) && code.size() <= 3;
     heir.code = ok ? code.toLongLong() : 0;
     if (!ok || !HeirCatalogue::find(heir.code))
-        return u"Bilinmeyen varis kodu \"%1\": %2"_s.arg(code, argument);
+        return u"Bilinmeyen varis kodu \"%1\": %2"_s.arg(echoed(code), echoed(argument));
 
     if (x >= 0) {
         const QString count = head.mid(x + 1);
         ok = TurkishNumber::isDigits(count) && count.size() <= 4;
         heir.count = ok ? count.toInt() : 0;
         if (!ok || heir.count < 1 || heir.count > maxCount)
-            return u"Geçersiz adet \"%1\" (1 ile %2 arasında bir sayı olmalı): %3"_s.arg(count).arg(maxCount).arg(
-                argument);
+            return u"Geçersiz adet \"%1\" (1 ile %2 arasında bir sayı olmalı): %3"_s.arg(echoed(count))
+                .arg(maxCount)
+                .arg(echoed(argument));
     }
     for (QChar f : flags) {
         if (f == u'g')
@@ -155,7 +167,7 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
         else if (f == u'v')
             heir.givenAway = true;
         else if (f != u':')
-            return u"Bilinmeyen bayrak \"%1\" (g, s, a veya v olmalı): %2"_s.arg(f).arg(argument);
+            return u"Bilinmeyen bayrak \"%1\" (g, s, a veya v olmalı): %2"_s.arg(f).arg(echoed(argument));
     }
     return {};
 }
@@ -184,14 +196,14 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                 value = a.mid(9);
             }
             if (!TurkishNumber::isDigits(value))
-                return u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value);
+                return u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(echoed(value));
             options.estate = value;
         } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
             (a == u"--dosya"_s ? options.caseFile : options.saveTo) = arguments[++i];
         } else if (a.startsWith(u'-')) {
-            return u"Bilinmeyen seçenek: %1"_s.arg(a);
+            return u"Bilinmeyen seçenek: %1"_s.arg(echoed(a));
         } else {
             Heir heir;
             const QString problem = parseHeir(a, heir);

@@ -255,6 +255,33 @@ private slots:
         QCOMPARE(r.err.contains(u"Kullanım: varzun-hesap"_s), withUsage);
     }
 
+    void longArgumentIsCutInTheMessage_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QChar>("filler"); // the long run of characters in the argument
+        const QString a(60000, u'a');
+        const QString nine(60000, u'9');
+        QTest::newRow("unknown code") << a << QChar(u'a');
+        QTest::newRow("count") << u"16x"_s + nine << QChar(u'9');
+        QTest::newRow("unknown flag") << u"16:"_s + QString(60000, u'q') << QChar(u'q');
+        QTest::newRow("unknown option") << u"--"_s + QString(60000, u'z') << QChar(u'z');
+        QTest::newRow("estate") << u"--tereke "_s + QString(60000, u'k') + u" 16"_s << QChar(u'k');
+    }
+
+    void longArgumentIsCutInTheMessage()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QChar, filler);
+        const Run r = run(arguments);
+        QCOMPARE(r.code, 2);
+        const QString firstLine = r.err.section(u'\n', 0, 0);
+        // "varzun-hesap: ", the message and at most 60 characters of each echo and an ellipsis.
+        QVERIFY2(firstLine.size() < 250, qPrintable(firstLine.left(300)));
+        QVERIFY2(firstLine.contains(u'…'), qPrintable(firstLine));
+        QVERIFY(!firstLine.contains(QString(61, filler)));
+        QVERIFY(r.err.size() < 3000); // the usage text follows, nothing more
+    }
+
     void help()
     {
         const Run r = run(u"--help"_s);

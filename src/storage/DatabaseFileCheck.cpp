@@ -1,0 +1,127 @@
+#include "DatabaseFileCheck.h"
+
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
+namespace DatabaseFileCheck {
+
+namespace {
+
+// The first 16 bytes of every SQLite 3 file; the mark is the big-endian word at offset 68.
+constexpr char sqliteMagic[] = "SQLite format 3";
+constexpr int headerSize = 100;
+constexpr int applicationIdOffset = 68;
+
+} // namespace
+
+Problem fromHeader(const QString &path, QString &detail)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        detail = file.errorString();
+        return Problem::Unreadable;
+    }
+    if (file.size() == 0) {
+        detail = u"Dosya boyutu: 0 bayt"_s;
+        return Problem::Empty;
+    }
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize || !header.startsWith(QByteArray(sqliteMagic, sizeof sqliteMagic))) {
+        detail = u"Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1)."_s.arg(
+            QString::fromLatin1(header.left(16).toHex(' ')));
+        return Problem::NotDatabase;
+    }
+    const qint32 mark = qFromBigEndian<qint32>(header.constData() + applicationIdOffset);
+    if (mark != 0 && mark != Schema::applicationId) {
+        detail = u"application_id: %1 (bu programınki %2)"_s.arg(mark).arg(Schema::applicationId);
+        return Problem::Foreign;
+    }
+    return Problem::None;
+}
+
+bool isWritable(const QString &path, QString &detail)
+{
+    const QFileInfo file(path);
+    QStringList blocked;
+    if (!file.isWritable())
+        blocked << path;
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        blocked << file.absolutePath();
+    // Journals left behind without write permission make SQLite open the file read-only.
+    for (const QString &suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        const QFileInfo journal(path + suffix);
+        if (journal.exists() && !journal.isWritable())
+            blocked << journal.filePath();
+    }
+    if (blocked.isEmpty())
+        return true;
+    QStringList shown;
+    for (const QString &p : std::as_const(blocked))
+        shown << QDir::toNativeSeparators(p);
+    detail = u"Yazma izni yok: %1"_s.arg(shown.join(u", "_s));
+    return false;
+}
+
+Problem fromEngineCode(int code)
+{
+    switch (code & 0xff) { // the primary result code
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Problem::Locked;
+    case 8: // SQLITE_READONLY
+        return Problem::ReadOnly;
+    default:
+        return Problem::NotDatabase;
+    }
+}
+
+QString message(Problem problem, const QString &path)
+{
+    const QString reset = u"Boş bir veritabanıyla başlamak için Ayarlar menüsünden \"Programı Sıfırla\" komutunu "
+                          u"seçin: bu dosya silinmez, yanında \"Varzun4.mdb.bozuk-TARİH\" adıyla saklanır."_s;
+    const QString permission = u"Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın."_s;
+    QString what;
+    QString way = reset;
+    switch (problem) {
+    case Problem::None:
+        return {};
+    case Problem::Empty:
+        what = u"Dosya boş (0 bayt); içinde programın verileri yok."_s;
+        break;
+    case Problem::NotDatabase:
+        what = u"Dosya bozuk ya da bir veritabanı dosyası değil."_s;
+        break;
+    case Problem::Foreign:
+        what = u"Dosya bu programın veritabanı değil; başka bir programa ait olabilir."_s;
+        break;
+    case Problem::Damaged:
+        what = u"Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var."_s;
+        break;
+    case Problem::Unreadable:
+        what = u"Dosya okunamıyor: okuma izni yok."_s;
+        way = permission;
+        break;
+    case Problem::ReadOnly:
+        what = u"Dosya salt okunur: program içine yazamıyor."_s;
+        way = permission + u"\n\n"_s + reset;
+        break;
+    case Problem::NotCreated:
+        what = u"Dosya oluşturulamadı: veri klasörüne yazılamıyor ya da diskte yer yok."_s;
+        way = u"Veri klasörünün izinlerini ve diskteki boş yeri denetleyip programı yeniden başlatın."_s;
+        break;
+    case Problem::Locked:
+        what = u"Dosya şu anda başka bir program tarafından kullanılıyor."_s;
+        way = u"Dosyayı kullanan programı kapatıp bu programı yeniden başlatın."_s;
+        break;
+    }
+    return u"Veritabanı dosyası kullanılamıyor:\n%1\n\n%2\n\n%3\n\n"
+           u"Sorun giderilene kadar hesaplama komutları kapalıdır."_s.arg(QDir::toNativeSeparators(path), what, way);
+}
+
+} // namespace DatabaseFileCheck
