@@ -8,6 +8,7 @@
 #include "casefile/CaseFile.h"
 #include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
+#include "settlement/SettlementTexts.h"
 #include "results/TurkishNumber.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
@@ -105,6 +106,52 @@ void printTable(const ResultTable &table, const QList<QStringList> &explanations
     }
 }
 
+// The settlement in kuruş: from the gross estate to the heirs' net amount.
+QJsonObject estateObject(const CaseResult &result)
+{
+    const SettlementResult &s = result.settlement;
+    return {{u"brut"_s, s.gross},
+            {u"techiz"_s, s.funeral},
+            {u"borc"_s, s.debts},
+            {u"kalan"_s, s.remaining},
+            {u"ucte_bir"_s, s.third},
+            {u"vasiyet_istenen"_s, s.bequestsAsked},
+            {u"vasiyet_odenen"_s, s.bequestsPaid},
+            {u"net"_s, s.net},
+            {u"borclar_terekeyi_asiyor"_s, s.debtsExceedEstate},
+            {u"dagitilmayan"_s, s.undistributed}};
+}
+
+QJsonArray creditorArray(const CaseResult &result)
+{
+    QJsonArray out;
+    const QList<Creditor> &creditors = result.settlementInput.creditors;
+    for (qsizetype i = 0; i < creditors.size(); ++i) {
+        out.append(QJsonObject{{u"ad"_s, creditors[i].name},
+                               {u"alacak"_s, creditors[i].amountDigits.toLongLong() * 100},
+                               {u"odenen"_s, result.settlement.creditorsPaid.value(i)}});
+    }
+    return out;
+}
+
+QJsonArray bequestArray(const CaseResult &result)
+{
+    QJsonArray out;
+    const QList<Bequest> &bequests = result.settlementInput.bequests;
+    for (qsizetype i = 0; i < bequests.size(); ++i) {
+        const BequestOutcome o = result.settlement.bequests.value(i);
+        QJsonObject b{{u"kime"_s, bequests[i].beneficiary},
+                      {u"istenen"_s, o.asked},
+                      {u"odenen"_s, o.paid},
+                      {u"mirasciya"_s, o.toHeir},
+                      {u"ucte_bire_indirildi"_s, o.cutToThird}};
+        if (bequests[i].isFraction())
+            b.insert(u"oran"_s, u"%1/%2"_s.arg(bequests[i].numerator).arg(bequests[i].denominator));
+        out.append(b);
+    }
+    return out;
+}
+
 } // namespace
 
 QString HesapCommandLine::usage()
@@ -122,7 +169,15 @@ QString HesapCommandLine::usage()
            u"Seçenekler:\n"
            u"  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)\n"
            u"  --haceriye   Haceriye sorusunu \"Evet\" ile cevaplar (varsayılan: Hayır)\n"
-           u"  --tereke N   paylaşılacak terekenin parasal değeri, yalnız rakam (varsayılan 0)\n"
+           u"  --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)\n"
+           u"  --techiz N   teçhiz ve tekfin giderleri\n"
+           u"  --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur\n"
+           u"  --vasiyet DEGER[@KIME]\n"
+           u"               vasiyet: DEGER bir tutar ya da borçlardan sonra kalanın bir kesri (1/3 gibi);\n"
+           u"               KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)\n"
+           u"  --izin hepsi|yok|K,K...\n"
+           u"               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)\n"
+           u"  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)\n"
            u"  --aciklama   her varisin açıklamasını da yazar\n"
            u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
@@ -172,6 +227,67 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
     return {};
 }
 
+QString HesapCommandLine::applySettlement(const Options &options, CaseDocument &document)
+{
+    SettlementInput &s = document.settlement;
+    if (!options.funeral.isEmpty())
+        s.funeralDigits = options.funeral;
+    for (const QString &debt : options.debts)
+        s.creditors << Creditor{u"Alacaklı %1"_s.arg(s.creditors.size() + 1), debt};
+    // Persons are the heirs in order, counts expanded: "#K" is the K-th.
+    const qsizetype persons = document.heirs.size();
+    const auto person = [persons](const QString &text, qint64 &position) {
+        bool ok = false;
+        position = text.toLongLong(&ok);
+        return ok && TurkishNumber::isDigits(text) && position >= 1 && position <= persons;
+    };
+    for (const QString &written : options.bequests) {
+        const qsizetype at = written.indexOf(u'@');
+        const QString value = at < 0 ? written : written.left(at);
+        const QString to = at < 0 ? QString() : written.mid(at + 1);
+        Bequest b;
+        if (value.contains(u'/')) {
+            if (!Settlement::parseFraction(value, b.numerator, b.denominator))
+                return u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1"_s.arg(echoed(value));
+        } else if (TurkishNumber::isDigits(value) && value.size() <= Settlement::maxDigits &&
+                   value.toLongLong() > 0) {
+            b.amountDigits = value;
+        } else {
+            return u"Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1"_s.arg(echoed(value));
+        }
+        if (to.startsWith(u'#')) {
+            if (!person(to.mid(1), b.heirId))
+                return u"Vasiyet edilen mirasçı yok: %1 (%2 kişi var)"_s.arg(echoed(to)).arg(persons);
+            const HeirKind *kind = HeirCatalogue::find(document.heirs[b.heirId - 1].kind);
+            b.beneficiary = (kind ? kind->resultName.trimmed() : QString()) + u" ("_s + to + u')';
+        } else {
+            b.beneficiary = to;
+        }
+        s.bequests << b;
+    }
+    if (options.imameyn)
+        s.view = BequestView::Imameyn;
+    if (!options.consent.isEmpty()) {
+        s.consentingHeirs.clear();
+        if (options.consent == u"hepsi"_s) {
+            s.consent = ConsentMode::Everybody;
+        } else if (options.consent == u"yok"_s) {
+            s.consent = ConsentMode::Nobody;
+        } else {
+            s.consent = ConsentMode::Selected;
+            for (const QString &k : options.consent.split(u',')) {
+                qint64 position = 0;
+                if (!person(k.trimmed(), position))
+                    return u"--izin: \"hepsi\", \"yok\" ya da kişi numaraları (1 ile %1 arası) olmalı: %2"_s
+                        .arg(persons)
+                        .arg(echoed(options.consent));
+                s.consentingHeirs << position;
+            }
+        }
+    }
+    return {};
+}
+
 QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -195,9 +311,32 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             } else {
                 value = a.mid(9);
             }
-            if (!TurkishNumber::isDigits(value))
-                return u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(echoed(value));
+            if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
+                return u"Terekenin değeri yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir: %2"_s
+                    .arg(Settlement::maxDigits)
+                    .arg(echoed(value));
             options.estate = value;
+        } else if (a == u"--techiz"_s || a == u"--borc"_s) {
+            if (i + 1 >= arguments.size())
+                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+            const QString value = arguments[++i];
+            if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
+                return u"%1 değeri yalnız rakamlardan oluşmalı ve en çok %2 basamaklı olabilir: %3"_s.arg(a)
+                    .arg(Settlement::maxDigits)
+                    .arg(echoed(value));
+            if (a == u"--techiz"_s)
+                options.funeral = value;
+            else
+                options.debts << value;
+        } else if (a == u"--vasiyet"_s || a == u"--izin"_s) {
+            if (i + 1 >= arguments.size())
+                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+            if (a == u"--vasiyet"_s)
+                options.bequests << arguments[++i];
+            else
+                options.consent = arguments[++i];
+        } else if (a == u"--imameyn"_s) {
+            options.imameyn = true;
         } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
@@ -270,6 +409,11 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             document.heirs << heir;
         }
     }
+    const QString settlementProblem = applySettlement(options, document);
+    if (!settlementProblem.isEmpty()) {
+        err << u"varzun-hesap: "_s << settlementProblem << Qt::endl;
+        return BadInput;
+    }
 
     try {
         Td db(u"varzun-hesap"_s);
@@ -282,8 +426,10 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         // Every heir line's explanation, in Turkish; the total line has none.
         QList<QStringList> explanations;
         if (options.explain) {
-            for (const ResultRow &row : result.rows)
-                explanations << AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList());
+            for (const ResultRow &row : result.rows) {
+                explanations << AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList()) +
+                                    SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
+            }
         }
         if (!options.saveTo.isEmpty()) {
             try {
@@ -295,9 +441,20 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         }
 
         if (!options.json) {
-            out << u"Paylaşılacak Terekenin Parasal Değeri : "_s << TurkishNumber::estate(session.estateDigits())
+            // What is shared: the estate itself, or what the funeral costs, debts and bequests leave of it.
+            const bool deductions = result.settlementInput.hasDeductions();
+            out << u"Paylaşılacak Terekenin Parasal Değeri : "_s
+                << (deductions ? TurkishNumber::hundredths(result.settlement.net)
+                               : TurkishNumber::estate(session.estateDigits()))
                 << "\n\n";
+            if (deductions) {
+                for (const QString &line : SettlementTexts::summary(result.settlementInput, result.settlement))
+                    out << line << '\n';
+                out << '\n';
+            }
             printTable(table, explanations, out);
+            for (const QString &line : result.listNotes)
+                out << line << '\n';
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = result.notes.*n.field;
@@ -331,6 +488,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 {u"Payda"_s, r.denominator},
                 {u"yuzde"_s, r.percent},
                 {u"hisse"_s, r.money},
+                {u"kurus"_s, r.kurus},
             };
             if (options.explain)
                 heir.insert(u"aciklama"_s, QJsonArray::fromStringList(explanations.value(i)));
@@ -347,6 +505,9 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                                       {u"ZE"_s, result.totals.kindred},
                                       {u"TH"_s, result.totals.total()}}},
             {u"notlar"_s, noteObject},
+            {u"tereke"_s, estateObject(result)},
+            {u"alacaklilar"_s, creditorArray(result)},
+            {u"vasiyetler"_s, bequestArray(result)},
         };
         out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QTextStream;
+struct CaseDocument;
 
 // The command-line calculator: reads heirs and options from the arguments (and a saved case file),
 // enters them into a case session on a private in-memory database under the usual admission rules,
@@ -33,6 +34,11 @@ private:
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
         std::optional<QString> estate;
+        QString funeral;                 // --techiz
+        QStringList debts;               // --borc, one per creditor
+        QStringList bequests;            // --vasiyet DEGER[@KIME], as written
+        QString consent;                 // --izin hepsi|yok|K,K...
+        bool imameyn = false;
         QString caseFile; // --dosya: a saved case to start from
         QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
@@ -41,4 +47,7 @@ private:
     // Fills the options or returns the Turkish message naming the offending argument.
     static QString parse(const QStringList &arguments, Options &options);
     static QString parseHeir(const QString &argument, Heir &heir);
+    // Puts the funeral costs, debts, bequests, consent and view of the options into the document,
+    // or returns the Turkish message naming what is wrong.
+    static QString applySettlement(const Options &options, CaseDocument &document);
 };

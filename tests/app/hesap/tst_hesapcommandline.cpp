@@ -119,12 +119,14 @@ private slots:
     {
         const QJsonObject o = json(u"7 11x2 4"_s);
         QCOMPARE(keySet(o),
-                 (QSet<QString>{u"varisler"_s, u"toplam"_s, u"notlar"_s}));
+                 (QSet<QString>{u"varisler"_s, u"toplam"_s, u"notlar"_s, u"tereke"_s, u"alacaklilar"_s,
+                                u"vasiyetler"_s}));
         const QJsonArray heirs = o[u"varisler"_s].toArray();
         QCOMPARE(heirs.size(), 4);
         const QSet<QString> keys{u"ID"_s,       u"MurisID"_s,  u"ad"_s,        u"Musluman"_s, u"OlumSebep"_s,
                                  u"EvAl"_s,     u"EvVer"_s,    u"Hisse_EF"_s,  u"Hisse_AS"_s, u"Hisse_Red"_s,
-                                 u"Hisse_ZE"_s, u"Hisse_TP"_s, u"Payda"_s,     u"yuzde"_s,    u"hisse"_s};
+                                 u"Hisse_ZE"_s, u"Hisse_TP"_s, u"Payda"_s,     u"yuzde"_s,    u"hisse"_s,
+                                 u"kurus"_s};
         for (const QJsonValue &v : heirs) {
             const QJsonObject h = v.toObject();
             QCOMPARE(keySet(h), keys);
@@ -241,6 +243,56 @@ private slots:
         QTest::newRow("second non-Muslim father") << u"6:g 6"_s << u"Baba zaten listede!"_s << false;
         QTest::newRow("second maternal grandfather") << u"50 50"_s << u"Dede (Annenin Babası) zaten listede!"_s
                                                      << false;
+        QTest::newRow("thirteen-digit estate") << u"--tereke 1234567890123 16"_s << u"1234567890123"_s << true;
+        QTest::newRow("debt not digits") << u"--borc 12a 16"_s << u"12a"_s << true;
+        QTest::newRow("funeral too long") << u"--techiz 1234567890123 16"_s << u"1234567890123"_s << true;
+        QTest::newRow("bequest 3/2") << u"--vasiyet 3/2 16"_s << u"3/2"_s << false;
+        QTest::newRow("bequest 0/0") << u"--vasiyet 0/0 16"_s << u"0/0"_s << false;
+        QTest::newRow("bequest in words") << u"--vasiyet yarım@Ali 16"_s << u"yarım"_s << false;
+        QTest::newRow("bequest to a person not there") << u"--vasiyet 100@#4 16x2 14"_s << u"#4"_s << false;
+        QTest::newRow("consent of a person not there") << u"--vasiyet 1/2 --izin 1,3 16x2"_s << u"1,3"_s << false;
+    }
+
+    // Settling the estate from the command line: the worked cases, in kuruş.
+    void settlement_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QList<qint64>>("kurus"); // per heir line
+        QTest::addColumn<qint64>("net");
+        QTest::addColumn<QList<qint64>>("paid"); // per bequest
+        QTest::newRow("wife, son, daughter")
+            << u"--tereke 1000000 --techiz 20000 --borc 180000 --vasiyet 100000@Vakıf 5 16 14"_s
+            << QList<qint64>{8750000, 20416667, 40833333} << qint64(70000000) << QList<qint64>{10000000};
+        QTest::newRow("father and mother, the bequest cut")
+            << u"--tereke 50000 --techiz 5000 --borc 30000 --vasiyet 10000 6 7"_s << QList<qint64>{666667, 333333}
+            << qint64(1000000) << QList<qint64>{500000};
+        // Person 2 of "5 16 14" is the son, person 3 the daughter.
+        QTest::newRow("a bequest to the daughter, the son allows it")
+            << u"--tereke 240000 --vasiyet 24000@#3 --izin 2 5 16 14"_s
+            << QList<qint64>{3000000, 6300000, 12600000} << qint64(21900000) << QList<qint64>{2100000};
+        QTest::newRow("a half and a third, İmameyn")
+            << u"--tereke 1200000 --imameyn --vasiyet 1/2@A --vasiyet 1/3@B 16x2"_s
+            << QList<qint64>{40000000, 40000000} << qint64(80000000) << QList<qint64>{24000000, 16000000};
+        QTest::newRow("three sons share 100") << u"--tereke 100 16x3"_s << QList<qint64>{3334, 3333, 3333}
+                                              << qint64(10000) << QList<qint64>{};
+    }
+
+    void settlement()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QList<qint64>, kurus);
+        QFETCH(qint64, net);
+        QFETCH(QList<qint64>, paid);
+        const QJsonObject o = json(arguments);
+        QList<qint64> got;
+        for (const QJsonValue &v : o[u"varisler"_s].toArray())
+            got << v.toObject()[u"kurus"_s].toInteger();
+        QCOMPARE(got, kurus);
+        QCOMPARE(o[u"tereke"_s].toObject()[u"net"_s].toInteger(), net);
+        QList<qint64> bequests;
+        for (const QJsonValue &v : o[u"vasiyetler"_s].toArray())
+            bequests << v.toObject()[u"odenen"_s].toInteger();
+        QCOMPARE(bequests, paid);
     }
 
     void badInput()
