@@ -12,6 +12,7 @@
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
+#include "settlement/SettlementPanel.h"
 #include "settings/DataReset.h"
 #include "settings/SettingsTexts.h"
 #include "settings/StyleApplier.h"
@@ -282,6 +283,11 @@ void TAnaF::buildCalculatorTab()
     auto *left = new QVBoxLayout;
     StringGrid1 = makeGrid(u"StringGrid1"_s, u"Hisse listesi"_s);
     left->addWidget(StringGrid1, 1);
+    // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
+    m_listNotes = named(new QLabel, u"listNotes"_s, u"Liste notları"_s);
+    m_listNotes->setWordWrap(true);
+    m_listNotes->setVisible(false);
+    left->addWidget(m_listNotes);
     auto *estateRow = new QHBoxLayout;
     Label1 = named(new QLabel(u"Paylaşılacak Terekenin Parasal Değeri :"_s), u"Label1"_s);
     Edit1 = named(new QLineEdit(u"0"_s), u"Edit1"_s);
@@ -299,6 +305,12 @@ void TAnaF::buildCalculatorTab()
     estateRow->addWidget(Button2);
     estateRow->addWidget(Button3);
     left->addLayout(estateRow);
+    // From the gross estate to what the heirs share, where anything comes out of it first.
+    m_settlementSummary = named(new QLabel, u"settlementSummary"_s, u"Tereke hesabı"_s);
+    m_settlementSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_settlementSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_settlementSummary->setVisible(false);
+    left->addWidget(m_settlementSummary);
     Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
     Memo5->setReadOnly(true);
     Memo5->setMaximumHeight(150);
@@ -310,6 +322,9 @@ void TAnaF::buildCalculatorTab()
     TabSheet8 = named(new QWidget, u"TabSheet8"_s);
     PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);
     PageControl2->addTab(TabSheet8, u"Zevi'l Erham"_s);
+    m_settlementPanel = new SettlementPanel(m_session, m_prompt);
+    PageControl2->addTab(m_settlementPanel, u"Tereke ve Vasiyet"_s);
+    connect(m_settlementPanel, &SettlementPanel::changed, this, &TAnaF::ListeAl_Turkce);
 
     auto *list1 = new QVBoxLayout(TabSheet7);
     Label2 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label2"_s);

@@ -43,6 +43,7 @@ class TOglunKiziF;
 class TOlenF;
 class TSecimF;
 class TSonucF;
+class SettlementPanel;
 class TeachingWindow;
 class VarzunError;
 enum class CalculationMode;
@@ -237,6 +238,9 @@ private:
     QAction *DilDeitir1 = nullptr, *ProgramSfrla1 = nullptr, *SonGncellemeTarihi1 = nullptr;
 
     QTimer *m_estatePause = nullptr;
+    QLabel *m_settlementSummary = nullptr;
+    QLabel *m_listNotes = nullptr;
+    SettlementPanel *m_settlementPanel = nullptr;
     QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr;
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
             *m_pdfAction = nullptr, *m_quitAction = nullptr;

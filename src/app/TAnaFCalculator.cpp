@@ -14,6 +14,8 @@
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
 #include "results/TurkishNumber.h"
+#include "settlement/SettlementPanel.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -161,7 +164,9 @@ void TAnaF::startMode(CalculationMode mode)
         return;
     const TBilgiF::Entry entry = dialog(BilgiF)->ask();
     // Closing the form without "Devam Et" keeps the estate value as it was.
-    const QString estate = entry.estateDigits.value_or(m_session.estateDigits());
+    SettlementInput kept;
+    kept.grossDigits = m_session.estateDigits();
+    const SettlementInput estate = entry.estate.value_or(kept);
     runAction([&] { m_session.startMode(mode, entry.particulars, estate); });
     showCalculator();
     StringGrid2->setFocus();
@@ -315,6 +320,14 @@ void TAnaF::ListeAl_Turkce()
         StringGrid1->setColumnWidth(c, qMax(table.widths[c], StringGrid1->columnWidth(c)));
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
+    const CaseResult &result = m_session.result();
+    const bool deductions = result.settlementInput.hasDeductions();
+    m_settlementSummary->setText(
+        deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
+    m_settlementSummary->setVisible(deductions);
+    m_listNotes->setText(result.listNotes.join(u'\n'));
+    m_listNotes->setVisible(!result.listNotes.isEmpty());
+    m_settlementPanel->refresh();
     if (m_afterListRebuilt)
         m_afterListRebuilt();
 }

@@ -58,17 +58,27 @@ TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
         layout->addWidget(l);
     }
 
+    // The gross estate and what comes out of it first; the bequests follow once the heirs are known.
     auto *amount = new QFormLayout;
-    Tutar = new QLineEdit(u"0"_s);
-    Tutar->setObjectName(u"Tutar"_s);
-    Tutar->setAlignment(Qt::AlignRight);
-    auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Tutar);
-    Tutar->setValidator(validator);
-    connect(validator, &DigitsValidator::tooLong, this, &TBilgiF::estateTooLong);
-    auto *tutarLabel = new QLabel(u"Mirasın kalan tutarını giriniz : "_s);
-    tutarLabel->setBuddy(Tutar);
-    Tutar->setAccessibleName(u"Mirasın kalan tutarı"_s);
-    amount->addRow(tutarLabel, Tutar);
+    const auto moneyField = [&](QLineEdit *&edit, const QString &name, const QString &label, const QString &accessible) {
+        edit = new QLineEdit(u"0"_s);
+        edit->setObjectName(name);
+        edit->setAlignment(Qt::AlignRight);
+        auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, edit);
+        edit->setValidator(validator);
+        connect(validator, &DigitsValidator::tooLong, this, &TBilgiF::estateTooLong);
+        auto *l = new QLabel(label);
+        l->setBuddy(edit);
+        edit->setAccessibleName(accessible);
+        amount->addRow(l, edit);
+    };
+    moneyField(Tutar, u"Tutar"_s, u"Terekenin tamamı : "_s, u"Terekenin tamamı"_s);
+    moneyField(Techiz, u"Techiz"_s, u"Teçhiz ve tekfin giderleri : "_s, u"Teçhiz ve tekfin giderleri"_s);
+    moneyField(Borc, u"Borc"_s, u"Borçlar : "_s, u"Borçlar"_s);
+    auto *mehir = new QLabel(u"(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra "
+                             u"\"Tereke ve Vasiyet\" sayfasında yazılır.)"_s);
+    mehir->setWordWrap(true);
+    amount->addRow(mehir);
     layout->addLayout(amount);
 
     Button1 = new QPushButton(u"Devam Et"_s);
@@ -83,7 +93,8 @@ void TBilgiF::showEvent(QShowEvent *event)
 {
     for (QLineEdit *e : {AdiSoyadi, TCno, AnneBabaAdi, DogumTarihi, OlumTarihi, OlumSaati})
         e->clear();
-    Tutar->setText(u"0"_s);
+    for (QLineEdit *e : {Tutar, Techiz, Borc})
+        e->setText(u"0"_s);
     AdiSoyadi->setFocus();
     QDialog::showEvent(event);
 }
@@ -110,7 +121,13 @@ TBilgiF::Entry TBilgiF::ask()
 
 void TBilgiF::Button1Click()
 {
-    // An emptied field counts as 0, so the estate always holds a number.
-    m_accepted = Tutar->text().isEmpty() ? u"0"_s : Tutar->text();
+    // An emptied field counts as 0, so every amount holds a number.
+    const auto digits = [](const QLineEdit *e) { return e->text().isEmpty() ? u"0"_s : e->text(); };
+    SettlementInput estate;
+    estate.grossDigits = digits(Tutar);
+    estate.funeralDigits = digits(Techiz);
+    if (digits(Borc).toLongLong() != 0)
+        estate.creditors << Creditor{u"Borçlar"_s, digits(Borc)};
+    m_accepted = estate;
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case/CaseTypes.h"
+#include "settlement/Settlement.h"
 
 #include <QDialog>
 
@@ -9,20 +10,21 @@
 class QLineEdit;
 class QPushButton;
 
-// The data form shown before a new case: the deceased's particulars and the estate value, with a
-// reminder of what is paid before the division.
+// The data form shown before a new case: the deceased's particulars, the gross estate, the
+// funeral costs and the debts, with a reminder of what is paid before the division.
 class TBilgiF : public QDialog
 {
     Q_OBJECT
 public:
     explicit TBilgiF(QWidget *parent = nullptr);
 
-    // What the form returns: the particulars as they stand when it closes, and the estate value as
-    // plain digits ("0" for an empty field) only when "Devam Et" closed it.
+    // What the form returns: the particulars as they stand when it closes, and the gross estate,
+    // the funeral costs and the debts (plain digits, "0" for an empty field) only when "Devam Et"
+    // closed it.
     struct Entry
     {
         Particulars particulars;
-        std::optional<QString> estateDigits;
+        std::optional<SettlementInput> estate;
     };
     // Shows the form empty and returns what the user entered.
     Entry ask();
@@ -39,7 +41,7 @@ private:
     void Button1Click();
 
     QLineEdit *AdiSoyadi = nullptr, *TCno = nullptr, *AnneBabaAdi = nullptr, *DogumTarihi = nullptr,
-              *OlumTarihi = nullptr, *OlumSaati = nullptr, *Tutar = nullptr;
+              *OlumTarihi = nullptr, *OlumSaati = nullptr, *Tutar = nullptr, *Techiz = nullptr, *Borc = nullptr;
     QPushButton *Button1 = nullptr;
-    std::optional<QString> m_accepted;
+    std::optional<SettlementInput> m_accepted;
 };

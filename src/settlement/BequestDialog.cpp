@@ -1,0 +1,98 @@
+#include "BequestDialog.h"
+
+#include "SettlementTexts.h"
+#include "case/IUserPrompt.h"
+#include "results/TurkishNumber.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+BequestDialog::BequestDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"BequestDialog"_s);
+    setWindowTitle(u"Vasiyet"_s);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_name = new QLineEdit;
+    m_name->setObjectName(u"beneficiaryName"_s);
+    m_name->setAccessibleName(u"Vasiyet edilen"_s);
+    m_heir = new QComboBox;
+    m_heir->setObjectName(u"beneficiaryHeir"_s);
+    m_heir->setAccessibleName(u"Mirasçılardan biri mi"_s);
+    m_value = new QLineEdit;
+    m_value->setObjectName(u"bequestValue"_s);
+    m_value->setAccessibleName(u"Tutar veya oran"_s);
+    m_value->setPlaceholderText(u"100000 ya da 1/3"_s);
+    auto *nameLabel = new QLabel(u"&Kime :"_s);
+    auto *heirLabel = new QLabel(u"&Mirasçılardan biri mi :"_s);
+    auto *valueLabel = new QLabel(u"&Tutar veya oran :"_s);
+    nameLabel->setBuddy(m_name);
+    heirLabel->setBuddy(m_heir);
+    valueLabel->setBuddy(m_value);
+    form->addRow(nameLabel, m_name);
+    form->addRow(heirLabel, m_heir);
+    form->addRow(valueLabel, m_value);
+    layout->addLayout(form);
+    auto *hint = new QLabel(u"Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir."_s);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"Tamam"_s);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"Vazgeç"_s);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &BequestDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+std::optional<Bequest> BequestDialog::ask(const QList<HeirChoice> &heirs, IUserPrompt &prompt)
+{
+    m_prompt = &prompt;
+    m_result.reset();
+    m_name->clear();
+    m_value->clear();
+    m_heir->clear();
+    m_heir->addItem(u"Hayır, başka biri"_s, qint64(0));
+    for (const HeirChoice &h : heirs)
+        m_heir->addItem(h.text, h.heirId);
+    m_name->setFocus();
+    exec();
+    return m_result;
+}
+
+void BequestDialog::accept()
+{
+    Bequest b;
+    b.heirId = m_heir->currentData().toLongLong();
+    b.beneficiary = m_name->text().trimmed();
+    if (b.beneficiary.isEmpty() && b.heirId != 0)
+        b.beneficiary = m_heir->currentText();
+    const QString value = m_value->text().trimmed();
+    bool ok;
+    if (value.contains(u'/')) {
+        ok = Settlement::parseFraction(value, b.numerator, b.denominator);
+    } else {
+        QString digits = value;
+        digits.remove(u'.');
+        ok = TurkishNumber::isDigits(digits) && digits.size() <= Settlement::maxDigits && digits.toLongLong() > 0;
+        b.amountDigits = digits;
+    }
+    if (!ok) {
+        if (m_prompt) {
+            m_prompt->showMessage(u"Vasiyet, lira olarak bir tutar (yalnız rakam, en çok %1 basamak) ya da 0 ile 1 "
+                                  u"arasında bir kesir (\"1/3\" gibi) olmalı."_s.arg(Settlement::maxDigits));
+        }
+        m_value->setFocus();
+        return;
+    }
+    m_result = b;
+    QDialog::accept();
+}

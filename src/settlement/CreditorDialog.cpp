@@ -1,0 +1,71 @@
+#include "CreditorDialog.h"
+
+#include "case/IUserPrompt.h"
+#include "results/DigitsValidator.h"
+#include "results/TurkishNumber.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CreditorDialog::CreditorDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"CreditorDialog"_s);
+    setWindowTitle(u"Borç"_s);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_name = new QLineEdit;
+    m_name->setObjectName(u"creditorName"_s);
+    m_name->setAccessibleName(u"Alacaklı"_s);
+    m_amount = new QLineEdit;
+    m_amount->setObjectName(u"creditorAmount"_s);
+    m_amount->setAccessibleName(u"Borç tutarı"_s);
+    m_amount->setAlignment(Qt::AlignRight);
+    m_amount->setValidator(new DigitsValidator(Settlement::maxDigits, m_amount));
+    auto *nameLabel = new QLabel(u"&Alacaklı :"_s);
+    auto *amountLabel = new QLabel(u"&Tutar :"_s);
+    nameLabel->setBuddy(m_name);
+    amountLabel->setBuddy(m_amount);
+    form->addRow(nameLabel, m_name);
+    form->addRow(amountLabel, m_amount);
+    layout->addLayout(form);
+    auto *hint = new QLabel(u"Ödenmemiş mehir de murisin borcudur."_s);
+    layout->addWidget(hint);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"Tamam"_s);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"Vazgeç"_s);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CreditorDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+std::optional<Creditor> CreditorDialog::ask(IUserPrompt &prompt)
+{
+    m_prompt = &prompt;
+    m_result.reset();
+    m_name->clear();
+    m_amount->clear();
+    m_name->setFocus();
+    exec();
+    return m_result;
+}
+
+void CreditorDialog::accept()
+{
+    const QString amount = m_amount->text();
+    if (!TurkishNumber::isDigits(amount) || amount.toLongLong() == 0) {
+        if (m_prompt)
+            m_prompt->showMessage(u"Borcun tutarını lira olarak yazınız (yalnız rakam)."_s);
+        m_amount->setFocus();
+        return;
+    }
+    m_result = Creditor{m_name->text().trimmed(), amount};
+    QDialog::accept();
+}
