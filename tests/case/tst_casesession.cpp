@@ -128,6 +128,35 @@ private slots:
         QCOMPARE(shares(f.session.result()).size(), 4);
     }
 
+    // Settling around the division: every change shows at once, and heirs who leave the case take
+    // their part in it with them.
+    void settlementFollowsTheHeirs()
+    {
+        Fixture f(++m_serial);
+        f.session.startMode(CalculationMode::Direct, {}, u"240000"_s);
+        for (qint64 kind : {5, 16, 14})
+            f.session.admit(kind);
+        const qint64 daughter = f.session.result().rows[1].id, son = f.session.result().rows[2].id;
+        f.session.setBequests({{u"Kızı"_s, daughter, u"24000"_s, 0, 0}});
+        f.session.setConsent(ConsentMode::Selected, {son});
+        QCOMPARE(f.session.result().settlement.bequestsPaid, 2100000);
+        QCOMPARE(f.session.result().rows[1].kurus, 6300000);
+        QVERIFY(f.session.result().rows[2].bearsBequest);
+        QVERIFY(f.session.explain(son)->last().contains(u"İzin verdiği vasiyetin"_s));
+        QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setBequests({{u"X"_s, 999, u"5"_s, 0, 0}}));
+        QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setFuneral(u"1a"_s));
+
+        // Without the son nobody allows the bequest to the daughter; without the daughter it is a
+        // bequest to someone who does not inherit, within the third.
+        f.session.remove(son);
+        QVERIFY(f.session.settlementInput().consentingHeirs.isEmpty());
+        QCOMPARE(f.session.result().settlement.bequestsPaid, 0);
+        f.session.remove(daughter);
+        QCOMPARE(f.session.settlementInput().bequests[0].heirId, 0);
+        QCOMPARE(f.session.result().settlement.bequestsPaid, 2400000);
+        QCOMPARE(f.session.result().rows[0].kurus, 21600000);
+    }
+
     void modifiedStateAndFile()
     {
         Fixture f(++m_serial);

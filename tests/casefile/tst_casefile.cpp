@@ -164,6 +164,46 @@ private slots:
         QCOMPARE(second.session.filePath(), file);
     }
 
+    // Everything that comes out of the estate before the division is kept, heirs named by their
+    // place in the file; a file of the first format opens with its estate as the gross, nothing taken out.
+    void settlementRoundTrip()
+    {
+        Session first;
+        first.enter(CalculationMode::Direct, u"5 16 14"_s, someone, u"240000"_s);
+        const QList<ResultRow> &rows = first.session.result().rows; // wife, daughter, son
+        first.session.setFuneral(u"1000"_s);
+        first.session.setCreditors({{u"Banka"_s, u"4000"_s}, {u"Ali"_s, u"5000"_s}});
+        first.session.setBequests({{u"Kızı"_s, rows[1].id, u"24000"_s, 0, 0}, {u"Vakıf"_s, 0, QString(), 1, 2}});
+        first.session.setConsent(ConsentMode::Selected, {rows[2].id});
+        first.session.setBequestView(BequestView::Imameyn);
+        const QStringList expected = lines(first.session.result());
+        const QString file = path(u"settlement.varzun"_s);
+        first.session.save(file);
+
+        Session second;
+        second.session.open(file);
+        QCOMPARE(lines(second.session.result()), expected);
+        const SettlementInput &s = second.session.settlementInput();
+        QCOMPARE(s.funeralDigits, u"1000"_s);
+        QCOMPARE(s.creditors.size(), 2);
+        QCOMPARE(s.creditors[1].name, u"Ali"_s);
+        QCOMPARE(s.bequests.size(), 2);
+        QCOMPARE(s.bequests[0].heirId, second.session.result().rows[1].id);
+        QCOMPARE(s.bequests[1].heirId, 0);
+        QCOMPARE(s.bequests[1].denominator, 2);
+        QCOMPARE(s.consent, ConsentMode::Selected);
+        QCOMPARE(s.consentingHeirs, QSet<qint64>{second.session.result().rows[2].id});
+        QCOMPARE(s.view, BequestView::Imameyn);
+        QCOMPARE(second.session.result().settlement.bequestsPaid, first.session.result().settlement.bequestsPaid);
+
+        alter(file, {u"UPDATE varzun_file SET format_version=1"_s});
+        Session old;
+        old.session.open(file);
+        QCOMPARE(old.session.estateDigits(), u"240000"_s);
+        QVERIFY(!old.session.settlementInput().hasDeductions());
+        QCOMPARE(old.session.result().settlement.net, 24000000);
+    }
+
     void badFilesAreRefused_data()
     {
         QTest::addColumn<QStringList>("statements"); // on a good saved case
