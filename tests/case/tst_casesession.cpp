@@ -145,6 +145,9 @@ private slots:
         QVERIFY(f.session.explain(son)->last().contains(u"İzin verdiği vasiyetin"_s));
         QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setBequests({{u"X"_s, 999, u"5"_s, 0, 0}}));
         QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setFuneral(u"1a"_s));
+        // The report opens with the way from the gross estate to the heirs' share.
+        const QStringList report = f.session.report(ResultReport::Kind::Summary);
+        QVERIFY(report.contains(u"= Mirasçılara kalan             :         219.000,00"_s));
 
         // Without the son nobody allows the bequest to the daughter; without the daughter it is a
         // bequest to someone who does not inherit, within the third.
