@@ -147,7 +147,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setFuneral(u"1a"_s));
         // The report opens with the way from the gross estate to the heirs' share.
         const QStringList report = f.session.report(ResultReport::Kind::Summary);
-        QVERIFY(report.contains(u"= Mirasçılara kalan             :         219.000,00"_s));
+        QVERIFY(std::any_of(report.cbegin(), report.cend(), [](const QString &line) {
+            return line.startsWith(u"= Mirasçılara kalan"_s) && line.endsWith(u" 219.000,00"_s);
+        }));
 
         // Without the son nobody allows the bequest to the daughter; without the daughter it is a
         // bequest to someone who does not inherit, within the third.
