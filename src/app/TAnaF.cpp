@@ -12,6 +12,7 @@
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
 #include "settings/DataReset.h"
+#include "settings/PageColours.h"
 #include "settings/SettingsTexts.h"
 #include "settings/StyleApplier.h"
 #include "settings/StyleFile.h"
@@ -223,11 +224,7 @@ void TAnaF::buildHomePage()
     setCentralWidget(m_stack);
 
     m_home = named(new QWidget, u"HomePage"_s);
-    m_home->setAutoFillBackground(true);
-    QPalette pal = m_home->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    m_home->setPalette(pal);
+    PageColours::whitePage(m_home);
     auto *homeLayout = new QVBoxLayout(m_home);
     Image1 = named(new QLabel, u"Image1"_s, u"Varzun"_s);
     Image1->setAlignment(Qt::AlignCenter);
@@ -311,11 +308,8 @@ void TAnaF::buildCalculatorTab()
     list2->addWidget(StringGrid3, 1);
     list2->addWidget(RadioButton1);
     list2->addWidget(RadioButton2);
-    for (QLabel *hint : {Label2, Label3}) {
-        QPalette pal = hint->palette();
-        pal.setColor(QPalette::WindowText, Qt::red);
-        hint->setPalette(pal);
-    }
+    for (QLabel *hint : {Label2, Label3})
+        PageColours::warningText(hint);
     outer->addWidget(PageControl2, 2);
 }
 

@@ -4,6 +4,7 @@
 #include "ClickableLabel.h"
 #include "DesktopAddressOpener.h"
 #include "ReferenceTexts.h"
+#include "settings/PageColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,11 +59,7 @@ THakkindaF::THakkindaF(QWidget *parent)
     setWindowTitle(ReferenceTexts::aboutCaption());
     setModal(true);
     setFixedSize(396, 339);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    setPalette(pal);
+    PageColours::whitePage(this);
 
     const QFont plain = lineFont(font());
     auto *layout = new QVBoxLayout(this);
@@ -74,9 +71,7 @@ THakkindaF::THakkindaF(QWidget *parent)
     Label7->setObjectName(u"Label7"_s);
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setFont(lineFont(font(), true));
-    QPalette link = Label7->palette();
-    link.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
-    Label7->setPalette(link);
+    PageColours::textColour(Label7, QColor(0x00, 0x33, 0x99));
     connect(Label7, &ClickableLabel::clicked, this, &THakkindaF::Label7Click);
     Label5 = line(u"Label5"_s, u"Miras bölüşümü dahil programla alakalı görüş"_s, plain);
     Label6 = line(u"Label6"_s, u"ve önerileriniz için bize ulaşabilirsiniz."_s, plain);

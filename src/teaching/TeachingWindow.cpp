@@ -4,6 +4,7 @@
 #include "DesktopAddressOpener.h"
 #include "TeachingExamples.h"
 #include "case/IUserPrompt.h"
+#include "settings/PageColours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     setWindowTitle(u"ESHABÜL VARZUN"_s);
     setModal(true);
     setFixedSize(846, 524);
+    PageColours::whitePage(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(m_text->title);
@@ -101,9 +103,7 @@ QWidget *TeachingWindow::buildExample(int index)
 
     auto *heading = new QLabel(u"Örnek %1 :"_s.arg(index + 1));
     heading->setFont(pixelFont(font(), 13, true));
-    QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
-    heading->setPalette(red);
+    PageColours::textColour(heading, QColor(0xc0, 0, 0));
     layout->addWidget(heading);
 
     // Columns TH, AS or RED, EF, then the heir and its share; the first row is the denominator.
