@@ -1,4 +1,5 @@
 #include "app/MessageBoxPrompt.h"
+#include "app/QtTurkish.h"
 #include "app/TAnaF.h"
 #include "storage/Td.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Varzun"_s);
     QApplication::setApplicationDisplayName(u"Varzun"_s);
     QApplication::setOrganizationName(u"Varzun"_s);
+    QtTurkish::install();
 
     MessageBoxPrompt prompt;
     Td d;
