@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,40 @@ private slots:
             from = at + line.size();
         }
         QVERIFY(text.count(u'\f') >= 2); // at least two pages
+    }
+
+    // Lines far wider than the page wrap at blanks; nothing is lost at the page's edge.
+    void longLinesWrapOnPaper()
+    {
+        // Each line is about 300 characters of numbered words, so their order can be checked.
+        QStringList lines;
+        QStringList words;
+        for (int l = 0; l < 40; ++l) {
+            QStringList line;
+            for (int i = 0; i < 34; ++i) {
+                words << u"söz%1x%2"_s.arg(l, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0'));
+                line << words.last();
+            }
+            lines << (l % 2 ? u"    "_s : QString()) + line.join(u' ');
+        }
+        QVERIFY(lines[0].size() >= 290);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"uzun.pdf"_s);
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setPrinterFactory([&file](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(file)); });
+        w.setReport(lines);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(prompt.messages.isEmpty());
+
+        const QString text = pdfText(file);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        QStringList printed = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        printed.removeIf([](const QString &word) { return !word.startsWith(u"söz"_s); });
+        // pdftotext reads only what lies on the page, so a cut line would lose its last words here.
+        QCOMPARE(printed, words);
+        QVERIFY(text.count(u'\f') >= 3); // the wrapped lines fill more pages than 40 lines would
     }
 
     void printButtonPrintsTheEditedText()
