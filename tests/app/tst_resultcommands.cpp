@@ -114,12 +114,12 @@ private slots:
         const QString stars(44, u'*');
         const QString rule(124, u'-');
         const QStringList head{stars,
-                               u"Adı Soyadı       : Ali Veli"_s,
-                               u"TC Kimlik No     : "_s,
-                               u"Anne-Baba Adı : "_s,
-                               u"Doğum Tarihi    : "_s,
-                               u"Ölüm Tarihi       : "_s,
-                               u"Ölüm Saati        : "_s,
+                               u"Adı Soyadı\t: Ali Veli"_s,
+                               u"TC Kimlik No\t: "_s,
+                               u"Anne-Baba Adı\t: "_s,
+                               u"Doğum Tarihi\t: "_s,
+                               u"Ölüm Tarihi\t: "_s,
+                               u"Ölüm Saati\t: "_s,
                                QString(),
                                stars,
                                QString()};

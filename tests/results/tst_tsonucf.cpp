@@ -1,8 +1,12 @@
 #include "RecordingPrinter.h"
 #include "ScriptedPrompt.h"
+#include "calc/Calculation.h"
 #include "results/QtReportPrinter.h"
 #include "results/ReportPrinting.h"
+#include "results/ResultList.h"
+#include "results/ResultReport.h"
 #include "results/TSonucF.h"
+#include "storage/Td.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -12,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +76,48 @@ private slots:
         w.setReport(lines);
         QCOMPARE(memo->toPlainText().split(u'\n'), lines);
         QCOMPARE(w.reportLines(), lines);
+    }
+
+    // The particulars' colons stand in one column, in the window and on paper.
+    void particularsColonsLineUp()
+    {
+        Td db(u"sonuc"_s);
+        ScriptedPrompt prompt;
+        Calculation calc(db, prompt);
+        const Particulars someone{u"Ali Veli"_s, u"12345678901"_s, u"Ayşe - Mehmet"_s,
+                                  u"01.01.1950"_s, u"02.02.2020"_s, u"10:30"_s};
+        const QStringList lines = ResultReport::lines(calc, ResultTable{}, someone, ResultReport::Kind::Summary, u"1"_s);
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setReport(lines);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QList<int> colons;
+        for (int line = 1; line <= 6; ++line) {
+            const QTextBlock block = w.Memo1->document()->findBlockByNumber(line);
+            QVERIFY2(block.text().contains(u"\t: "_s), qPrintable(block.text()));
+            QTextCursor at(block);
+            at.setPosition(block.position() + int(block.text().indexOf(u':')));
+            const int x = w.Memo1->cursorRect(at).left();
+            // The colon stands clear of its label.
+            at.setPosition(block.position() + int(block.text().indexOf(u'\t')));
+            QVERIFY(x > w.Memo1->cursorRect(at).left());
+            colons << x;
+        }
+        QCOMPARE(colons, QList<int>(6, colons.first()));
+
+        RecordingPrinter device(3300);
+        w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QList<int> printed;
+        for (const RecordingPrinter::Line &l : std::as_const(device.lines)) {
+            if (l.text.startsWith(u": "_s))
+                printed << l.x;
+        }
+        QCOMPARE(printed.size(), 6);
+        QCOMPARE(printed, QList<int>(6, printed.first()));
+        QVERIFY(prompt.messages.isEmpty());
     }
 
     void pdfPrintHasEveryLine()
