@@ -18,6 +18,8 @@
 #include "storage/VarzunError.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -78,6 +80,18 @@ void TAnaF::connectCalculator()
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
+    // Shift+F10 asks for the popup menu as the Menu key does, at the selected line.
+    auto *menuKey = new QAction(StringGrid1);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    StringGrid1->addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget *viewport = StringGrid1->viewport();
+        const QRect line = StringGrid1->visualRect(StringGrid1->currentIndex());
+        const QPoint at = line.isValid() ? line.center() : viewport->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &request);
+    });
     connect(Yenile1, &QAction::triggered, this, &TAnaF::Yenile1Click);
     connect(Sil1, &QAction::triggered, this, &TAnaF::Sil1Click);
     connect(mnSil1, &QAction::triggered, this, &TAnaF::mnSil1Click);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +107,36 @@ private slots:
         QCOMPARE(memo(), father);
         w().Yenile1->trigger();
         QCOMPARE(memo(), father);
+    }
+
+    // Shift+F10 opens the popup menu at the selected line, as the Menu key does.
+    void shiftF10OpensThePopupMenu()
+    {
+        enterFatherAndDaughter();
+        auto *grid = w().findChild<QTableWidget *>(u"StringGrid1"_s);
+        auto *menu = w().findChild<QMenu *>(u"PopupMenu1"_s);
+        QVERIFY(grid && menu);
+        clickLine(1);
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        // At the selected line (the screen's edge may push it sideways).
+        const QRect line = grid->visualRect(grid->currentIndex());
+        QCOMPARE(menu->pos().y(), grid->viewport()->mapToGlobal(line.center()).y());
+        // The menu works from the keyboard like the mouse's: its command shows the report.
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            opened = w().SonucF->isVisible();
+            w().SonucF->reject();
+        });
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == u"SonuGster1"_s) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+        QVERIFY(opened);
+        QVERIFY(!menu->isVisible());
     }
 
     void resultWindowShowsTheDivision()
