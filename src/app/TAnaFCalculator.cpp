@@ -34,16 +34,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString tooLongMessage()
-{
-    return u"Terekenin parasal değeri en çok %1 basamaklı olabilir (999.999.999.999)."_s.arg(
-        TurkishNumber::maxEstateDigits);
-}
-
-} // namespace
-
 void TAnaF::connectCalculator()
 {
     connect(DirektHesaplama1, &QAction::triggered, this, &TAnaF::DirektHesaplama1Click);
@@ -110,7 +100,7 @@ void TAnaF::connectCalculator()
 
     auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Edit1);
     Edit1->setValidator(validator);
-    connect(validator, &DigitsValidator::tooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) { m_prompt.showMessage(why); },
             Qt::QueuedConnection);
     connect(Edit1, &QLineEdit::returnPressed, this, &TAnaF::Yenile1Click);
     Edit1->installEventFilter(this);
@@ -348,7 +338,7 @@ void TAnaF::connectDataForm()
         Edit5->setText(digits);
         Edit1->setText(TurkishNumber::estate(digits));
     });
-    connect(BilgiF, &TBilgiF::estateTooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+    connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
             Qt::QueuedConnection);
 }
 

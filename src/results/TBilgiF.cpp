@@ -64,7 +64,7 @@ TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     Tutar->setAlignment(Qt::AlignRight);
     auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Tutar);
     Tutar->setValidator(validator);
-    connect(validator, &DigitsValidator::tooLong, this, &TBilgiF::estateTooLong);
+    connect(validator, &DigitsValidator::refused, this, &TBilgiF::estateRefused);
     auto *tutarLabel = new QLabel(u"Mirasın kalan tutarını giriniz : "_s);
     tutarLabel->setBuddy(Tutar);
     Tutar->setAccessibleName(u"Mirasın kalan tutarı"_s);

@@ -20,8 +20,8 @@ public:
 signals:
     // "Devam Et": the estate value as plain digits ("0" for an empty field).
     void estateAccepted(const QString &digits);
-    // More digits than an estate value may have were typed or pasted.
-    void estateTooLong();
+    // The estate field refused what was typed or pasted; the message says why.
+    void estateRefused(const QString &message);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -243,6 +243,9 @@ private slots:
         QApplication::clipboard()->setText(u"4x5"_s);
         w().Edit1->paste();
         QCOMPARE(w().Edit1->text(), u"123"_s);
+        // A pasted text that is no amount is refused aloud.
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.takeFirst().contains(u"\"4x5\""_s));
         QApplication::clipboard()->setText(u"45"_s);
         w().Edit1->paste();
         QCOMPARE(w().Edit1->text(), u"12345"_s);
