@@ -8,6 +8,7 @@
 #include "guided/TAdimAdimF.h"
 #include "guided/TOlenF.h"
 #include "guided/TSecimF.h"
+#include "results/GridColumns.h"
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
@@ -110,8 +111,6 @@ void fillHeirList(QTableWidget *grid, int which)
     grid->setHorizontalHeaderLabels({u"0"_s, u"NO"_s, u"VARİS LİSTESİ"_s});
     grid->setColumnWidth(0, 0);
     grid->setColumnHidden(0, true);
-    grid->setColumnWidth(1, 35);
-    grid->setColumnWidth(2, 170);
     const QList<HeirKind> kinds = HeirCatalogue::list(which);
     grid->setRowCount(int(kinds.size()));
     for (int r = 0; r < kinds.size(); ++r) {
@@ -119,6 +118,7 @@ void fillHeirList(QTableWidget *grid, int which)
         grid->setItem(r, 1, new QTableWidgetItem(QString::number(kinds[r].listNo)));
         grid->setItem(r, 2, new QTableWidgetItem(kinds[r].listName));
     }
+    GridColumns::fit(grid, 2, GridColumns::Names::KeepWhole);
     if (grid->rowCount() > 0 && grid->currentRow() < 0)
         grid->setCurrentCell(0, 1);
 }
@@ -282,7 +282,8 @@ void TAnaF::buildCalculatorTab()
     Memo5->setReadOnly(true);
     Memo5->setMaximumHeight(150);
     left->addWidget(Memo5);
-    outer->addLayout(left, 3);
+    // The heir lists take the width of their names; the result list takes the rest.
+    outer->addLayout(left, 1);
 
     PageControl2 = named(new QTabWidget, u"PageControl2"_s);
     TabSheet7 = named(new QWidget, u"TabSheet7"_s);
@@ -310,7 +311,7 @@ void TAnaF::buildCalculatorTab()
     list2->addWidget(RadioButton2);
     for (QLabel *hint : {Label2, Label3})
         PageColours::warningText(hint);
-    outer->addWidget(PageControl2, 2);
+    outer->addWidget(PageControl2, 0);
 }
 
 void TAnaF::buildHiddenPanel()

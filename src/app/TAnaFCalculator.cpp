@@ -11,6 +11,7 @@
 #include "guided/StepWindowAsker.h"
 #include "guided/TAdimAdimF.h"
 #include "results/DigitsValidator.h"
+#include "results/GridColumns.h"
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
 #include "results/TurkishNumber.h"
@@ -319,10 +320,7 @@ void TAnaF::ListeAl_Turkce()
             StringGrid1->setItem(r, c, item);
         }
     }
-    // The designed widths, widened where a text or header would not fit the platform's font.
-    StringGrid1->resizeColumnsToContents();
-    for (int c = 2; c < table.widths.size(); ++c)
-        StringGrid1->setColumnWidth(c, qMax(table.widths[c], StringGrid1->columnWidth(c)));
+    GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
     if (m_afterListRebuilt)

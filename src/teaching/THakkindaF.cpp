@@ -6,7 +6,6 @@
 #include "ReferenceTexts.h"
 #include "settings/PageColours.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,20 +32,17 @@ QLabel *line(const QString &name, const QString &text, const QFont &font)
     return label;
 }
 
+// A contact: name, telephone and e-mail address, each on a centred line of its own so that none
+// is cut by the window's width.
 QWidget *contactRow(const QString &name, const Addresses::Contact &contact, const QFont &font)
 {
     auto *row = new QWidget;
     row->setObjectName(name);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    for (const QString &text : {contact.name, contact.telephone, contact.email}) {
-        auto *label = new QLabel(text);
-        label->setFont(font);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(label);
-    }
-    layout->addStretch();
+    layout->setSpacing(0);
+    for (const QString &text : {contact.name, contact.telephone, contact.email})
+        layout->addWidget(line(QString(), text, font));
     return row;
 }
 
@@ -58,7 +54,6 @@ THakkindaF::THakkindaF(QWidget *parent)
     setObjectName(u"HakkindaF"_s);
     setWindowTitle(ReferenceTexts::aboutCaption());
     setModal(true);
-    setFixedSize(396, 339);
     PageColours::whitePage(this);
 
     const QFont plain = lineFont(font());
@@ -85,6 +80,9 @@ THakkindaF::THakkindaF(QWidget *parent)
         line(u"supportHeading"_s, ReferenceTexts::technicalSupportHeading(), lineFont(font(), false, true)));
     layout->addWidget(contactRow(u"supportContact"_s, Addresses::technicalSupport(), plain));
     layout->addStretch();
+    // The designed width; the height grows with the rows it must show whole.
+    setFixedWidth(396);
+    setFixedHeight(qMax(339, layout->sizeHint().height()));
 }
 
 void THakkindaF::Label7Click()
