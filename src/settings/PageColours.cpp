@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFrame>
 #include <QWidget>
 
 #include <cmath>
@@ -32,8 +33,7 @@ QColor readableRed(const QColor &background)
     const bool dark = luminance(background) < 0.18;
     for (int step = 0; step <= 20; ++step) {
         // Light looks take red from 0xd0 down to black; dark looks from pure red up to white.
-        const QColor red = dark ? QColor(255, step * 255 / 20, step * 255 / 20)
-                                : QColor(0xd0 - step * 0xd0 / 20, 0, 0);
+        const QColor red = dark ? QColor(255, step * 255 / 20, step * 255 / 20) : QColor(0xd0 - step * 0xd0 / 20, 0, 0);
         if (contrast(red, background) >= 4.5)
             return red;
     }
@@ -76,8 +76,15 @@ void whitePage(QWidget *page)
 {
     Q_ASSERT(!page->objectName().isEmpty());
     page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setStyleSheet(u"#%1{background-color:#ffffff}QLabel,QRadioButton,QCheckBox{color:#202020}"_s.arg(
-        page->objectName()));
+    page->setStyleSheet(
+        u"#%1{background-color:#ffffff}QLabel,QRadioButton,QCheckBox{color:#202020}"
+        u"QFrame[block=\"true\"]{background-color:#ffffff;border:1px solid #b4b4b4;border-radius:4px}"_s.arg(
+            page->objectName()));
+}
+
+void block(QFrame *frame)
+{
+    frame->setProperty("block", true);
 }
 
 void textColour(QWidget *text, const QColor &colour)

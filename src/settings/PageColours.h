@@ -1,6 +1,7 @@
 #pragma once
 
 class QColor;
+class QFrame;
 class QWidget;
 
 // Pages that keep a white background in every look (the home page, the reference pages, the
@@ -11,6 +12,10 @@ namespace PageColours {
 // The page paints itself white and its labels, radio buttons and check boxes write in dark
 // text. The page needs an object name: the white belongs to it alone, not to its children.
 void whitePage(QWidget *page);
+
+// A framed block on such a page (a worked example, a person's card): a thin grey border that
+// reads on white whatever the look.
+void block(QFrame *frame);
 
 // A text on such a page that has a colour of its own (a red heading, a blue link).
 void textColour(QWidget *text, const QColor &colour);

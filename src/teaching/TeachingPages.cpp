@@ -106,7 +106,7 @@ SourcesPage buildSourcesPage(QWidget *page)
     for (int i = 0; i < persons.size(); ++i) {
         auto *card = new QFrame;
         card->setObjectName(u"teacher%1"_s.arg(i + 1));
-        card->setFrameShape(QFrame::StyledPanel);
+        PageColours::block(card);
         auto *cardLayout = new QVBoxLayout(card);
         auto *name = named(new QLabel(persons[i].name), u"teacherName%1"_s.arg(i + 1));
         name->setFont(bold);

@@ -34,8 +34,10 @@ class VisibleTextsTest : public QObject
             const int width = grid->columnWidth(c);
             const int right = grid->columnViewportPosition(c) + width;
             if (grid->columnViewportPosition(c) < 0 || right > grid->viewport()->width())
-                faults << u"%1: column %2 ends at %3 beyond %4"_s.arg(grid->objectName()).arg(c).arg(right).arg(
-                    grid->viewport()->width());
+                faults << u"%1: column %2 ends at %3 beyond %4"_s.arg(grid->objectName())
+                              .arg(c)
+                              .arg(right)
+                              .arg(grid->viewport()->width());
             if (const QTableWidgetItem *h = grid->horizontalHeaderItem(c)) {
                 if (headerFont.horizontalAdvance(h->text()) + headerMargin > width)
                     faults << u"%1: header \"%2\" in %3 px"_s.arg(grid->objectName(), h->text()).arg(width);
@@ -48,8 +50,8 @@ class VisibleTextsTest : public QObject
                 bool whole = grid->wordWrap();
                 for (const QString &word : item->text().split(u' ', Qt::SkipEmptyParts))
                     whole = whole && cellFont.horizontalAdvance(word) + cellMargin <= width;
-                const QRect lines = cellFont.boundingRect(QRect(0, 0, width - cellMargin, 10000), Qt::TextWordWrap,
-                                                          item->text());
+                const QRect lines =
+                    cellFont.boundingRect(QRect(0, 0, width - cellMargin, 10000), Qt::TextWordWrap, item->text());
                 if (!whole || lines.height() > grid->rowHeight(r))
                     faults << u"%1: \"%2\" in %3 px"_s.arg(grid->objectName(), item->text()).arg(width);
             }

@@ -86,7 +86,8 @@ private slots:
         Calculation calc(db, prompt);
         const Particulars someone{u"Ali Veli"_s, u"12345678901"_s, u"Ayşe - Mehmet"_s,
                                   u"01.01.1950"_s, u"02.02.2020"_s, u"10:30"_s};
-        const QStringList lines = ResultReport::lines(calc, ResultTable{}, someone, ResultReport::Kind::Summary, u"1"_s);
+        const QStringList lines =
+            ResultReport::lines(calc, ResultTable{}, someone, ResultReport::Kind::Summary, u"1"_s);
         TSonucF w;
         w.setPrompt(&prompt);
         w.setReport(lines);
