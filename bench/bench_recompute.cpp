@@ -54,7 +54,7 @@ void recompute(benchmark::State &state, Storage storage, std::initializer_list<F
     calc.method = method;
     for (auto _ : state) {
         calc.HisseleriYaz();
-        ResultTable table = ListeAl_Turkce(calc, u"250000"_s, false);
+        CaseResult table = ListeAl_Turkce(calc, u"250000"_s, false);
         benchmark::DoNotOptimize(table);
     }
 }

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The windows' answer to the core's questions: plain message boxes with OK, and Yes/No.
+// The windows' answer to the questions: plain message boxes with OK, Yes/No, and Kaydet/Kaydetme/Vazgeç.
 class MessageBoxPrompt : public IUserPrompt
 {
 public:
@@ -12,6 +12,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
+    SaveChoice askSaveChanges(const QString &text) override;
 
 private:
     QWidget *m_parent;

@@ -2,7 +2,8 @@
 
 #include "HomePicture.h"
 
-#include "calc/Calculation.h"
+#include "QtFileChooser.h"
+#include "case/CaseSession.h"
 #include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
 #include "guided/TAdimAdimF.h"
@@ -125,18 +126,19 @@ void fillHeirList(QTableWidget *grid, int which)
 
 } // namespace
 
-TAnaF::TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent)
-    : QMainWindow(parent), m_db(db), m_prompt(prompt), m_calc(std::make_unique<Calculation>(db, prompt)),
-      m_opener(&DesktopAddressOpener::instance())
+TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_prompt(prompt), m_opener(&DesktopAddressOpener::instance())
 {
     setObjectName(u"AnaF"_s);
     setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+    buildFileMenu();
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
     connectCalculator();
     buildTeachingPages();
     buildSettingsCommands();
+    connectSession();
     resize(976, 613 + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -148,13 +150,7 @@ TAnaF::~TAnaF() = default;
 void TAnaF::FormCreate()
 {
     // The stored style replaces whatever look the program started with.
-    if (StyleFile::exists()) {
-        try {
-            Edit7->setText(StyleFile::readFirstLine());
-        } catch (const VarzunError &e) {
-            reportError(e);
-        }
-    }
+    runAction([&] { m_session.loadStyleNumber(); });
     Style();
 }
 
@@ -370,16 +366,11 @@ void TAnaF::FormShow()
 {
     setPageControlVisible(false);
     // The database: a failure leaves the program usable for the teaching pages.
-    QString language = u"1"_s;
-    try {
-        StartupData::ensureDatabase(m_db);
-        language = StartupData::readLanguageCode(m_db);
-    } catch (const VarzunError &e) {
-        reportError(e);
-    }
-    Edit6->setText(language);
-    applyLanguage(Edit6->text().toInt());
-    for (QString *note : {&m_calc->Edit2, &m_calc->Edit3, &m_calc->Edit4})
+    runAction([&] { m_session.openStorage(); });
+    Edit6->setText(m_session.languageCode());
+    applyLanguage(m_session.languageCode().toInt());
+    Calculation &calc = m_session.calculation();
+    for (QString *note : {&calc.Edit2, &calc.Edit3, &calc.Edit4})
         *note = u"0"_s;
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
@@ -510,7 +501,7 @@ void TAnaF::buildSettingsCommands()
         group->addAction(command);
         const int number = look.number;
         connect(command, &QAction::triggered, this, [this, number] {
-            Edit7->setText(QString::number(number));
+            m_session.setStyleNumber(QString::number(number));
             Style();
         });
     }
@@ -521,14 +512,9 @@ void TAnaF::Style()
     // A new look always comes with the home page; the case itself is not touched.
     setPageControlVisible(false);
     hideCalculationTabs();
-    if (!Edit7->text().isEmpty()) {
-        try {
-            StyleFile::write(Edit7->text());
-        } catch (const VarzunError &e) {
-            reportError(e);
-        }
-    }
-    const StyleLook &look = VisualStyles::resolve(Edit7->text());
+    runAction([&] { m_session.storeStyleNumber(); });
+    Edit7->setText(m_session.styleNumber());
+    const StyleLook &look = VisualStyles::resolve(m_session.styleNumber());
     StyleApplier::apply(look);
     if (QAction *command = Grnm1->findChild<QAction *>(look.command))
         command->setChecked(true);
@@ -551,20 +537,15 @@ void TAnaF::DilDeitir1Click()
 {
     if (!GirisF)
         return;
-    GirisF->setContext(&m_db, Edit6, &m_prompt);
-    GirisF->exec();
+    if (const std::optional<int> code = GirisF->chooseLanguage(m_session.languageCode()))
+        runAction([&] { m_session.setLanguage(*code); });
     FormShow();
 }
 
 void TAnaF::ProgramSfrla1Click()
 {
     // Without asking: the data files go, the show step builds an empty database, the default style returns.
-    Edit7->clear();
-    try {
-        DataReset::deleteDataFiles(m_db);
-    } catch (const VarzunError &e) {
-        reportError(e);
-    }
+    runAction([&] { m_session.resetProgram(); });
     FormShow();
     Style();
 }

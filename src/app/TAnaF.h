@@ -2,16 +2,14 @@
 
 #include <QMainWindow>
 
-#include "case/HeirRows.h"
-#include "guided/GuidedState.h"
-
 #include <QList>
+#include <QStringList>
 
 #include <functional>
-#include <memory>
 
-class Calculation;
+class CaseSession;
 class IAddressOpener;
+class IFileChooser;
 class IUserPrompt;
 class QAction;
 class QCheckBox;
@@ -25,7 +23,7 @@ class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
-class Td;
+class QTimer;
 class TABKKF;
 class TAdimAdimF;
 class TAKardesF;
@@ -44,24 +42,39 @@ class TOglunKiziF;
 class TOlenF;
 class TSecimF;
 class TSonucF;
-struct ResultTable;
+class VarzunError;
+enum class CalculationMode;
+namespace ResultReport {
+enum class Kind;
+}
 
-// The main window: home page, the reference and calculator tabs, the three main menus and the
-// hidden state fields that mirror the core's state for the explanations and the tests.
+// The main window: home page, the reference and calculator tabs, the main menus and the hidden
+// fields that mirror the case session for anyone who looks. The open case lives in the session;
+// every handler calls the session and shows what it returns.
 class TAnaF : public QMainWindow
 {
     Q_OBJECT
 public:
-    TAnaF(Td &db, IUserPrompt &prompt, QWidget *parent = nullptr);
+    TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent = nullptr);
     ~TAnaF() override;
 
-    // Creates the modal windows once, in start-up order (the data module already exists).
+    // Creates the modal windows once, in start-up order.
     void createDialogs();
+
+    CaseSession &session() { return m_session; }
+    // Where web addresses open (the browser unless a test gives another).
+    void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
+    // Where the file dialogs come from (the platform's unless a test gives others).
+    void setFileChooser(IFileChooser &chooser) { m_files = &chooser; }
+    // Runs after every rebuild of the result list (the explanation of the selected line).
+    void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
+
+    // Arguments of the program's command line or of a second start: case files to open.
+    void openArguments(const QStringList &arguments);
 
     // Window shown: data folder, database, language, lists, home page. Safe to run twice.
     void FormShow();
     void AnaSayfa1Click();
-
     void ListeAl_EFASABE();
     void ListeAl_ZE();
 
@@ -73,37 +86,22 @@ public:
     void ProgramSfrla1Click();
     void SonGncellemeTarihi1Click();
     void Button1Click(); // "Git" of the sources page
-    // Where web addresses open (the browser unless a test gives another).
-    void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
-
-    // Home page or the tab control over it.
-    void setPageControlVisible(bool visible);
-    // Shows the tab control with exactly this one tab visible.
-    void showOnlyTab(QWidget *tab);
-    void hideCalculationTabs();
-
-    Td &db() { return m_db; }
-    IUserPrompt &prompt() { return m_prompt; }
-    Calculation &calc() { return *m_calc; }
-    GuidedState &guided() { return m_guided; }
 
     // Calculator tab (one handler per user action; each catches and reports the core's errors).
     void DirektHesaplama1Click();
     void AdmAdm1Click();
     void StringGrid2DblClick();
     void StringGrid3DblClick();
-    void Ekle();
+    void Ekle(qint64 kind);
     void Sil1Click();
     void mnSil1Click();
     void Yenile1Click();
+    // How long typing in the estate field pauses before the money column follows, in ms.
+    static constexpr int estateTypingPause = 600;
+    // Shows the session's result list in the grid.
     void ListeAl_Turkce();
-    // HisseleriYaz followed by ListeAl_Turkce, as after every change of the case.
-    void recompute();
-
-    // The question flow of the step-by-step mode ("Adım Adım Seç"), also run when the mode starts.
+    // The step-by-step question flow ("Adım Adım Seç"), also run when the mode starts.
     void Button3Click();
-    // Runs after every rebuild of the result list (the explanation of the selected line).
-    void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
 
     // Result list: the selected heir's explanation in Memo5, the result window (summary or with
     // explanations) and the Rapor copy of the list.
@@ -112,7 +110,81 @@ public:
     void SonuGsterAklamal1Click();
     void Yazdr1Click();
 
-    // Controls other parts of the program read and write, under their window-design names.
+    // The "Dosya" menu.
+    void newCaseClick();
+    void openCaseClick();
+    // Opens this case file in place of the current case (the caller has asked about unsaved
+    // changes); false when the file was refused.
+    bool openCaseFile(const QString &path);
+    // Saves to the case's file, or asks for one; false when nothing was saved.
+    bool saveCaseClick();
+    bool saveCaseAsClick();
+    void exportPdfClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Home page or the tab control over it.
+    void setPageControlVisible(bool visible);
+    // Shows the tab control with exactly this one tab visible.
+    void showOnlyTab(QWidget *tab);
+    void hideCalculationTabs();
+    void FormCreate();
+    void buildMenus();
+    void buildFileMenu();
+    void buildHomePage();
+    void buildCalculatorTab();
+    void buildHiddenPanel();
+    void applyLanguage(int code);
+    void MirasHukuku1Click();
+    void EshablVarzun1Click();
+    void ASABE1Click();
+    void ZevilErham1Click();
+    void Kaynak1Click();
+    void reportError(const VarzunError &error);
+    void buildTeachingPages();
+    void buildSettingsCommands();
+    void connectCalculator();
+    void connectDataForm();
+    void connectResults();
+    void connectSession();
+    void showReport(ResultReport::Kind kind);
+    void startMode(CalculationMode mode);
+    // Shows the calculator tab for the session's mode (after a mode starts or a file opens).
+    void showCalculator();
+    void admitFromList(QTableWidget *grid);
+    void recompute();
+    void Edit1Enter();
+    void Edit1Exit();
+    // Hands the estate field's digits to the session; the list follows when the value changed.
+    void commitEstate();
+    void mirrorSession();
+    void updateTitle();
+    void rebuildRecentMenu();
+    bool saveCaseTo(const QString &path);
+    // A name for a new file of the case with this suffix, for the file dialogs to propose.
+    QString proposedPath(const QString &suffix) const;
+    void rememberRecent(const QString &path);
+    void rememberRecentRemoval(const QString &path);
+    // Asks about unsaved changes: true when the caller may go on (saved or discarded).
+    bool maybeSave();
+    // Runs one user action and reports a core error instead of letting it escape; false on an error.
+    bool runAction(const std::function<void()> &action);
+    IFileChooser &files();
+
+    CaseSession &m_session;
+    IUserPrompt &m_prompt;
+    IAddressOpener *m_opener;
+    IFileChooser *m_files = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_home = nullptr;
+    bool m_shownOnce = false;
+    std::function<void()> m_afterListRebuilt;
+
+    // Controls under their window-design names.
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
               *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
@@ -144,6 +216,11 @@ public:
     QAction *DirektHesaplama1 = nullptr, *AdmAdm1 = nullptr;
     QAction *DilDeitir1 = nullptr, *ProgramSfrla1 = nullptr, *SonGncellemeTarihi1 = nullptr;
 
+    QTimer *m_estatePause = nullptr;
+    QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr;
+    QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
+            *m_pdfAction = nullptr, *m_quitAction = nullptr;
+
     TGirisF *GirisF = nullptr;
     THakkindaF *HakkindaF = nullptr;
     TOlenF *OlenF = nullptr;
@@ -162,47 +239,4 @@ public:
     TAnneF *AnneF = nullptr;
     TSonucF *SonucF = nullptr;
     TBilgiF *BilgiF = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void FormCreate();
-    void buildMenus();
-    void buildHomePage();
-    void buildCalculatorTab();
-    void buildHiddenPanel();
-    void applyLanguage(int code);
-    void MirasHukuku1Click();
-    void EshablVarzun1Click();
-    void ASABE1Click();
-    void ZevilErham1Click();
-    void Kaynak1Click();
-    void reportError(const class VarzunError &error);
-    void buildTeachingPages();
-    void buildSettingsCommands();
-    void connectCalculator();
-    void connectDataForm();
-    void connectResults();
-    void showReport(int tag);
-    // The result list as its cells show it, for the report and the Rapor copy.
-    ResultTable gridTable() const;
-    void startMode(int hesapTuru);
-    void admitFromList(QTableWidget *grid);
-    void Edit1Enter();
-    void Edit1Exit();
-    void mirrorNotes();
-    // Runs one user action and reports a core error instead of letting it escape.
-    void runAction(const std::function<void()> &action);
-
-    Td &m_db;
-    IUserPrompt &m_prompt;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_home = nullptr;
-    bool m_shownOnce = false;
-    std::unique_ptr<Calculation> m_calc;
-    GuidedState m_guided;
-    std::function<void()> m_afterListRebuilt;
-    IAddressOpener *m_opener;
 };

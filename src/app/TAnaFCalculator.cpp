@@ -3,11 +3,9 @@
 // core returns; every rule lives in the core.
 #include "TAnaF.h"
 
-#include "calc/Calculation.h"
+#include "case/CaseSession.h"
 #include "case/HeirAdmission.h"
 #include "case/IUserPrompt.h"
-#include "guided/GuidedFlow.h"
-#include "guided/StepPrompt.h"
 #include "guided/StepWindowAsker.h"
 #include "guided/TAdimAdimF.h"
 #include "results/DigitsValidator.h"
@@ -15,7 +13,6 @@
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
 #include "results/TurkishNumber.h"
-#include "storage/Td.h"
 #include "storage/VarzunError.h"
 
 #include <QAction>
@@ -32,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +103,13 @@ void TAnaF::connectCalculator()
             Qt::QueuedConnection);
     connect(Edit1, &QLineEdit::returnPressed, this, &TAnaF::Yenile1Click);
     Edit1->installEventFilter(this);
+    // The money column follows the estate field after a short pause in typing, not only when the
+    // field is left.
+    m_estatePause = new QTimer(this);
+    m_estatePause->setSingleShot(true);
+    m_estatePause->setInterval(estateTypingPause);
+    connect(m_estatePause, &QTimer::timeout, this, &TAnaF::commitEstate);
+    connect(Edit1, &QLineEdit::textEdited, m_estatePause, qOverload<>(&QTimer::start));
 }
 
 bool TAnaF::eventFilter(QObject *watched, QEvent *event)
@@ -142,57 +147,59 @@ bool TAnaF::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TAnaF::runAction(const std::function<void()> &action)
+bool TAnaF::runAction(const std::function<void()> &action)
 {
     try {
         action();
+        return true;
     } catch (const VarzunError &e) {
         reportError(e);
+        return false;
     }
 }
 
-void TAnaF::startMode(int hesapTuru)
+void TAnaF::startMode(CalculationMode mode)
 {
-    BilgiF->exec();
-    runAction([&] {
-        HeirRows::removeAll(m_db);
-        m_guided.HesapTuru = hesapTuru;
-        if (hesapTuru == 3)
-            m_guided.AdimAdim = 0;
-        Button3->setVisible(hesapTuru == 3);
-        showOnlyTab(TabSheet6);
-        PageControl1->setTabText(PageControl1->indexOf(TabSheet6), hesapTuru == 3
-                                                                       ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
-                                                                       : u"Hisse Hesapla - Direkt Hesaplama"_s);
-        PageControl2->setCurrentIndex(0);
-        StringGrid2->setFocus();
-        ListeAl_Turkce();
-    });
-    if (hesapTuru == 3)
+    if (!maybeSave())
+        return;
+    const TBilgiF::Entry entry = BilgiF->ask();
+    // Closing the form without "Devam Et" keeps the estate value as it was.
+    const QString estate = entry.estateDigits.value_or(m_session.estateDigits());
+    runAction([&] { m_session.startMode(mode, entry.particulars, estate); });
+    showCalculator();
+    StringGrid2->setFocus();
+    ListeAl_Turkce();
+    if (mode == CalculationMode::StepByStep)
         Button3Click();
+}
+
+void TAnaF::showCalculator()
+{
+    const bool stepByStep = m_session.mode() == CalculationMode::StepByStep;
+    Button3->setVisible(stepByStep);
+    showOnlyTab(TabSheet6);
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet6), stepByStep ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
+                                                                           : u"Hisse Hesapla - Direkt Hesaplama"_s);
+    PageControl2->setCurrentIndex(0);
+    RadioButton2->setChecked(m_session.method() == Calculation::KindredMethod::EbuYusuf);
+    RadioButton1->setChecked(m_session.method() == Calculation::KindredMethod::Muhammed);
 }
 
 void TAnaF::Button3Click()
 {
-    runAction([&] {
-        GuidedFlow flow(m_db, m_guided);
-        flow.begin();
-        ListeAl_Turkce();
-        StepWindowAsker asker(*OlenF, *AdimAdimF);
-        // A cancelled step has already recomputed the rows entered so far.
-        if (flow.run(asker) == GuidedFlow::End::Finished)
-            recompute();
-    });
+    StepWindowAsker asker(*OlenF, *AdimAdimF);
+    runAction([&] { m_session.runGuidedFlow(asker); });
+    ListeAl_Turkce();
 }
 
 void TAnaF::DirektHesaplama1Click()
 {
-    startMode(1);
+    startMode(CalculationMode::Direct);
 }
 
 void TAnaF::AdmAdm1Click()
 {
-    startMode(3);
+    startMode(CalculationMode::StepByStep);
 }
 
 void TAnaF::StringGrid2DblClick()
@@ -208,36 +215,27 @@ void TAnaF::StringGrid3DblClick()
 void TAnaF::admitFromList(QTableWidget *grid)
 {
     // Heirs can be added only once a mode has started.
-    if (m_guided.HesapTuru == 0 || grid->currentRow() < 0)
+    if (m_session.mode() == CalculationMode::None || grid->currentRow() < 0)
         return;
-    const int row = grid->currentRow();
-    runAction([&] {
-        m_calc->ID = grid->item(row, 0)->text().toLongLong();
-        const QString refusal = HeirAdmission::refusal(m_db, m_calc->ID);
-        if (!refusal.isEmpty()) {
-            m_prompt.showMessage(refusal);
-            return;
-        }
-        Ekle();
-    });
+    Ekle(grid->item(grid->currentRow(), 0)->text().toLongLong());
 }
 
-void TAnaF::Ekle()
+void TAnaF::Ekle(qint64 kind)
 {
-    const qint64 kind = m_calc->ID;
-    Memo5->clear();
-    bool added = true;
-    runAction([&] {
-        if (m_guided.HesapTuru == 3) {
-            // The step window asks how many and their answers; a cancel has already recomputed.
-            StepWindowAsker asker(*OlenF, *AdimAdimF);
-            added = StepPrompt::addHeirs(m_db, m_guided, asker, int(kind));
-        } else {
-            HeirRows::append(m_db, kind);
-        }
+    QString refusal;
+    bool checked = runAction([&] {
+        refusal = HeirAdmission::refusal(m_session.db(), kind);
     });
-    if (added)
-        recompute();
+    if (!checked)
+        return;
+    if (!refusal.isEmpty()) {
+        m_prompt.showMessage(refusal);
+        return;
+    }
+    Memo5->clear();
+    StepWindowAsker asker(*OlenF, *AdimAdimF);
+    runAction([&] { m_session.admitFromList(kind, asker); });
+    ListeAl_Turkce();
 }
 
 void TAnaF::Sil1Click()
@@ -251,20 +249,14 @@ void TAnaF::Sil1Click()
     const qint64 id = key.toLongLong();
     if (id == 0)
         return;
-    m_calc->ID = id;
-    m_calc->Edit2 = m_calc->Edit3 = m_calc->Edit4 = u"0"_s;
-    runAction([&] { HeirRows::remove(m_db, id); });
-    recompute();
+    runAction([&] { m_session.remove(id); });
+    ListeAl_Turkce();
 }
 
 void TAnaF::mnSil1Click()
 {
-    m_calc->Edit2 = m_calc->Edit3 = m_calc->Edit4 = u"0"_s;
-    runAction([&] {
-        HeirRows::removeAll(m_db);
-        m_calc->Okek = 0;
-        ListeAl_Turkce();
-    });
+    runAction([&] { m_session.removeAll(); });
+    ListeAl_Turkce();
 }
 
 void TAnaF::Yenile1Click()
@@ -276,36 +268,36 @@ void TAnaF::Yenile1Click()
 
 void TAnaF::recompute()
 {
-    m_calc->method =
-        RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
     runAction([&] {
-        try {
-            m_calc->HisseleriYaz();
-        } catch (const VarzunError &) {
-            // The run has put the shares back to nothing; show the heirs without shares.
-            mirrorNotes();
-            ListeAl_Turkce();
-            throw;
-        }
-        ListeAl_Turkce();
+        m_session.setMethod(RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf
+                                                      : Calculation::KindredMethod::Muhammed);
+        m_session.recompute();
     });
+    ListeAl_Turkce();
 }
 
-void TAnaF::mirrorNotes()
+void TAnaF::mirrorSession()
 {
-    Edit2->setText(m_calc->Edit2);
-    Edit3->setText(m_calc->Edit3);
-    Edit4->setText(m_calc->Edit4);
-    Edit8->setText(m_calc->Edit8);
-    Edit9->setText(m_calc->Edit9);
-    Edit10->setText(m_calc->Edit10);
+    const CalculationNotes &notes = m_session.result().notes;
+    Edit2->setText(notes.Edit2);
+    Edit3->setText(notes.Edit3);
+    Edit4->setText(notes.Edit4);
+    Edit8->setText(notes.Edit8);
+    Edit9->setText(notes.Edit9);
+    Edit10->setText(notes.Edit10);
+    Edit5->setText(m_session.estateDigits());
+    Edit6->setText(m_session.languageCode());
+    Edit7->setText(m_session.styleNumber());
+    // The estate field shows the session's value unless the user is editing it.
+    if (!Edit1->hasFocus())
+        Edit1->setText(TurkishNumber::estate(m_session.estateDigits()));
 }
 
 void TAnaF::ListeAl_Turkce()
 {
-    mirrorNotes();
+    mirrorSession();
     const int keepRow = StringGrid1->currentRow();
-    const ResultTable table = ::ListeAl_Turkce(*m_calc, Edit5->text(), m_guided.HesapTuru > 1);
+    const ResultTable table = ResultList::table(m_session.result());
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(table.headers.size()));
     StringGrid1->setHorizontalHeaderLabels(table.headers);
@@ -331,10 +323,10 @@ void TAnaF::connectDataForm()
 {
     AdimAdimF->setSelectionWindow(SecimF);
     AdimAdimF->setUserPrompt(&m_prompt);
-    AdimAdimF->setRecompute([this] { recompute(); });
-    connect(BilgiF, &TBilgiF::estateAccepted, this, [this](const QString &digits) {
-        Edit5->setText(digits);
-        Edit1->setText(TurkishNumber::estate(digits));
+    // The step window's cancel shows the rows of the confirmed steps with their shares.
+    AdimAdimF->setRecompute([this] {
+        runAction([&] { m_session.recompute(); });
+        ListeAl_Turkce();
     });
     connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
             Qt::QueuedConnection);
@@ -342,15 +334,23 @@ void TAnaF::connectDataForm()
 
 void TAnaF::Edit1Enter()
 {
-    Edit1->clear();
-    Edit5->setText(u"0"_s);
+    // The plain digits to edit, all selected: typing replaces them, a stray click loses nothing.
+    Edit1->setText(m_session.estateDigits());
+    QTimer::singleShot(0, Edit1, [edit = Edit1] { edit->selectAll(); });
+}
+
+void TAnaF::commitEstate()
+{
+    m_estatePause->stop();
+    const QString digits = Edit1->text();
+    bool changed = false;
+    runAction([&] { changed = m_session.setEstate(digits); });
+    if (changed)
+        ListeAl_Turkce();
 }
 
 void TAnaF::Edit1Exit()
 {
-    if (Edit1->text().isEmpty())
-        Edit1->setText(u"0"_s);
-    else
-        Edit5->setText(Edit1->text());
-    Edit1->setText(TurkishNumber::estate(Edit1->text()));
+    commitEstate();
+    Edit1->setText(TurkishNumber::estate(m_session.estateDigits()));
 }

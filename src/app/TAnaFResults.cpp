@@ -3,11 +3,7 @@
 
 #include "TAnaF.h"
 
-#include "calc/Calculation.h"
-#include "results/ExplanationGenerator.h"
-#include "results/ResultList.h"
-#include "results/ResultReport.h"
-#include "results/TBilgiF.h"
+#include "case/CaseSession.h"
 #include "results/TSonucF.h"
 #include "storage/VarzunError.h"
 
@@ -41,45 +37,17 @@ void TAnaF::StringGrid1Click()
     const qint64 id = key ? key->text().toLongLong() : 0;
     runAction([&] {
         // Only Turkish explains; another language leaves the memo as it was.
-        if (const auto lines = AciklamaTurkce(*m_calc, id, Edit6->text()))
+        if (const auto lines = m_session.explain(id))
             Memo5->setPlainText(lines->join(u'\n'));
     });
 }
 
-ResultTable TAnaF::gridTable() const
+void TAnaF::showReport(ResultReport::Kind kind)
 {
-    ResultTable table;
-    for (int c = 0; c < StringGrid1->columnCount(); ++c) {
-        const QTableWidgetItem *h = StringGrid1->horizontalHeaderItem(c);
-        table.headers << (h ? h->text() : QString());
-        table.widths << StringGrid1->columnWidth(c);
-    }
-    for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < StringGrid1->columnCount(); ++c) {
-            const QTableWidgetItem *item = StringGrid1->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        table.lines << cells;
-    }
-    return table;
-}
-
-void TAnaF::showReport(int tag)
-{
-    SonucF->Tag = tag;
-    const Particulars particulars{BilgiF->AdiSoyadi->text(),   BilgiF->TCno->text(),       BilgiF->AnneBabaAdi->text(),
-                                  BilgiF->DogumTarihi->text(), BilgiF->OlumTarihi->text(), BilgiF->OlumSaati->text()};
-    bool built = false;
-    runAction([&] {
-        SonucF->setReport(
-            ResultReport::lines(*m_calc, gridTable(), particulars, ResultReport::Kind(tag), Edit6->text()));
-        built = true;
-    });
-    if (!built)
+    if (!runAction([&] { SonucF->setReport(kind, m_session.report(kind)); }))
         return;
     // The explained report leaves the list on its last heir line, with that heir's explanation.
-    if (tag == int(ResultReport::Kind::WithExplanations) && StringGrid1->rowCount() > 1) {
+    if (kind == ResultReport::Kind::WithExplanations && StringGrid1->rowCount() > 1) {
         StringGrid1->setCurrentCell(StringGrid1->rowCount() - 2, 2);
         StringGrid1Click();
     }
@@ -88,15 +56,15 @@ void TAnaF::showReport(int tag)
 
 void TAnaF::SonuGster1Click()
 {
-    showReport(int(ResultReport::Kind::Summary));
+    showReport(ResultReport::Kind::Summary);
 }
 
 void TAnaF::SonuGsterAklamal1Click()
 {
-    showReport(int(ResultReport::Kind::WithExplanations));
+    showReport(ResultReport::Kind::WithExplanations);
 }
 
 void TAnaF::Yazdr1Click()
 {
-    runAction([&] { ResultReport::fillRapor(m_db, gridTable()); });
+    runAction([&] { m_session.fillRapor(); });
 }

@@ -18,6 +18,11 @@ int countOfKind(Td &db, qint64 murisId)
 
 QString refusal(Td &db, qint64 murisId)
 {
+    return refusal(murisId, [&db](qint64 kind) { return countOfKind(db, kind); });
+}
+
+QString refusal(qint64 murisId, const std::function<int(qint64)> &kindCount)
+{
     // Kinds that may stand in the case only once, with their refusal.
     struct Single
     {
@@ -38,17 +43,17 @@ QString refusal(Td &db, qint64 murisId)
     };
     for (const Single &s : singles) {
         if (s.kind == murisId)
-            return countOfKind(db, murisId) > 0 ? QString::fromUtf16(s.message) : QString();
+            return kindCount(murisId) > 0 ? QString::fromUtf16(s.message) : QString();
     }
     if (murisId == 4) {
-        if (countOfKind(db, 4) > 0)
+        if (kindCount(4) > 0)
             return u"Kocası zaten listede!"_s;
-        if (countOfKind(db, 5) > 0)
+        if (kindCount(5) > 0)
             return u"Hanımı varken Kocasını Ekleyemezsiniz."_s;
     } else if (murisId == 5) {
-        if (countOfKind(db, 5) >= 4)
+        if (kindCount(5) >= 4)
             return u"4 ten fazla Hanımı olamaz."_s;
-        if (countOfKind(db, 4) > 0)
+        if (kindCount(4) > 0)
             return u"Kocası varken Hanımını Ekleyemezsiniz."_s;
     }
     return {};

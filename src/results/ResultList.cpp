@@ -10,31 +10,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString numberOrDash(qint64 v)
+QString mark(bool v)
 {
-    return v < 1 ? u"-"_s : QString::number(v);
-}
-
-QString mark(qint64 v)
-{
-    return v != 0 ? u"√"_s : u"×"_s;
+    return v ? u"√"_s : u"×"_s;
 }
 
 } // namespace
 
-ResultTable ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns)
+CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns)
 {
-    calc.ef = calc.asa = calc.red = calc.ze = 0;
+    SettlementInput settlement;
+    settlement.grossDigits = estateDigits;
+    return ListeAl_Turkce(calc, settlement, withAnswerColumns);
+}
 
-    ResultTable table;
-    table.headers = {QString(), QString(), u"NO"_s, u"VARİS TİPİ"_s, u"EF"_s, u"AS"_s, u"RD"_s, u"ZE"_s,
-                     u"TH"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s};
-    table.widths = {1, 1, 30, 160, 30, 30, 30, 30, 30, 46, 55, 80};
-    if (withAnswerColumns) {
-        table.headers << u"MÜS"_s << u"ÖS"_s << u"EA"_s << u"EV"_s;
-        table.widths << 30 << 30 << 30 << 30;
-    }
-    const qsizetype columns = table.headers.size();
+qint64 CaseResult::moneyTotal() const
+{
+    qint64 sum = 0;
+    for (const ResultRow &r : rows)
+        sum += r.kurus;
+    return sum;
+}
+
+CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns)
+{
+    CaseResult result;
+    result.withAnswerColumns = withAnswerColumns;
+    result.settlementInput = settlement;
+    result.notes = {calc.Edit2, calc.Edit3, calc.Edit4, calc.Edit8, calc.Edit9, calc.Edit10};
 
     DbQuery &t = calc.db().HisseT;
     t.close();
@@ -44,35 +47,90 @@ ResultTable ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool 
     for (t.first(); !t.eof(); t.next()) {
         const HisseRow r = HisseRow::read(t);
         const HeirKind *kind = HeirCatalogue::find(r.MurisID);
-        QStringList line;
-        line << QString::number(r.ID) << QString::number(r.MurisID) << QString::number(++k)
-             << (kind ? kind->resultName : QString());
-        for (qint64 v : {r.Hisse_EF, r.Hisse_AS, r.Hisse_Red, r.Hisse_ZE, r.Hisse_TP, r.Payda})
-            line << numberOrDash(v);
-        if (r.Payda < 1) {
-            line << u"-"_s << u"-"_s;
-        } else {
-            line << TurkishNumber::percent(r.Hisse_TP, r.Payda)
-                 << TurkishNumber::money(r.Hisse_TP, r.Payda, estateDigits);
-        }
-        if (withAnswerColumns)
-            line << mark(r.Musluman) << mark(r.OlumSebep) << mark(r.EvAl) << mark(r.EvVer);
-        table.lines << line;
-        calc.ef += r.Hisse_EF;
-        calc.asa += r.Hisse_AS;
-        calc.red += r.Hisse_Red;
-        calc.ze += r.Hisse_ZE;
+        ResultRow row;
+        row.id = r.ID;
+        row.murisId = r.MurisID;
+        row.lineNo = ++k;
+        row.name = kind ? kind->resultName : QString();
+        row.fixed = r.Hisse_EF;
+        row.residuary = r.Hisse_AS;
+        row.radd = r.Hisse_Red;
+        row.kindred = r.Hisse_ZE;
+        row.denominator = r.Payda;
+        row.answers = {r.Musluman != 0, r.OlumSebep != 0, r.EvAl != 0, r.EvVer != 0};
+        result.totals.fixed += r.Hisse_EF;
+        result.totals.residuary += r.Hisse_AS;
+        result.totals.radd += r.Hisse_Red;
+        result.totals.kindred += r.Hisse_ZE;
+        result.rows << row;
     }
     t.close();
 
-    QStringList total(columns);
+    // The money and the percentages, each rounded as a column so that it adds up.
+    QList<HeirShare> shares;
+    for (const ResultRow &row : std::as_const(result.rows))
+        shares << HeirShare{row.id, row.total(), row.denominator};
+    result.settlement = Settlement::settle(settlement, shares);
+    for (qsizetype i = 0; i < result.rows.size(); ++i) {
+        ResultRow &row = result.rows[i];
+        if (row.denominator < 1) {
+            row.percent = row.money = u"-"_s;
+            continue;
+        }
+        row.kurus = result.settlement.heirAmounts[i];
+        row.percentHundredths = result.settlement.percentHundredths[i];
+        row.extraKurus = result.settlement.heirRaised[i];
+        row.bearsBequest = result.settlement.heirBearsBequest[i];
+        row.money = TurkishNumber::hundredths(row.kurus);
+        row.percent = row.percentHundredths < 0 ? TurkishNumber::hundredths(0) + u" %"_s
+                                                : TurkishNumber::hundredths(row.percentHundredths) + u" %"_s;
+    }
+    return result;
+}
+
+namespace ResultList {
+
+QString numberCell(qint64 value)
+{
+    return value < 1 ? u"-"_s : QString::number(value);
+}
+
+ResultTable table(const CaseResult &result)
+{
+    ResultTable table;
+    table.headers = {QString(), QString(), u"NO"_s, u"VARİS TİPİ"_s, u"EF"_s, u"AS"_s, u"RD"_s, u"ZE"_s,
+                     u"TH"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s};
+    table.widths = {1, 1, 30, 160, 30, 30, 30, 30, 30, 46, 55, 80};
+    if (result.withAnswerColumns) {
+        table.headers << u"MÜS"_s << u"ÖS"_s << u"EA"_s << u"EV"_s;
+        table.widths << 30 << 30 << 30 << 30;
+    }
+    for (const ResultRow &r : result.rows) {
+        QStringList line{QString::number(r.id), QString::number(r.murisId), QString::number(r.lineNo), r.name};
+        for (qint64 v : {r.fixed, r.residuary, r.radd, r.kindred, r.total(), r.denominator})
+            line << numberCell(v);
+        line << r.percent << r.money;
+        if (result.withAnswerColumns) {
+            line << mark(r.answers.Musluman) << mark(r.answers.OlumSebep) << mark(r.answers.EvAl)
+                 << mark(r.answers.EvVer);
+        }
+        table.lines << line;
+    }
+    QStringList total(table.headers.size());
     total[3] = u"TOPLAM"_s;
-    total[4] = calc.ef == 0 ? u"-"_s : QString::number(calc.ef);
-    total[5] = calc.asa == 0 ? u"-"_s : QString::number(calc.asa);
-    total[6] = calc.red == 0 ? u"-"_s : QString::number(calc.red);
-    total[7] = calc.ze == 0 ? u"-"_s : QString::number(calc.ze);
-    const qint64 sum = calc.ef + calc.asa + calc.red + calc.ze;
-    total[8] = sum == 0 ? u"-"_s : QString::number(sum);
+    const ResultTotals &s = result.totals;
+    total[4] = numberCell(s.fixed);
+    total[5] = numberCell(s.residuary);
+    total[6] = numberCell(s.radd);
+    total[7] = numberCell(s.kindred);
+    total[8] = numberCell(s.total());
+    // The column sums of the percentages and the money, where anybody has a share.
+    if (result.settlement.percentTotal > 0) {
+        total[10] = TurkishNumber::hundredths(result.settlement.percentTotal) + u" %"_s;
+        total[11] = TurkishNumber::hundredths(result.moneyTotal());
+    }
     table.lines << total;
     return table;
 }
+
+} // namespace ResultList

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace ResultReport {
 
-QStringList lines(Calculation &calc, const ResultTable &table, const Particulars &particulars, Kind kind,
+QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,
                   const QString &languageCode)
 {
     const QString stars(44, u'*');
@@ -27,14 +27,12 @@ QStringList lines(Calculation &calc, const ResultTable &table, const Particulars
     out << particular(u"Ölüm Saati"_s, particulars.OlumSaati);
     out << QString() << stars << QString();
 
-    // Every line but the last is an heir; the last is the total line.
-    for (qsizetype i = 0; i + 1 < table.lines.size(); ++i) {
-        const QStringList &cells = table.lines[i];
-        out << u"* "_s + cells.value(3);
-        out << u"    (Oran :"_s + cells.value(8) + u'/' + cells.value(9) + u")  (Yüzde :"_s + cells.value(10) +
-                   u")   (Hisse :"_s + cells.value(11) + u')';
+    for (const ResultRow &row : result.rows) {
+        out << u"* "_s + row.name;
+        out << u"    (Oran :"_s + ResultList::numberCell(row.total()) + u'/' + ResultList::numberCell(row.denominator) +
+                   u")  (Yüzde :"_s + row.percent + u")   (Hisse :"_s + row.money + u')';
         if (kind == Kind::WithExplanations) {
-            if (const auto explanation = AciklamaTurkce(calc, cells.value(0).toLongLong(), languageCode))
+            if (const auto explanation = AciklamaTurkce(calc, row.id, languageCode))
                 out << *explanation;
         }
         out << QString(124, u'-');
@@ -42,8 +40,9 @@ QStringList lines(Calculation &calc, const ResultTable &table, const Particulars
     return out;
 }
 
-void fillRapor(Td &db, const ResultTable &table)
+void fillRapor(Td &db, const CaseResult &result)
 {
+    const ResultTable table = ResultList::table(result);
     // One copy at a time: a failure half-way keeps the previous copy.
     TransactionGuard guard(db);
     db.Q.setSql(u"DELETE FROM Rapor"_s);

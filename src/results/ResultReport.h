@@ -1,22 +1,13 @@
 #pragma once
 
+#include "case/CaseTypes.h"
+
 #include <QString>
 #include <QStringList>
 
 class Calculation;
 class Td;
-struct ResultTable;
-
-// The deceased's particulars as the data form holds them (never stored).
-struct Particulars
-{
-    QString AdiSoyadi;
-    QString TCno;
-    QString AnneBabaAdi;
-    QString DogumTarihi;
-    QString OlumTarihi;
-    QString OlumSaati;
-};
+struct CaseResult;
 
 // The division as a text report (the result window's two kinds) and as the Rapor table.
 namespace ResultReport {
@@ -28,15 +19,15 @@ enum class Kind
     WithExplanations = 2
 };
 
-// The report lines from the result list's lines (heir lines, then the total line). Each line of
-// the particulars is its label, a tab and ": " with the value, so its colon can be lined up. With
-// explanations each heir block carries its explanation lines in the given language; a language
-// without explanations leaves the blocks without them.
-QStringList lines(Calculation &calc, const ResultTable &table, const Particulars &particulars, Kind kind,
+// The report lines from the result list. Each line of the particulars is its label, a tab and
+// ": " with the value, so its colon can be lined up. With explanations each heir block carries its
+// explanation lines in the given language; a language without explanations leaves the blocks
+// without them.
+QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,
                   const QString &languageCode);
 
-// Empties Rapor and copies the list into it: the heir lines, one separator record after the
-// last heir line, then the total line. Texts are stored whole.
-void fillRapor(Td &db, const ResultTable &table);
+// Empties Rapor and copies the list into it as the list shows it: the heir lines, one separator
+// record after the last heir line, then the total line. Texts are stored whole.
+void fillRapor(Td &db, const CaseResult &result);
 
 } // namespace ResultReport

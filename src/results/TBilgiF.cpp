@@ -99,10 +99,18 @@ void TBilgiF::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+TBilgiF::Entry TBilgiF::ask()
+{
+    m_accepted.reset();
+    exec();
+    return {{AdiSoyadi->text(), TCno->text(), AnneBabaAdi->text(), DogumTarihi->text(), OlumTarihi->text(),
+             OlumSaati->text()},
+            m_accepted};
+}
+
 void TBilgiF::Button1Click()
 {
-    // An emptied field counts as 0, so the estate fields always hold a number.
-    const QString digits = Tutar->text().isEmpty() ? u"0"_s : Tutar->text();
-    emit estateAccepted(digits);
+    // An emptied field counts as 0, so the estate always holds a number.
+    m_accepted = Tutar->text().isEmpty() ? u"0"_s : Tutar->text();
     accept();
 }

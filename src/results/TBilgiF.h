@@ -1,25 +1,33 @@
 #pragma once
 
+#include "case/CaseTypes.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
-// The data form shown before a new case: the deceased's particulars (kept only while the
-// program runs) and the estate value, with a reminder of what is paid before the division.
+// The data form shown before a new case: the deceased's particulars and the estate value, with a
+// reminder of what is paid before the division.
 class TBilgiF : public QDialog
 {
     Q_OBJECT
 public:
     explicit TBilgiF(QWidget *parent = nullptr);
 
-    QLineEdit *AdiSoyadi = nullptr, *TCno = nullptr, *AnneBabaAdi = nullptr, *DogumTarihi = nullptr,
-              *OlumTarihi = nullptr, *OlumSaati = nullptr, *Tutar = nullptr;
-    QPushButton *Button1 = nullptr;
+    // What the form returns: the particulars as they stand when it closes, and the estate value as
+    // plain digits ("0" for an empty field) only when "Devam Et" closed it.
+    struct Entry
+    {
+        Particulars particulars;
+        std::optional<QString> estateDigits;
+    };
+    // Shows the form empty and returns what the user entered.
+    Entry ask();
 
 signals:
-    // "Devam Et": the estate value as plain digits ("0" for an empty field).
-    void estateAccepted(const QString &digits);
     // The estate field refused what was typed or pasted; the message says why.
     void estateRefused(const QString &message);
 
@@ -29,4 +37,9 @@ protected:
 
 private:
     void Button1Click();
+
+    QLineEdit *AdiSoyadi = nullptr, *TCno = nullptr, *AnneBabaAdi = nullptr, *DogumTarihi = nullptr,
+              *OlumTarihi = nullptr, *OlumSaati = nullptr, *Tutar = nullptr;
+    QPushButton *Button1 = nullptr;
+    std::optional<QString> m_accepted;
 };

@@ -57,8 +57,9 @@ TSonucF::TSonucF(QWidget *parent) : QDialog(parent), m_printerFactory(&platformP
     layout->addWidget(Button1, 0, Qt::AlignRight);
 }
 
-void TSonucF::setReport(const QStringList &lines)
+void TSonucF::setReport(ResultReport::Kind kind, const QStringList &lines)
 {
+    m_kind = kind;
     Memo1->clear();
     // The tab after a label reaches just past the widest label, so the colons after it line up.
     const QFontMetrics metrics(Memo1->font());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultReport.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -24,10 +26,9 @@ public:
     void setPrompt(IUserPrompt *prompt) { m_prompt = prompt; }
     void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
 
-    // The report the window shows: 1 the summary, 2 with explanations.
-    int Tag = 1;
-    // Empties the memo and fills it with these lines.
-    void setReport(const QStringList &lines);
+    // Empties the memo and fills it with the report of this kind.
+    void setReport(ResultReport::Kind kind, const QStringList &lines);
+    ResultReport::Kind reportKind() const { return m_kind; }
     // The memo's current lines, as the user may have edited them.
     QStringList reportLines() const;
 
@@ -35,10 +36,10 @@ public:
     // text stay as they were.
     void Button1Click();
 
+private:
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
-
-private:
+    ResultReport::Kind m_kind = ResultReport::Kind::Summary;
     IUserPrompt *m_prompt = nullptr;
     PrinterFactory m_printerFactory;
 };

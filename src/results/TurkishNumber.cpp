@@ -200,6 +200,11 @@ QString money(qint64 numerator, qint64 denominator, const QString &estateDigits)
     return renderHundredths(divideRounded(scaled, magnitude(denominator)), negative);
 }
 
+QString hundredths(qint64 value)
+{
+    return renderHundredths(std::to_string(magnitude(value)), value < 0);
+}
+
 QString estate(const QString &digits)
 {
     if (!isDigits(digits))

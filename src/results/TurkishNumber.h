@@ -21,6 +21,10 @@ QString money(qint64 numerator, qint64 denominator, const QString &estateDigits)
 // Throws VarzunError when the text is not plain digits.
 QString estate(const QString &digits);
 
+// Hundredths (kuruş, or hundredths of a percent) rendered with two decimals: 100001 → "1.000,01",
+// 50 → ",50".
+QString hundredths(qint64 value);
+
 // True for a non-empty text of the characters 0 to 9 only.
 bool isDigits(const QString &text);
 

@@ -1,14 +1,10 @@
 #include "TGirisF.h"
 
-#include "LanguageSetting.h"
 #include "PageColours.h"
 #include "SettingsTexts.h"
-#include "case/IUserPrompt.h"
-#include "storage/VarzunError.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -62,11 +58,12 @@ TGirisF::TGirisF(QWidget *parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, &TGirisF::Button2Click);
 }
 
-void TGirisF::setContext(Td *db, QLineEdit *languageField, IUserPrompt *prompt)
+std::optional<int> TGirisF::chooseLanguage(const QString &currentCode)
 {
-    m_db = db;
-    m_language = languageField;
-    m_prompt = prompt;
+    m_current = currentCode;
+    m_chosen.reset();
+    exec();
+    return m_chosen;
 }
 
 void TGirisF::showEvent(QShowEvent *event)
@@ -78,8 +75,7 @@ void TGirisF::showEvent(QShowEvent *event)
 void TGirisF::FormShow()
 {
     Button1->setFocus();
-    const std::optional<ChooserTexts> texts =
-        SettingsTexts::chooser(m_language ? m_language->text() : QString());
+    const std::optional<ChooserTexts> texts = SettingsTexts::chooser(m_current);
     if (!texts)
         return;
     Label1->setText(texts->prompt);
@@ -97,15 +93,7 @@ void TGirisF::FormShow()
 
 void TGirisF::storeSelection()
 {
-    if (!m_db || !m_language)
-        return;
-    const int code = RadioButton1->isChecked() ? 0 : RadioButton2->isChecked() ? 1 : 2;
-    try {
-        m_language->setText(LanguageSetting::store(*m_db, code));
-    } catch (const VarzunError &e) {
-        if (m_prompt)
-            m_prompt->showMessage(e.fullText());
-    }
+    m_chosen = RadioButton1->isChecked() ? 0 : RadioButton2->isChecked() ? 1 : 2;
 }
 
 void TGirisF::Button1Click()
@@ -129,6 +117,6 @@ void TGirisF::FormClose()
 {
     // Closed without a language at all: the choice on screen is stored as "İleri" would.
     // The main window returns to its home page after the chooser closes.
-    if (m_language && m_language->text().isEmpty())
+    if (m_current.isEmpty() && !m_chosen)
         storeSelection();
 }

@@ -2,31 +2,27 @@
 
 #include <QDialog>
 
-class IUserPrompt;
+#include <optional>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Td;
 
 // The language chooser: three title lines, a prompt, English / Turkish / Arabic and the two buttons.
-// Its texts follow the language code of the main window; "İleri" stores the choice in Ayarlar.
+// Its texts follow the current language code; "İleri" returns the choice to be stored.
 class TGirisF : public QDialog
 {
     Q_OBJECT
 public:
     explicit TGirisF(QWidget *parent = nullptr);
 
-    // Where the choice goes: the data module, the main window's language field and the prompt
-    // that reports a storage failure. Set before every show.
-    void setContext(Td *db, QLineEdit *languageField, IUserPrompt *prompt);
+    // Shows the chooser for the current code and returns the code chosen with "İleri" (0 English,
+    // 1 Turkish, 2 Arabic), or nothing when it was cancelled. With no current code at all, closing
+    // it returns the choice on screen as "İleri" would.
+    std::optional<int> chooseLanguage(const QString &currentCode);
 
     void Button1Click();
     void Button2Click();
-
-    QLabel *Label1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,10 +31,12 @@ protected:
 private:
     void FormShow();
     void FormClose();
-    // Writes the selected language into Ayarlar and the language field.
+    // Takes the selected language as the chooser's answer.
     void storeSelection();
 
-    Td *m_db = nullptr;
-    QLineEdit *m_language = nullptr;
-    IUserPrompt *m_prompt = nullptr;
+    QLabel *Label1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+    QString m_current;
+    std::optional<int> m_chosen;
 };

@@ -150,11 +150,11 @@ private slots:
             h.startDirect(u"1000"_s);
             h.addFirstList(16);
         } else if (view == u"heirs page"_s) {
-            w.EshablVarzun1->trigger();
+            mainControl<QAction>(&w, u"EshablVarzun1"_s)->trigger();
         } else if (view == u"sources page"_s) {
-            w.Kaynak1->trigger();
+            mainControl<QAction>(&w, u"Kaynak1"_s)->trigger();
         } else if (view == u"text page"_s) {
-            w.MirasHukuku1->trigger();
+            mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
         } else {
             auto *dialog = qobject_cast<QDialog *>(windowNamed(w, view));
             QVERIFY(dialog);
@@ -249,7 +249,7 @@ private slots:
                 keys << key;
             }
         }
-        QCOMPARE(barKeys.size(), 3);
+        QCOMPARE(barKeys.size(), 4);
         QVERIFY2(!barKeys.contains(QString()) && barKeys.removeDuplicates() == 0, qPrintable(barKeys.join(u',')));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -272,9 +272,9 @@ private slots:
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             const QString keyName = QKeySequence(key).toString();
             // "Git" on the sources page opens the selected lesson.
-            w.Kaynak1->trigger();
+            mainControl<QAction>(&w, u"Kaynak1"_s)->trigger();
             const qsizetype opened = opener.opened.size();
-            press(w.Button1, key);
+            press(mainControl<QPushButton>(&w, u"Button1"_s), key);
             QVERIFY2(opener.opened.size() == opened + 1, qPrintable(u"Git: "_s + keyName));
 
             // "Adım Adım Seç" runs the question flow again: its first window opens and is cancelled.
@@ -283,16 +283,16 @@ private slots:
                 QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
             });
             script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
-            w.AdmAdm1->trigger();
+            mainControl<QAction>(&w, u"AdmAdm1"_s)->trigger();
             QVERIFY(script.finished());
             script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
-            press(w.Button3, key);
+            press(mainControl<QPushButton>(&w, u"Button3"_s), key);
             QVERIFY2(script.finished(), qPrintable(u"Adım Adım Seç: "_s + keyName));
             QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
 
             // "Ok" refreshes, which moves the focus to the result list.
-            press(w.Button2, key);
-            QVERIFY2(QApplication::focusWidget() == w.StringGrid1, qPrintable(u"Ok: "_s + keyName));
+            press(mainControl<QPushButton>(&w, u"Button2"_s), key);
+            QVERIFY2(QApplication::focusWidget() == mainControl<QTableWidget>(&w, u"StringGrid1"_s), qPrintable(u"Ok: "_s + keyName));
         }
         QVERIFY(h.prompt->messages.isEmpty());
     }
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(h.isActive());
         const QList<ClickableLabel *> labels = h.window->findChildren<ClickableLabel *>();
         QVERIFY(labels.size() > 1);
-        h.window->EshablVarzun1->trigger();
+        mainControl<QAction>(h.window.get(), u"EshablVarzun1"_s)->trigger();
         for (ClickableLabel *label : labels) {
             QVERIFY2(label->focusPolicy() & Qt::TabFocus, qPrintable(label->objectName()));
             // A keyboard user sees which link holds the focus.

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include "Named.h"
 #include <QTimer>
 
 #include <memory>
@@ -36,8 +38,8 @@ class CalculatorTest : public QObject
     static void doubleClickRow(QTableWidget *grid, int row) { MainWindowHarness::doubleClickRow(grid, row); }
     void addFirstList(int code) { m_h->addFirstList(code); }
 
-    int heirLines() { return w().StringGrid1->rowCount() - 1; }
-    QString cell(int line, int column) { return w().StringGrid1->item(line, column)->text(); }
+    int heirLines() { return mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->rowCount() - 1; }
+    QString cell(int line, int column) { return mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->item(line, column)->text(); }
     int lineOfKind(int code, int nth = 0)
     {
         for (int r = 0; r < heirLines(); ++r) {
@@ -60,16 +62,16 @@ private slots:
     void directModeOpensAnEmptyCase()
     {
         startDirect(u"250000"_s);
-        QCOMPARE(w().Edit5->text(), u"250000"_s);
-        QCOMPARE(w().Edit1->text(), u"250.000,00"_s);
-        QVERIFY(!w().PageControl1->isHidden());
-        QCOMPARE(w().PageControl1->currentWidget(), w().TabSheet6);
-        QCOMPARE(w().PageControl1->tabText(w().PageControl1->indexOf(w().TabSheet6)),
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"250000"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"250.000,00"_s);
+        QVERIFY(!mainControl<QTabWidget>(&w(), u"PageControl1"_s)->isHidden());
+        QCOMPARE(mainControl<QTabWidget>(&w(), u"PageControl1"_s)->currentWidget(), mainControl<QWidget>(&w(), u"TabSheet6"_s));
+        QCOMPARE(mainControl<QTabWidget>(&w(), u"PageControl1"_s)->tabText(mainControl<QTabWidget>(&w(), u"PageControl1"_s)->indexOf(mainControl<QWidget>(&w(), u"TabSheet6"_s))),
                  u"Hisse Hesapla - Direkt Hesaplama"_s);
-        QVERIFY(w().Button3->isHidden());
-        QCOMPARE(w().StringGrid1->columnCount(), 12);
+        QVERIFY(mainControl<QPushButton>(&w(), u"Button3"_s)->isHidden());
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->columnCount(), 12);
         // Only the total line, with "-" in its number cells.
-        QCOMPARE(w().StringGrid1->rowCount(), 1);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->rowCount(), 1);
         QCOMPARE(cell(0, 3), u"TOPLAM"_s);
         for (int c = 4; c <= 8; ++c)
             QCOMPARE(cell(0, c), u"-"_s);
@@ -79,9 +81,13 @@ private slots:
     void anEmptiedEstateCountsAsZero()
     {
         startDirect(u"123"_s);
+        // The first case had an estate value: leaving it asks first.
+        m_prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
         startDirect(QString());
-        QCOMPARE(w().Edit5->text(), u"0"_s);
-        QCOMPARE(w().Edit1->text(), u",00"_s);
+        QCOMPARE(m_prompt->questions.size(), 1);
+        QVERIFY(m_prompt->questions[0].startsWith(u"save|"_s));
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"0"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u",00"_s);
         addFirstList(16);
         QCOMPARE(cell(0, 11), u",00"_s);
         QVERIFY(m_prompt->messages.isEmpty());
@@ -116,9 +122,9 @@ private slots:
         addFirstList(5);
         QCOMPARE(m_prompt->messages.last(), u"4 ten fazla Hanımı olamaz."_s);
         QCOMPARE(heirLines(), 4);
-        w().PageControl2->setCurrentIndex(1);
-        doubleClickRow(w().StringGrid3, 8); // "Dedesi (Anasının Babası)"
-        doubleClickRow(w().StringGrid3, 8);
+        mainControl<QTabWidget>(&w(), u"PageControl2"_s)->setCurrentIndex(1);
+        doubleClickRow(mainControl<QTableWidget>(&w(), u"StringGrid3"_s), 8); // "Dedesi (Anasının Babası)"
+        doubleClickRow(mainControl<QTableWidget>(&w(), u"StringGrid3"_s), 8);
         QCOMPARE(m_prompt->messages.last(), u"Dede (Annenin Babası) zaten listede!"_s);
         QCOMPARE(heirLines(), 5);
     }
@@ -147,8 +153,8 @@ private slots:
         // Beside the mother's 1/6 the five parts of 5/6 are sixths: each son 2/6.
         QCOMPARE(cell(son, 8), u"2"_s);
         QCOMPARE(cell(son, 9), u"6"_s);
-        w().StringGrid1->setCurrentCell(lineOfKind(7), 3);
-        QTest::keyClick(w().StringGrid1, Qt::Key_Delete);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setCurrentCell(lineOfKind(7), 3);
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), Qt::Key_Delete);
         son = lineOfKind(16);
         daughter = lineOfKind(14);
         QCOMPARE(cell(son, 8), u"2"_s);
@@ -166,15 +172,15 @@ private slots:
     void enterInTheResultListAddsTheFirstListsKind()
     {
         startDirect();
-        w().StringGrid2->setCurrentCell(15, 2); // "Oğlu"
+        mainControl<QTableWidget>(&w(), u"StringGrid2"_s)->setCurrentCell(15, 2); // "Oğlu"
         addFirstList(16);
-        w().StringGrid1->setFocus();
-        QTest::keyClick(w().StringGrid1, Qt::Key_Return);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setFocus();
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), Qt::Key_Return);
         QCOMPARE(heirLines(), 2);
         QCOMPARE(cell(1, 1), u"16"_s);
         // Enter on the first list itself adds one too.
-        w().StringGrid2->setFocus();
-        QTest::keyClick(w().StringGrid2, Qt::Key_Return);
+        mainControl<QTableWidget>(&w(), u"StringGrid2"_s)->setFocus();
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid2"_s), Qt::Key_Return);
         QCOMPARE(heirLines(), 3);
     }
 
@@ -183,30 +189,30 @@ private slots:
         startDirect();
         addFirstList(4);  // husband 1/2
         addFirstList(11); // full sister 1/2: nothing is left for residuaries
-        QCOMPARE(w().Edit9->text(), u"0"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit9"_s)->text(), u"0"_s);
         // Removing on the total line does nothing.
-        w().StringGrid1->setCurrentCell(heirLines(), 3);
-        w().Sil1->trigger();
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setCurrentCell(heirLines(), 3);
+        mainControl<QAction>(&w(), u"Sil1"_s)->trigger();
         QCOMPARE(heirLines(), 2);
         // Del removes the selected heir.
-        w().StringGrid1->setCurrentCell(lineOfKind(11), 3);
-        w().StringGrid1->setFocus();
-        QTest::keyClick(w().StringGrid1, Qt::Key_Delete);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setCurrentCell(lineOfKind(11), 3);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setFocus();
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), Qt::Key_Delete);
         QCOMPARE(heirLines(), 1);
         QCOMPARE(cell(0, 1), u"4"_s);
         addFirstList(11);
-        QCOMPARE(w().Edit9->text(), u"0"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit9"_s)->text(), u"0"_s);
         // Ctrl+Del empties the case without recomputing: the last run's note stays.
-        w().StringGrid1->setFocus();
-        QTest::keyClick(w().StringGrid1, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(w().StringGrid1->rowCount(), 1);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setFocus();
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->rowCount(), 1);
         QCOMPARE(cell(0, 3), u"TOPLAM"_s);
-        QCOMPARE(w().Edit9->text(), u"0"_s);
-        QCOMPARE(w().calc().Okek, 0);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit9"_s)->text(), u"0"_s);
+        QCOMPARE(w().session().calculation().Okek, 0);
         // A double click on a heir line removes it.
         addFirstList(16);
         addFirstList(14);
-        doubleClickRow(w().StringGrid1, lineOfKind(14));
+        doubleClickRow(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), lineOfKind(14));
         QCOMPARE(heirLines(), 1);
         QCOMPARE(cell(0, 1), u"16"_s);
     }
@@ -215,7 +221,7 @@ private slots:
     {
         // Each entry: caption or "-" for a separator, its shortcut, and whether it is shown and usable.
         QStringList entries;
-        for (const QAction *a : w().PopupMenu1->actions()) {
+        for (const QAction *a : mainControl<QMenu>(&w(), u"PopupMenu1"_s)->actions()) {
             const QString caption = a->isSeparator() ? u"-"_s : a->text();
             entries << u"%1|%2|%3%4"_s.arg(caption, a->shortcut().toString(QKeySequence::PortableText),
                                           a->isVisible() ? u"shown"_s : u"hidden"_s,
@@ -235,39 +241,44 @@ private slots:
     {
         startDirect(u"500"_s);
         addFirstList(16);
-        w().Edit1->setFocus();
-        QCOMPARE(w().Edit1->text(), QString());
-        QCOMPARE(w().Edit5->text(), u"0"_s);
-        QTest::keyClicks(w().Edit1, u"12a.b,3"_s);
-        QCOMPARE(w().Edit1->text(), u"123"_s);
+        auto *estate = mainControl<QLineEdit>(&w(), u"Edit1"_s);
+        // Entering the field selects its digits: typing replaces them, a stray click loses nothing.
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"500"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"500"_s);
+        QTest::keyClicks(mainControl<QLineEdit>(&w(), u"Edit1"_s), u"12a.b,3"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"123"_s);
         QApplication::clipboard()->setText(u"4x5"_s);
-        w().Edit1->paste();
-        QCOMPARE(w().Edit1->text(), u"123"_s);
+        mainControl<QLineEdit>(&w(), u"Edit1"_s)->paste();
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"123"_s);
         // A pasted text that is no amount is refused aloud.
         QTRY_COMPARE(m_prompt->messages.size(), 1);
         QVERIFY(m_prompt->messages.takeFirst().contains(u"\"4x5\""_s));
         QApplication::clipboard()->setText(u"45"_s);
-        w().Edit1->paste();
-        QCOMPARE(w().Edit1->text(), u"12345"_s);
-        QTest::keyClick(w().Edit1, Qt::Key_Return); // Enter refreshes with the new value
-        QCOMPARE(w().Edit5->text(), u"12345"_s);
-        QCOMPARE(w().Edit1->text(), u"12.345,00"_s);
+        mainControl<QLineEdit>(&w(), u"Edit1"_s)->paste();
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"12345"_s);
+        QTest::keyClick(mainControl<QLineEdit>(&w(), u"Edit1"_s), Qt::Key_Return); // Enter refreshes with the new value
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"12345"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"12.345,00"_s);
         QCOMPARE(cell(0, 11), u"12.345,00"_s);
 
         // An emptied field becomes 0 and keeps the hidden value at 0.
-        w().Edit1->setFocus();
-        w().StringGrid1->setFocus();
-        QCOMPARE(w().Edit1->text(), u",00"_s);
-        QCOMPARE(w().Edit5->text(), u"0"_s);
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"12345"_s);
+        QTest::keyClick(estate, Qt::Key_Backspace);
+        mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setFocus();
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u",00"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"0"_s);
 
         // Twelve digits are the most an estate may have; a thirteenth is refused with a message.
-        w().Edit1->setFocus();
-        QTest::keyClicks(w().Edit1, u"999999999999"_s);
-        QTest::keyClick(w().Edit1, Qt::Key_9);
-        QCOMPARE(w().Edit1->text(), u"999999999999"_s);
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"0"_s);
+        QTest::keyClicks(mainControl<QLineEdit>(&w(), u"Edit1"_s), u"999999999999"_s);
+        QTest::keyClick(mainControl<QLineEdit>(&w(), u"Edit1"_s), Qt::Key_9);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"999999999999"_s);
         QTRY_VERIFY(!m_prompt->messages.isEmpty());
         QVERIFY(m_prompt->messages.last().contains(u"999.999.999.999"_s));
-        QTest::keyClick(w().Edit1, Qt::Key_Return);
+        QTest::keyClick(mainControl<QLineEdit>(&w(), u"Edit1"_s), Qt::Key_Return);
         QCOMPARE(cell(0, 11), u"999.999.999.999,00"_s);
     }
 
@@ -296,10 +307,10 @@ private slots:
         });
         script.expect(u"SecimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}); });
         script.expect(u"AdimAdimF"_s, [&](QDialog *d) { keys(d, {Qt::Key_Escape}); }); // daughters: cancel
-        w().AdmAdm1->trigger();
+        mainControl<QAction>(&w(), u"AdmAdm1"_s)->trigger();
         QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
         QVERIFY(script.finished());
-        QCOMPARE(w().StringGrid1->columnCount(), 16);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->columnCount(), 16);
         QCOMPARE(heirLines(), 4);
         // Husband 1/4 = 2/8; the two Muslim sons share the rest: 3/8 each. The non-Muslim son gets nothing.
         const int husband = lineOfKind(4);
@@ -312,6 +323,31 @@ private slots:
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
+    // The money column agrees with the estate field as soon as typing ends: on leaving the field,
+    // and after a pause while the field keeps the focus.
+    void moneyFollowsTheEstateField()
+    {
+        startDirect(u"1000"_s);
+        addFirstList(16);
+        addFirstList(16);
+        auto *estate = mainControl<QLineEdit>(&w(), u"Edit1"_s);
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"1000"_s);
+        QTest::keyClicks(estate, u"3000"_s);
+        mainControl<QTableWidget>(&w(), u"StringGrid2"_s)->setFocus();
+        QCOMPARE(estate->text(), u"3.000,00"_s);
+        QCOMPARE(cell(0, 11), u"1.500,00"_s);
+
+        estate->setFocus();
+        QTRY_COMPARE(estate->selectedText(), u"3000"_s);
+        QTest::keyClicks(estate, u"50"_s);
+        QCOMPARE(cell(0, 11), u"1.500,00"_s);
+        QTRY_COMPARE(cell(0, 11), u"25,00"_s);
+        QCOMPARE(estate->text(), u"50"_s);
+        QVERIFY(estate->hasFocus());
+        QVERIFY(m_prompt->messages.isEmpty());
+    }
+
     void methodButtonsAndStepModeColumns()
     {
         ModalScript script;
@@ -319,21 +355,21 @@ private slots:
             QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
         });
         script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
-        w().AdmAdm1->trigger();
+        mainControl<QAction>(&w(), u"AdmAdm1"_s)->trigger();
         QVERIFY(script.finished());
         w().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w());
-        QVERIFY(!w().Button3->isHidden());
-        QCOMPARE(w().StringGrid1->columnCount(), 16);
-        QCOMPARE(w().StringGrid1->horizontalHeaderItem(12)->text(), u"MÜS"_s);
+        QVERIFY(!mainControl<QPushButton>(&w(), u"Button3"_s)->isHidden());
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->columnCount(), 16);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->horizontalHeaderItem(12)->text(), u"MÜS"_s);
         startDirect();
-        QCOMPARE(w().StringGrid1->columnCount(), 12);
-        w().PageControl2->setCurrentIndex(1);
-        QTRY_VERIFY(w().RadioButton2->isVisible());
-        QTest::mouseClick(w().RadioButton2, Qt::LeftButton, {}, QPoint(8, w().RadioButton2->height() / 2));
-        QCOMPARE(w().calc().method, Calculation::KindredMethod::EbuYusuf);
-        QTest::mouseClick(w().RadioButton1, Qt::LeftButton, {}, QPoint(8, w().RadioButton1->height() / 2));
-        QCOMPARE(w().calc().method, Calculation::KindredMethod::Muhammed);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->columnCount(), 12);
+        mainControl<QTabWidget>(&w(), u"PageControl2"_s)->setCurrentIndex(1);
+        QTRY_VERIFY(mainControl<QRadioButton>(&w(), u"RadioButton2"_s)->isVisible());
+        QTest::mouseClick(mainControl<QRadioButton>(&w(), u"RadioButton2"_s), Qt::LeftButton, {}, QPoint(8, mainControl<QRadioButton>(&w(), u"RadioButton2"_s)->height() / 2));
+        QCOMPARE(w().session().calculation().method, Calculation::KindredMethod::EbuYusuf);
+        QTest::mouseClick(mainControl<QRadioButton>(&w(), u"RadioButton1"_s), Qt::LeftButton, {}, QPoint(8, mainControl<QRadioButton>(&w(), u"RadioButton1"_s)->height() / 2));
+        QCOMPARE(w().session().calculation().method, Calculation::KindredMethod::Muhammed);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "app/TAnaF.h"
+#include "case/CaseSession.h"
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "storage/Td.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include "Named.h"
 #include <QTimer>
 
 #include <memory>
@@ -31,9 +34,9 @@ class ResultCommandsTest : public QObject
     TAnaF &w() { return *m_h->window; }
     void startDirect(const QString &name, const QString &estate) { m_h->startDirect(estate, name); }
     void add(int code) { m_h->addFirstList(code); }
-    void clickLine(int row) { MainWindowHarness::clickRow(w().StringGrid1, row); }
+    void clickLine(int row) { MainWindowHarness::clickRow(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), row); }
 
-    QStringList memo() { return w().Memo5->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+    QStringList memo() { return mainControl<QPlainTextEdit>(&w(), u"Memo5"_s)->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
     // Runs the command and returns the lines the result window showed, closing it.
     QStringList reportOf(QAction *command)
@@ -41,7 +44,7 @@ class ResultCommandsTest : public QObject
         QStringList shown;
         bool opened = false;
         QTimer::singleShot(0, this, [&] {
-            TSonucF *s = w().SonucF;
+            TSonucF *s = childWindow<TSonucF>(&w(), u"SonucF"_s);
             opened = s->isVisible();
             shown = s->reportLines();
             s->reject();
@@ -64,8 +67,8 @@ class ResultCommandsTest : public QObject
         startDirect(u"Ali Veli"_s, u"1200"_s);
         add(14);
         add(6);
-        QCOMPARE(w().StringGrid1->rowCount(), 3);
-        QCOMPARE(w().StringGrid1->item(0, 3)->text(), u"Babası"_s);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->rowCount(), 3);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->item(0, 3)->text(), u"Babası"_s);
     }
 
 private slots:
@@ -85,27 +88,27 @@ private slots:
     {
         enterFatherAndDaughter();
         // The rebuild after the last addition explains the line it keeps selected.
-        const int selected = w().StringGrid1->currentRow();
+        const int selected = mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->currentRow();
         QCOMPARE(memo(), selected == 0 ? father : daughter);
         clickLine(1);
         QCOMPARE(memo(), daughter);
         clickLine(0);
         QCOMPARE(memo(), father);
-        QTest::keyClick(w().StringGrid1, Qt::Key_Down);
+        QTest::keyClick(mainControl<QTableWidget>(&w(), u"StringGrid1"_s), Qt::Key_Down);
         QCOMPARE(memo(), daughter);
         // The total line has no heir: the memo is emptied.
         clickLine(2);
-        QCOMPARE(w().Memo5->toPlainText(), QString());
+        QCOMPARE(mainControl<QPlainTextEdit>(&w(), u"Memo5"_s)->toPlainText(), QString());
     }
 
     void otherLanguagesLeaveTheMemo()
     {
         enterFatherAndDaughter();
         clickLine(0);
-        w().Edit6->setText(u"0"_s);
+        w().session().setLanguage(0);
         clickLine(1);
         QCOMPARE(memo(), father);
-        w().Yenile1->trigger();
+        mainControl<QAction>(&w(), u"Yenile1"_s)->trigger();
         QCOMPARE(memo(), father);
     }
 
@@ -159,31 +162,31 @@ private slots:
 
         clickLine(0);
         const QStringList summary = head + QStringList{u"* Babası"_s, half, rule, u"* Kızı"_s, half, rule};
-        QCOMPARE(reportOf(w().SonuGster1), summary);
-        QCOMPARE(w().SonucF->Tag, 1);
-        QCOMPARE(w().StringGrid1->currentRow(), 0);
+        QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGster1"_s)), summary);
+        QCOMPARE(childWindow<TSonucF>(&w(), u"SonucF"_s)->reportKind(), ResultReport::Kind::Summary);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->currentRow(), 0);
 
         const QStringList explained = head + QStringList{u"* Babası"_s, half} + father +
                                       QStringList{rule, u"* Kızı"_s, half} + daughter + QStringList{rule};
-        QCOMPARE(reportOf(w().SonuGsterAklamal1), explained);
-        QCOMPARE(w().SonucF->Tag, 2);
+        QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), explained);
+        QCOMPARE(childWindow<TSonucF>(&w(), u"SonucF"_s)->reportKind(), ResultReport::Kind::WithExplanations);
         // The list is left on the last heir line, with its explanation.
-        QCOMPARE(w().StringGrid1->currentRow(), 1);
+        QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->currentRow(), 1);
         QCOMPARE(memo(), daughter);
 
         // Another language: no explanation under the heirs.
-        w().Edit6->setText(u"2"_s);
-        QCOMPARE(reportOf(w().SonuGsterAklamal1), summary);
+        w().session().setLanguage(2);
+        QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), summary);
     }
 
     void hiddenPrintCommandFillsRapor()
     {
         startDirect(QString(), u"0"_s);
         add(6);
-        QVERIFY(!w().Yazdr1->isVisible());
-        QVERIFY(!w().Yazdr1->isEnabled());
+        QVERIFY(!mainControl<QAction>(&w(), u"Yazdr1"_s)->isVisible());
+        QVERIFY(!mainControl<QAction>(&w(), u"Yazdr1"_s)->isEnabled());
         w().Yazdr1Click();
-        DbQuery &r = w().db().RaporT;
+        DbQuery &r = w().session().db().RaporT;
         r.setSql(u"SELECT * FROM Rapor ORDER BY rowid"_s);
         r.open();
         QStringList names;

@@ -1,4 +1,5 @@
 #include "app/TAnaF.h"
+#include "case/CaseSession.h"
 #include "settings/Verses.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include "Named.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,19 +39,20 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ui1"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.createDialogs();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(QFile::exists(DataFolder::databaseFile()));
         QVERIFY(w.findChild<QTabWidget *>(u"PageControl1"_s)->isHidden());
-        QCOMPARE(w.Edit6->text(), u"1"_s);
-        QCOMPARE(w.Label8->text(), Verses::forLanguage(1).replace(u'\r', u'\n'));
-        for (QLineEdit *e : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5})
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"1"_s);
+        QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->text(), Verses::forLanguage(1).replace(u'\r', u'\n'));
+        for (QLineEdit *e : {mainControl<QLineEdit>(&w, u"Edit1"_s), mainControl<QLineEdit>(&w, u"Edit2"_s), mainControl<QLineEdit>(&w, u"Edit3"_s), mainControl<QLineEdit>(&w, u"Edit4"_s), mainControl<QLineEdit>(&w, u"Edit5"_s)})
             QCOMPARE(e->text(), u"0"_s);
-        QVERIFY(w.CheckBox1->isChecked() && w.CheckBox6->isChecked());
-        QVERIFY(w.RadioButton1->isChecked());
+        QVERIFY(mainControl<QCheckBox>(&w, u"CheckBox1"_s)->isChecked() && mainControl<QCheckBox>(&w, u"CheckBox6"_s)->isChecked());
+        QVERIFY(mainControl<QRadioButton>(&w, u"RadioButton1"_s)->isChecked());
 
         auto *g2 = w.findChild<QTableWidget *>(u"StringGrid2"_s);
         auto *g3 = w.findChild<QTableWidget *>(u"StringGrid3"_s);
@@ -68,7 +72,7 @@ private slots:
         w.FormShow();
         QCOMPARE(g2->rowCount(), 25);
         QCOMPARE(g3->rowCount(), 55);
-        QCOMPARE(w.Edit6->text(), u"1"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"1"_s);
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -78,10 +82,11 @@ private slots:
         tmp.storeLanguage(0);
         ScriptedPrompt prompt;
         Td d(u"ui2"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        QCOMPARE(w.Edit6->text(), u"0"_s);
-        QVERIFY(w.Label8->text().startsWith(u"Those are limits set by Allah."_s));
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
+        QVERIFY(mainControl<QLabel>(&w, u"Label8"_s)->text().startsWith(u"Those are limits set by Allah."_s));
     }
 
     void brokenDatabaseLeavesTheProgramUsable()
@@ -94,13 +99,14 @@ private slots:
         f.close();
         ScriptedPrompt prompt;
         Td d(u"ui3"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages.first().contains(u"Varzun4.mdb"_s));
         QCOMPARE(w.findChild<QTableWidget *>(u"StringGrid2"_s)->rowCount(), 25);
-        w.MirasHukuku1->trigger();
-        QVERIFY(!w.PageControl1->isHidden());
+        mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
+        QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
     }
 
     void pageCommandsShowExactlyOneTab()
@@ -108,28 +114,33 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ui4"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        const QList<QPair<QAction *, QWidget *>> commands = {{w.MirasHukuku1, w.TabSheet2},
-                                                              {w.EshablVarzun1, w.TabSheet3},
-                                                              {w.ASABE1, w.TabSheet4},
-                                                              {w.ZevilErham1, w.TabSheet5},
-                                                              {w.Kaynak1, w.TabSheet9}};
+        auto *pages = mainControl<QTabWidget>(&w, u"PageControl1"_s);
+        const auto command = [&w](const char16_t *action, const char16_t *tab) {
+            return QPair<QAction *, QWidget *>(mainControl<QAction>(&w, QString::fromUtf16(action)),
+                                               mainControl<QWidget>(&w, QString::fromUtf16(tab)));
+        };
+        const QList<QPair<QAction *, QWidget *>> commands = {
+            command(u"MirasHukuku1", u"TabSheet2"), command(u"EshablVarzun1", u"TabSheet3"),
+            command(u"ASABE1", u"TabSheet4"),       command(u"ZevilErham1", u"TabSheet5"),
+            command(u"Kaynak1", u"TabSheet9")};
         for (const auto &[action, tab] : commands) {
             // Each command hides every other tab, the calculator's included.
-            w.showOnlyTab(w.TabSheet6);
+            pages->setTabVisible(pages->indexOf(mainControl<QWidget>(&w, u"TabSheet6"_s)), true);
             action->trigger();
-            QVERIFY(!w.PageControl1->isHidden());
-            QCOMPARE(visibleTabs(w.PageControl1), 1);
-            QCOMPARE(w.PageControl1->currentWidget(), tab);
-            QVERIFY(w.PageControl1->isTabVisible(w.PageControl1->indexOf(tab)));
+            QVERIFY(!pages->isHidden());
+            QCOMPARE(visibleTabs(pages), 1);
+            QCOMPARE(pages->currentWidget(), tab);
+            QVERIFY(pages->isTabVisible(pages->indexOf(tab)));
         }
         // Opening the "Ana Sayfa" menu returns to the home page.
-        w.PageControl2->setCurrentIndex(1);
-        emit w.AnaSayfa1->aboutToShow();
-        QVERIFY(w.PageControl1->isHidden());
-        QCOMPARE(visibleTabs(w.PageControl1), 0);
-        QCOMPARE(w.PageControl2->currentIndex(), 0);
+        mainControl<QTabWidget>(&w, u"PageControl2"_s)->setCurrentIndex(1);
+        emit mainControl<QMenu>(&w, u"AnaSayfa1"_s)->aboutToShow();
+        QVERIFY(pages->isHidden());
+        QCOMPARE(visibleTabs(pages), 0);
+        QCOMPARE(mainControl<QTabWidget>(&w, u"PageControl2"_s)->currentIndex(), 0);
     }
 };
 

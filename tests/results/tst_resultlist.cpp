@@ -40,7 +40,8 @@ private slots:
     void emptyTableHasOnlyTheTotalLine()
     {
         Fixture f;
-        const ResultTable t = ListeAl_Turkce(f.calc, u"0"_s, false);
+        const CaseResult result = ListeAl_Turkce(f.calc, u"0"_s, false);
+        const ResultTable t = ResultList::table(result);
         QCOMPARE(t.headers, cells({u"", u"", u"NO", u"VARİS TİPİ", u"EF", u"AS", u"RD", u"ZE", u"TH", u"PAYDA",
                                    u"YÜZDE %", u"HİSSE"}));
         QCOMPARE(t.widths, (QList<int>{1, 1, 30, 160, 30, 30, 30, 30, 30, 46, 55, 80}));
@@ -56,7 +57,8 @@ private slots:
         for (int kind : {11, 4, 11, 7})
             HeirRows::append(f.db, kind);
         f.calc.HisseleriYaz();
-        const ResultTable t = ListeAl_Turkce(f.calc, u"1000"_s, false);
+        const CaseResult result = ListeAl_Turkce(f.calc, u"1000"_s, false);
+        const ResultTable t = ResultList::table(result);
         QCOMPARE(t.lines.size(), 5);
         QCOMPARE(t.lines[0], cells({u"2", u"4", u"1", u"Kocası", u"3", u"-", u"-", u"-", u"3", u"8", u"37,50 %",
                                     u"375,00"}));
@@ -65,9 +67,9 @@ private slots:
         QCOMPARE(t.lines[2], cells({u"1", u"11", u"3", u"(AB) Kız Kardeşi", u"2", u"-", u"-", u"-", u"2", u"8",
                                     u"25,00 %", u"250,00"}));
         QCOMPARE(t.lines[3][0], u"3"_s);
-        QCOMPARE(t.lines[4], cells({u"", u"", u"", u"TOPLAM", u"8", u"-", u"-", u"-", u"8", u"", u"", u""}));
-        QCOMPARE(f.calc.ef, 8);
-        QCOMPARE(f.calc.asa + f.calc.red + f.calc.ze, 0);
+        QCOMPARE(t.lines[4], cells({u"", u"", u"", u"TOPLAM", u"8", u"-", u"-", u"-", u"8", u"", u"100,00 %", u"1.000,00"}));
+        QCOMPARE(result.totals.fixed, 8);
+        QCOMPARE(result.totals.residuary + result.totals.radd + result.totals.kindred, 0);
     }
 
     void classColumnsAndTheirSums()
@@ -81,7 +83,8 @@ private slots:
         notMuslim.Musluman = false;
         HeirRows::append(f.db, 18, notMuslim);
         f.calc.HisseleriYaz();
-        const ResultTable t = ListeAl_Turkce(f.calc, u"600"_s, true);
+        const CaseResult result = ListeAl_Turkce(f.calc, u"600"_s, true);
+        const ResultTable t = ResultList::table(result);
         QCOMPARE(t.headers.size(), 16);
         QCOMPARE(t.headers.mid(12), cells({u"MÜS", u"ÖS", u"EA", u"EV"}));
         QCOMPARE(t.lines[0], cells({u"1", u"6", u"1", u"Babası", u"1", u"2", u"-", u"-", u"3", u"6", u"50,00 %",
@@ -90,10 +93,10 @@ private slots:
                                     u"300,00", u"√", u"×", u"×", u"×"}));
         QCOMPARE(t.lines[2], cells({u"3", u"18", u"3", u"Oğlunun Oğlunun Oğlu", u"-", u"-", u"-", u"-", u"-", u"-",
                                     u"-", u"-", u"×", u"×", u"×", u"×"}));
-        QCOMPARE(t.lines[3], cells({u"", u"", u"", u"TOPLAM", u"4", u"2", u"-", u"-", u"6", u"", u"", u"", u"", u"",
-                                    u"", u""}));
-        QCOMPARE(f.calc.ef, 4);
-        QCOMPARE(f.calc.asa, 2);
+        QCOMPARE(t.lines[3], cells({u"", u"", u"", u"TOPLAM", u"4", u"2", u"-", u"-", u"6", u"", u"100,00 %",
+                                    u"600,00", u"", u"", u"", u""}));
+        QCOMPARE(result.totals.fixed, 4);
+        QCOMPARE(result.totals.residuary, 2);
     }
 
     void rowsAsStoredWithoutCalculation()
@@ -104,7 +107,8 @@ private slots:
         const qint64 b = HeirRows::append(f.db, 26, 2, 26, HeirAnswers{});
         f.sql(u"UPDATE Hisse SET Payda=5 WHERE ID="_s + QString::number(a));
         f.sql(u"UPDATE Hisse SET Hisse_EF=1, Hisse_Red=1, Payda=5 WHERE ID="_s + QString::number(b));
-        const ResultTable t = ListeAl_Turkce(f.calc, u"1000"_s, false);
+        const CaseResult result = ListeAl_Turkce(f.calc, u"1000"_s, false);
+        const ResultTable t = ResultList::table(result);
         QCOMPARE(t.lines[0], cells({u"1", u"16", u"1", u"Oğlu", u"-", u"-", u"-", u"-", u"-", u"5", u",00 %",
                                     u",00"}));
         QCOMPARE(t.lines[1], cells({u"2", u"26", u"2", u"", u"1", u"-", u"1", u"-", u"2", u"5", u"40,00 %",
@@ -118,7 +122,8 @@ private slots:
         Fixture f;
         for (int kind : {90, 102, 81, 102})
             HeirRows::append(f.db, kind);
-        const ResultTable t = ListeAl_Turkce(f.calc, u"0"_s, false);
+        const CaseResult result = ListeAl_Turkce(f.calc, u"0"_s, false);
+        const ResultTable t = ResultList::table(result);
         QStringList order;
         for (qsizetype i = 0; i + 1 < t.lines.size(); ++i)
             order << t.lines[i][0] + u":"_s + t.lines[i][1] + u":"_s + t.lines[i][2];
@@ -129,8 +134,8 @@ private slots:
     {
         Fixture f;
         HeirRows::append(f.db, 16);
-        // Nothing computed yet: no money cell is needed.
-        QCOMPARE(ListeAl_Turkce(f.calc, u"12x"_s, false).lines.size(), 2);
+        // The estate is checked whether or not a money cell is needed yet.
+        QVERIFY_THROWS_EXCEPTION(VarzunError, ListeAl_Turkce(f.calc, u"12x"_s, false));
         f.calc.HisseleriYaz();
         QVERIFY_THROWS_EXCEPTION(VarzunError, ListeAl_Turkce(f.calc, u"12x"_s, false));
     }

@@ -39,7 +39,7 @@ class ResultReportTest : public QObject
         Td db;
         ScriptedPrompt prompt;
         Calculation calc{db, prompt};
-        ResultTable table;
+        CaseResult table;
 
         Case(const QList<int> &kinds, const QString &estate, const QString &connection = u"rep"_s) : db(connection)
         {
@@ -105,7 +105,7 @@ private slots:
             << QList<QStringList>{
                    {u"1"_s, u"Babası"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, u"1"_s, u"100,00 %"_s, u",00"_s},
                    separator,
-                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), QString(), QString()}};
+                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), u"100,00 %"_s, u",00"_s}};
         QTest::newRow("no heirs: the total line alone")
             << QList<int>{}
             << QList<QStringList>{
@@ -119,7 +119,7 @@ private slots:
         Case c(kinds, u"0"_s);
         // A first copy of a larger list must not survive the second fill.
         Case other({16, 14, 14}, u"0"_s, u"rep2"_s);
-        QCOMPARE(other.table.lines.size(), 4);
+        QCOMPARE(other.table.rows.size(), 3);
         ResultReport::fillRapor(c.db, other.table);
         ResultReport::fillRapor(c.db, c.table);
 

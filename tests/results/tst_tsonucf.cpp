@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "Named.h"
+
 using namespace Qt::StringLiterals;
 
 // The result window: its text, its printing to a PDF file and a failing printer.
@@ -71,9 +73,9 @@ private slots:
         auto *button = w.findChild<QPushButton *>(u"Button1"_s);
         QVERIFY(memo && button);
         QCOMPARE(button->text(), u"Yazdır"_s);
-        w.setReport({u"eski"_s});
+        w.setReport(ResultReport::Kind::Summary, {u"eski"_s});
         const QStringList lines{u"****"_s, u"Adı Soyadı       : Ali"_s, QString(), u"* Kızı"_s};
-        w.setReport(lines);
+        w.setReport(ResultReport::Kind::Summary, lines);
         QCOMPARE(memo->toPlainText().split(u'\n'), lines);
         QCOMPARE(w.reportLines(), lines);
     }
@@ -87,30 +89,31 @@ private slots:
         const Particulars someone{u"Ali Veli"_s, u"12345678901"_s, u"Ayşe - Mehmet"_s,
                                   u"01.01.1950"_s, u"02.02.2020"_s, u"10:30"_s};
         const QStringList lines =
-            ResultReport::lines(calc, ResultTable{}, someone, ResultReport::Kind::Summary, u"1"_s);
+            ResultReport::lines(calc, CaseResult{}, someone, ResultReport::Kind::Summary, u"1"_s);
         TSonucF w;
         w.setPrompt(&prompt);
-        w.setReport(lines);
+        w.setReport(ResultReport::Kind::Summary, lines);
+        auto *memo = named<QPlainTextEdit>(&w, u"Memo1"_s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         QList<int> colons;
         for (int line = 1; line <= 6; ++line) {
-            const QTextBlock block = w.Memo1->document()->findBlockByNumber(line);
+            const QTextBlock block = memo->document()->findBlockByNumber(line);
             QVERIFY2(block.text().contains(u"\t: "_s), qPrintable(block.text()));
             QTextCursor at(block);
             at.setPosition(block.position() + int(block.text().indexOf(u':')));
-            const int x = w.Memo1->cursorRect(at).left();
+            const int x = memo->cursorRect(at).left();
             // The colon stands clear of its label.
             at.setPosition(block.position() + int(block.text().indexOf(u'\t')));
-            QVERIFY(x > w.Memo1->cursorRect(at).left());
+            QVERIFY(x > memo->cursorRect(at).left());
             colons << x;
         }
         QCOMPARE(colons, QList<int>(6, colons.first()));
 
         RecordingPrinter device(3300);
         w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QList<int> printed;
         for (const RecordingPrinter::Line &l : std::as_const(device.lines)) {
             if (l.text.startsWith(u": "_s))
@@ -161,8 +164,8 @@ private slots:
         TSonucF w;
         w.setPrompt(&prompt);
         w.setPrinterFactory([&file](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(file)); });
-        w.setReport(lines);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.setReport(ResultReport::Kind::Summary, lines);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QVERIFY(prompt.messages.isEmpty());
 
         const QString text = pdfText(file);
@@ -181,13 +184,13 @@ private slots:
         w.setPrompt(&prompt);
         RecordingPrinter device(3300);
         w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
-        w.setReport(report(3));
+        w.setReport(ResultReport::Kind::Summary, report(3));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Memo1->setFocus();
-        w.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w.Memo1, u"notu"_s);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        named<QPlainTextEdit>(&w, u"Memo1"_s)->setFocus();
+        named<QPlainTextEdit>(&w, u"Memo1"_s)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(named<QPlainTextEdit>(&w, u"Memo1"_s), u"notu"_s);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(device.ended);
         QCOMPARE(device.lines.size(), 4);
@@ -215,10 +218,10 @@ private slots:
             p->failOnEnd = failOnEnd;
             return std::unique_ptr<IReportPrinter>(std::move(p));
         });
-        w.setReport(report(60));
+        w.setReport(ResultReport::Kind::Summary, report(60));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
         QVERIFY(w.isVisible());
@@ -235,8 +238,8 @@ private slots:
             ++asked;
             return std::unique_ptr<IReportPrinter>();
         });
-        w.setReport(report(2));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.setReport(ResultReport::Kind::Summary, report(2));
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(asked, 1);
         QVERIFY(prompt.messages.isEmpty());
     }
@@ -248,8 +251,8 @@ private slots:
         w.setPrompt(&prompt);
         w.setPrinterFactory(
             [](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(u"/nonexistent-folder/rapor.pdf"_s)); });
-        w.setReport(report(2));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.setReport(ResultReport::Kind::Summary, report(2));
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].startsWith(u"Yazdırılamadı."_s));
         QCOMPARE(w.reportLines(), report(2));

@@ -1,4 +1,5 @@
 #include "app/TAnaF.h"
+#include "case/CaseSession.h"
 #include "settings/SettingsTexts.h"
 #include "settings/StyleApplier.h"
 #include "settings/TGirisF.h"
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include "Named.h"
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -105,13 +108,14 @@ private slots:
         ScriptedPrompt prompt;
         {
             Td d(u"ap1"_s);
-            TAnaF w(d, prompt);
+            CaseSession session(d, prompt);
+            TAnaF w(session, prompt);
             w.show();
             QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
             QVERIFY(!QFile::exists(DataFolder::styleFile()));
             w.findChild<QAction *>(u"Carbon1"_s)->trigger();
             QCOMPARE(readFile(DataFolder::styleFile()), QByteArray("6\r\n"));
-            QCOMPARE(w.Edit7->text(), u"6"_s);
+            QCOMPARE(mainControl<QLineEdit>(&w, u"Edit7"_s)->text(), u"6"_s);
             QCOMPARE(StyleApplier::currentName(), u"Carbon"_s);
             QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
             // The platform look leaves Fusion's colours behind.
@@ -122,9 +126,10 @@ private slots:
         }
         QApplication::setPalette(QPalette()); // the next start must set the colours again
         Td d(u"ap1b"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        QCOMPARE(w.Edit7->text(), u"6"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit7"_s)->text(), u"6"_s);
         QCOMPARE(StyleApplier::currentName(), u"Carbon"_s);
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
         QVERIFY(w.findChild<QAction *>(u"Carbon1"_s)->isChecked());
@@ -151,7 +156,8 @@ private slots:
         StyleApplier::apply(VisualStyles::resolve(u"6"_s));
         ScriptedPrompt prompt;
         Td d(u"ap2"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
         QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
         QVERIFY(w.findChild<QAction *>(u"SlateClassico1"_s)->isChecked());
@@ -159,22 +165,23 @@ private slots:
         QVERIFY(prompt.messages.isEmpty());
     }
 
-    void styleChosenOnTheCalculatorReturnsHome()
+    void styleChosenOnAPageReturnsHome()
     {
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap3"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        w.showOnlyTab(w.TabSheet6);
-        QVERIFY(!w.PageControl1->isHidden());
+        mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
+        QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
         w.findChild<QAction *>(u"Obsidian1"_s)->trigger();
-        QVERIFY(w.PageControl1->isHidden());
-        QCOMPARE(visibleTabs(w.PageControl1), 0);
+        QVERIFY(mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
+        QCOMPARE(visibleTabs(mainControl<QTabWidget>(&w, u"PageControl1"_s)), 0);
         // A page command afterwards shows its own tab only; the calculator stays away.
-        w.Kaynak1->trigger();
-        QCOMPARE(visibleTabs(w.PageControl1), 1);
-        QVERIFY(!w.PageControl1->isTabVisible(w.PageControl1->indexOf(w.TabSheet6)));
+        mainControl<QAction>(&w, u"Kaynak1"_s)->trigger();
+        QCOMPARE(visibleTabs(mainControl<QTabWidget>(&w, u"PageControl1"_s)), 1);
+        QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isTabVisible(mainControl<QTabWidget>(&w, u"PageControl1"_s)->indexOf(mainControl<QWidget>(&w, u"TabSheet6"_s))));
     }
 
     void unusableStyleFileShowsAMessageAndGoesOn()
@@ -183,7 +190,8 @@ private slots:
         QVERIFY(QDir().mkpath(DataFolder::styleFile()));
         ScriptedPrompt prompt;
         Td d(u"ap4"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
         QCOMPARE(prompt.messages.size(), 1); // the file could not be read at start
         QVERIFY(prompt.messages[0].contains(u"Styles.txt"_s));
@@ -192,8 +200,8 @@ private slots:
         QCOMPARE(prompt.messages.size(), 2);
         QVERIFY(prompt.messages[1].startsWith(u"Görünüm dosyasına yazılamadı"_s));
         QCOMPARE(StyleApplier::currentName(), u"Auric"_s);
-        w.MirasHukuku1->trigger();
-        QVERIFY(!w.PageControl1->isHidden());
+        mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
+        QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
     }
 
     void englishKeepsTheDesignCaptions()
@@ -202,19 +210,20 @@ private slots:
         tmp.storeLanguage(0);
         ScriptedPrompt prompt;
         Td d(u"ap5"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.createDialogs();
         w.show();
-        QCOMPARE(w.Edit6->text(), u"0"_s);
-        QCOMPARE(w.Label8->text(), Verses::forLanguage(0).replace(u'\r', u'\n'));
-        QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkında"_s);
-        QCOMPARE(plain(w.DilDeitir1->text()), u"Dil "_s);
-        QCOMPARE(plain(w.ZevilErham1->text()), u"Zev'il Erham"_s);
-        QCOMPARE(w.PageControl2->tabText(0), u"Eshab-ı Varzun - Asabe"_s);
-        QCOMPARE(w.ComboBox1->count(), 17);
-        QCOMPARE(w.ComboBox1->itemText(0), u"  1.Ders - İslam Miras Hukuku - I "_s);
-        QCOMPARE(w.ComboBox1->itemText(6), u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s);
-        QCOMPARE(w.ComboBox1->itemText(9), u"10.Ders - Ana Baba Bir Kız Kardeşler"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
+        QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->text(), Verses::forLanguage(0).replace(u'\r', u'\n'));
+        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"Hakkında"_s);
+        QCOMPARE(plain(mainControl<QAction>(&w, u"DilDeitir1"_s)->text()), u"Dil "_s);
+        QCOMPARE(plain(mainControl<QAction>(&w, u"ZevilErham1"_s)->text()), u"Zev'il Erham"_s);
+        QCOMPARE(mainControl<QTabWidget>(&w, u"PageControl2"_s)->tabText(0), u"Eshab-ı Varzun - Asabe"_s);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->count(), 17);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(0), u"  1.Ders - İslam Miras Hukuku - I "_s);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(6), u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(9), u"10.Ders - Ana Baba Bir Kız Kardeşler"_s);
     }
 
     void turkishSetsEveryCaptionOnItsOwnWindow()
@@ -222,10 +231,11 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap6"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.createDialogs();
         w.show();
-        QCOMPARE(w.Edit6->text(), u"1"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"1"_s);
         // Every caption reached its control on its own window (several windows share control names).
         for (const Caption &c : SettingsTexts::turkishCaptions()) {
             QWidget *window = c.window == u"AnaF"_s ? static_cast<QWidget *>(&w)
@@ -254,16 +264,16 @@ private slots:
                 QCOMPARE(captionOf(found[0]), c.text);
             }
         }
-        QCOMPARE(w.HakkindaF->windowTitle(), u"Hakkımızda"_s);
-        QCOMPARE(w.HakkindaF->Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
-        QCOMPARE(w.Label1->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
-        QCOMPARE(plain(w.HisseHesapla1->title()), u"Hisse Hesaplama"_s);
-        QVERIFY(w.HisseHesapla1->title().contains(u'&')); // the keyboard path survives
-        QVERIFY(w.Hakknda1->isVisible());
-        QCOMPARE(w.ComboBox1->count(), 17);
-        QCOMPARE(w.ComboBox1->itemText(0), u"1.Ders - İslam Miras Hukuku - I"_s);
-        QCOMPARE(w.ComboBox1->itemText(6), u"7.Ders - Ana Bir Kardeşler, Hanım, Koca"_s);
-        QCOMPARE(w.ComboBox1->currentIndex(), 0);
+        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"Hakkımızda"_s);
+        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
+        QCOMPARE(mainControl<QLabel>(&w, u"Label1"_s)->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
+        QCOMPARE(plain(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title()), u"Hisse Hesaplama"_s);
+        QVERIFY(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title().contains(u'&')); // the keyboard path survives
+        QVERIFY(mainControl<QAction>(&w, u"Hakknda1"_s)->isVisible());
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->count(), 17);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(0), u"1.Ders - İslam Miras Hukuku - I"_s);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(6), u"7.Ders - Ana Bir Kardeşler, Hanım, Koca"_s);
+        QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->currentIndex(), 0);
     }
 
     void languageChooserStoresTheChoice()
@@ -271,48 +281,49 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap7"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.createDialogs();
         w.show();
-        QVERIFY(w.DilDeitir1->isEnabled());
-        TGirisF *chooser = w.GirisF;
+        QVERIFY(mainControl<QAction>(&w, u"DilDeitir1"_s)->isEnabled());
+        TGirisF *chooser = childWindow<TGirisF>(&w, u"GirisF"_s);
 
         // Turkish texts first; choose English.
         QString shownPrompt;
         bool turkishPreselected = false;
         QTimer::singleShot(0, chooser, [&] {
-            shownPrompt = chooser->Label1->text();
-            turkishPreselected = chooser->RadioButton2->isChecked();
-            clickRadio(chooser->RadioButton1);
-            QTest::mouseClick(chooser->Button1, Qt::LeftButton);
+            shownPrompt = named<QLabel>(chooser, u"Label1"_s)->text();
+            turkishPreselected = named<QRadioButton>(chooser, u"RadioButton2"_s)->isChecked();
+            clickRadio(named<QRadioButton>(chooser, u"RadioButton1"_s));
+            QTest::mouseClick(named<QPushButton>(chooser, u"Button1"_s), Qt::LeftButton);
         });
-        w.DilDeitir1->trigger();
+        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
         QCOMPARE(shownPrompt, u"Lütfen, Dilinizi seçiniz:"_s);
         QVERIFY(turkishPreselected);
-        QCOMPARE(w.Edit6->text(), u"0"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
         QCOMPARE(StartupData::readLanguageCode(d), u"0"_s);
-        QVERIFY(w.Label8->text().startsWith(u"Those are limits set by Allah."_s));
-        QVERIFY(w.PageControl1->isHidden());
+        QVERIFY(mainControl<QLabel>(&w, u"Label8"_s)->text().startsWith(u"Those are limits set by Allah."_s));
+        QVERIFY(mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
 
         // Now English texts; cancel changes nothing.
         QTimer::singleShot(0, chooser, [&] {
-            shownPrompt = chooser->Label1->text();
-            clickRadio(chooser->RadioButton3);
-            QTest::mouseClick(chooser->Button2, Qt::LeftButton);
+            shownPrompt = named<QLabel>(chooser, u"Label1"_s)->text();
+            clickRadio(named<QRadioButton>(chooser, u"RadioButton3"_s));
+            QTest::mouseClick(named<QPushButton>(chooser, u"Button2"_s), Qt::LeftButton);
         });
-        w.DilDeitir1->trigger();
+        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
         QCOMPARE(shownPrompt, u"Please, Select your language:"_s);
         QCOMPARE(StartupData::readLanguageCode(d), u"0"_s);
 
         // Arabic: the verse reads right to left.
         QTimer::singleShot(0, chooser, [&] {
-            clickRadio(chooser->RadioButton3);
-            QTest::mouseClick(chooser->Button1, Qt::LeftButton);
+            clickRadio(named<QRadioButton>(chooser, u"RadioButton3"_s));
+            QTest::mouseClick(named<QPushButton>(chooser, u"Button1"_s), Qt::LeftButton);
         });
-        w.DilDeitir1->trigger();
-        QCOMPARE(w.Edit6->text(), u"2"_s);
-        QCOMPARE(w.Label8->text(), Verses::forLanguage(2).replace(u'\r', u'\n'));
-        QCOMPARE(w.Label8->layoutDirection(), Qt::RightToLeft);
+        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"2"_s);
+        QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->text(), Verses::forLanguage(2).replace(u'\r', u'\n'));
+        QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->layoutDirection(), Qt::RightToLeft);
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -321,24 +332,25 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap8"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.createDialogs();
         w.show();
         QCOMPARE(addHeir(d, 4), 1);
         QCOMPARE(addHeir(d, 16), 2);
         w.findChild<QAction *>(u"Carbon1"_s)->trigger();
         writeFile(DataFolder::path() + u"/notlar.txt"_s, "kept");
-        w.MirasHukuku1->trigger();
+        mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
 
-        w.ProgramSfrla1->trigger();
+        mainControl<QAction>(&w, u"ProgramSfrla1"_s)->trigger();
 
         QVERIFY(!QFile::exists(DataFolder::styleFile()));
         QVERIFY(QFile::exists(DataFolder::databaseFile()));
         QCOMPARE(readFile(DataFolder::path() + u"/notlar.txt"_s), QByteArray("kept"));
-        QVERIFY(w.Edit7->text().isEmpty());
+        QVERIFY(mainControl<QLineEdit>(&w, u"Edit7"_s)->text().isEmpty());
         QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
-        QCOMPARE(w.Edit6->text(), u"1"_s);
-        QVERIFY(w.PageControl1->isHidden());
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"1"_s);
+        QVERIFY(mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
         QCOMPARE(addHeir(d, 16), 1);
         QVERIFY(prompt.messages.isEmpty());
     }
@@ -348,13 +360,14 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap9"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
         addHeir(d, 4);
         QVERIFY(QDir().mkpath(DataFolder::styleFile()));
         writeFile(DataFolder::styleFile() + u"/inside.txt"_s, "x");
 
-        w.ProgramSfrla1->trigger();
+        mainControl<QAction>(&w, u"ProgramSfrla1"_s)->trigger();
 
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].contains(u"Styles.txt"_s));
@@ -379,10 +392,11 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap10"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        w.SonGncellemeTarihi1->trigger();
-        w.Lgate1->trigger();
+        mainControl<QAction>(&w, u"SonGncellemeTarihi1"_s)->trigger();
+        mainControl<QAction>(&w, u"Lgate1"_s)->trigger();
         QCOMPARE(prompt.messages.size(), 2);
         QCOMPARE(prompt.messages[0],
                  u"09.08.2016 - Salı\n- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi."_s);

@@ -3,6 +3,7 @@
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
 #include "app/TAnaF.h"
+#include "case/CaseSession.h"
 #include "results/TBilgiF.h"
 #include "storage/Td.h"
 
@@ -12,9 +13,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include "Named.h"
 #include <QTimer>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // A main window on a fresh temporary data folder with a scripted prompt, and the moves a user
 // makes on the calculator tab: start the direct mode through the data form, double-click kinds.
@@ -23,7 +28,7 @@ class MainWindowHarness
 public:
     explicit MainWindowHarness(const QString &connectionName)
         : prompt(std::make_unique<ScriptedPrompt>()), db(std::make_unique<Td>(connectionName)),
-          window(std::make_unique<TAnaF>(*db, *prompt))
+          session(std::make_unique<CaseSession>(*db, *prompt)), window(std::make_unique<TAnaF>(*session, *prompt))
     {
         window->createDialogs();
         window->show();
@@ -33,6 +38,7 @@ public:
     ~MainWindowHarness()
     {
         window.reset();
+        session.reset();
         db.reset();
     }
 
@@ -42,16 +48,17 @@ public:
     void startDirect(const QString &estate, const QString &name = {})
     {
         QTimer::singleShot(0, window.get(), [this, name, estate] {
-            TBilgiF *f = window->BilgiF;
+            TBilgiF *f = childWindow<TBilgiF>(window.get(), u"BilgiF"_s);
             QVERIFY(f->isVisible());
-            QTest::keyClicks(f->AdiSoyadi, name);
-            f->Tutar->setFocus();
-            f->Tutar->selectAll();
-            QTest::keyClick(f->Tutar, Qt::Key_Backspace);
-            QTest::keyClicks(f->Tutar, estate);
-            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            QTest::keyClicks(named<QLineEdit>(f, u"AdiSoyadi"_s), name);
+            auto *amount = named<QLineEdit>(f, u"Tutar"_s);
+            amount->setFocus();
+            amount->selectAll();
+            QTest::keyClick(amount, Qt::Key_Backspace);
+            QTest::keyClicks(amount, estate);
+            QTest::mouseClick(named<QPushButton>(f, u"Button1"_s), Qt::LeftButton);
         });
-        window->DirektHesaplama1->trigger();
+        mainControl<QAction>(window.get(), u"DirektHesaplama1"_s)->trigger();
         // The test platform has no window manager to give the focus back after the modal form.
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window.get());
@@ -76,11 +83,19 @@ public:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
+    // One of the main window's own controls, by name.
+    template<typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return mainControl<T>(window.get(), name);
+    }
+
     // Double-clicks a kind in the first list (code k stands in row k-1).
-    void addFirstList(int code) { doubleClickRow(window->StringGrid2, code - 1); }
+    void addFirstList(int code) { doubleClickRow(mainControl<QTableWidget>(window.get(), u"StringGrid2"_s), code - 1); }
 
     TempDataFolder tmp;
     std::unique_ptr<ScriptedPrompt> prompt;
     std::unique_ptr<Td> db;
+    std::unique_ptr<CaseSession> session;
     std::unique_ptr<TAnaF> window;
 };

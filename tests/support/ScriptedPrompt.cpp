@@ -18,3 +18,13 @@ bool ScriptedPrompt::askYesNo(const QString &caption, const QString &text)
     }
     return m_answers.takeFirst();
 }
+
+IUserPrompt::SaveChoice ScriptedPrompt::askSaveChanges(const QString &text)
+{
+    questions << u"save|"_s + text;
+    if (m_saveChoices.isEmpty()) {
+        QTest::qFail("unexpected unsaved-changes question", __FILE__, __LINE__);
+        return SaveChoice::Cancel;
+    }
+    return m_saveChoices.takeFirst();
+}

@@ -1,4 +1,5 @@
 #include "app/TAnaF.h"
+#include "case/CaseSession.h"
 #include "storage/Td.h"
 #include "teaching/Addresses.h"
 #include "teaching/ClickableLabel.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include "Named.h"
 #include <QTimer>
 
 #include <memory>
@@ -30,6 +33,7 @@ class TeachingPagesTest : public QObject
     std::unique_ptr<TempDataFolder> m_tmp;
     std::unique_ptr<ScriptedPrompt> m_prompt;
     std::unique_ptr<Td> m_db;
+    std::unique_ptr<CaseSession> m_session;
     std::unique_ptr<TAnaF> m_window;
     RecordingOpener m_opener;
 
@@ -39,7 +43,8 @@ private slots:
         m_tmp = std::make_unique<TempDataFolder>();
         m_prompt = std::make_unique<ScriptedPrompt>();
         m_db = std::make_unique<Td>(u"pages"_s);
-        m_window = std::make_unique<TAnaF>(*m_db, *m_prompt);
+        m_session = std::make_unique<CaseSession>(*m_db, *m_prompt);
+        m_window = std::make_unique<TAnaF>(*m_session, *m_prompt);
         m_window->createDialogs();
         m_window->setAddressOpener(m_opener);
         m_window->show();
@@ -50,6 +55,7 @@ private slots:
     {
         QVERIFY(m_prompt->messages.isEmpty());
         m_window.reset();
+        m_session.reset();
         m_db.reset();
         m_prompt.reset();
         m_tmp.reset();
@@ -98,8 +104,8 @@ private slots:
     {
         QFETCH(QString, label);
         QFETCH(QString, window);
-        m_window->EshablVarzun1->trigger();
-        auto *link = m_window->TabSheet3->findChild<ClickableLabel *>(label);
+        mainControl<QAction>(m_window.get(), u"EshablVarzun1"_s)->trigger();
+        auto *link = mainControl<QWidget>(m_window.get(), u"TabSheet3"_s)->findChild<ClickableLabel *>(label);
         QVERIFY(link);
         QVERIFY(link->isVisible());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -130,13 +136,13 @@ private slots:
 
     void lessonsOpenTheirAddresses()
     {
-        m_window->Kaynak1->trigger();
-        QComboBox *lessons = m_window->ComboBox1;
+        mainControl<QAction>(m_window.get(), u"Kaynak1"_s)->trigger();
+        QComboBox *lessons = mainControl<QComboBox>(m_window.get(), u"ComboBox1"_s);
         QCOMPARE(lessons->objectName(), u"ComboBox1"_s);
-        QCOMPARE(m_window->Button1->text(), u"Git"_s);
+        QCOMPARE(mainControl<QPushButton>(m_window.get(), u"Button1"_s)->text(), u"Git"_s);
         for (int index : {12, 13, 4, 0}) {
             lessons->setCurrentIndex(index);
-            QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+            QTest::mouseClick(mainControl<QPushButton>(m_window.get(), u"Button1"_s), Qt::LeftButton);
         }
         QCOMPARE(m_opener.opened.size(), 4);
         QCOMPARE(m_opener.opened[0], m_opener.opened[1]); // lessons 13 and 14 share their address
@@ -144,7 +150,7 @@ private slots:
         QCOMPARE(m_opener.opened[2], Addresses::lessonAddress(4));
         QCOMPARE(m_opener.opened[3], Addresses::lessonAddress(0));
         lessons->setCurrentIndex(-1);
-        QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+        QTest::mouseClick(mainControl<QPushButton>(m_window.get(), u"Button1"_s), Qt::LeftButton);
         QCOMPARE(m_opener.opened.size(), 4);
     }
 
@@ -159,7 +165,7 @@ private slots:
             QTest::mouseClick(about->Label7, Qt::LeftButton);
             QTest::keyClick(about, Qt::Key_Escape);
         });
-        m_window->Hakknda1->trigger();
+        mainControl<QAction>(m_window.get(), u"Hakknda1"_s)->trigger();
         QCOMPARE(caption, u"Hakkımızda"_s);
         QCOMPARE(m_opener.opened, QList<QUrl>{Addresses::programAddress()});
     }

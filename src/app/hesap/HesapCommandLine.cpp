@@ -1,14 +1,14 @@
 #include "HesapCommandLine.h"
 
-#include "calc/Calculation.h"
+#include "case/CaseSession.h"
 #include "case/HeirAdmission.h"
 #include "case/HeirCatalogue.h"
-#include "case/HeirRows.h"
 #include "case/IUserPrompt.h"
+#include "casefile/CaseDocument.h"
+#include "casefile/CaseFile.h"
 #include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
-#include "storage/HisseRow.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
 
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int maxCount = 1000;
+constexpr int maxCount = HeirAdmission::maxOfOneKind;
 
 // The command line's answer to the core: Hicariye as the option says, messages to stderr.
 class OptionPrompt : public IUserPrompt
@@ -40,12 +40,12 @@ private:
 struct Note
 {
     const char16_t *name;
-    QString Calculation::*field;
+    QString CalculationNotes::*field;
 };
 
 const Note notes[] = {
-    {u"Edit2", &Calculation::Edit2}, {u"Edit3", &Calculation::Edit3}, {u"Edit4", &Calculation::Edit4},
-    {u"Edit8", &Calculation::Edit8}, {u"Edit9", &Calculation::Edit9}, {u"Edit10", &Calculation::Edit10},
+    {u"Edit2", &CalculationNotes::Edit2}, {u"Edit3", &CalculationNotes::Edit3}, {u"Edit4", &CalculationNotes::Edit4},
+    {u"Edit8", &CalculationNotes::Edit8}, {u"Edit9", &CalculationNotes::Edit9}, {u"Edit10", &CalculationNotes::Edit10},
 };
 
 QString noteMeaning(const QString &name, const QString &value)
@@ -99,6 +99,7 @@ void printTable(const ResultTable &table, const QList<QStringList> &explanations
 QString HesapCommandLine::usage()
 {
     return u"Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...\n"
+           u"          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]\n"
            u"\n"
            u"Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.\n"
            u"\n"
@@ -112,11 +113,15 @@ QString HesapCommandLine::usage()
            u"  --haceriye   Haceriye sorusunu \"Evet\" ile cevaplar (varsayılan: Hayır)\n"
            u"  --tereke N   paylaşılacak terekenin parasal değeri, yalnız rakam (varsayılan 0)\n"
            u"  --aciklama   her varisin açıklamasını da yazar\n"
+           u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
+           u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
+           u"  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
            u"  --json       sonucu tek bir JSON nesnesi olarak yazar\n"
            u"  --help       bu yardımı gösterir\n"
            u"\n"
            u"Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)\n"
-           u"Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis.\n"_s;
+           u"Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis,\n"
+           u"3 dosya kaydedilemedi.\n"_s;
 }
 
 QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
@@ -181,6 +186,10 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             if (!TurkishNumber::isDigits(value))
                 return u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value);
             options.estate = value;
+        } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
+            if (i + 1 >= arguments.size())
+                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+            (a == u"--dosya"_s ? options.caseFile : options.saveTo) = arguments[++i];
         } else if (a.startsWith(u'-')) {
             return u"Bilinmeyen seçenek: %1"_s.arg(a);
         } else {
@@ -191,7 +200,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             options.heirs << heir;
         }
     }
-    if (!options.help && options.heirs.isEmpty())
+    if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty())
         return u"Hiç varis verilmedi."_s;
     return {};
 }
@@ -212,46 +221,74 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         err.flush();
         return BadInput;
     }
+    // The case as a document: the saved one or an empty one, the command line's heirs added under
+    // the admission rules, the options in place of the file's values.
+    CaseDocument document;
+    if (!options.caseFile.isEmpty()) {
+        try {
+            document = CaseFile::read(options.caseFile);
+        } catch (const VarzunError &e) {
+            err << u"varzun-hesap: "_s << e.fullText() << Qt::endl;
+            return BadInput;
+        }
+    }
+    if (options.estate)
+        document.settlement.grossDigits = *options.estate;
+    if (options.yusuf)
+        document.method = Calculation::KindredMethod::EbuYusuf;
+    if (options.haceriye)
+        document.hicariyeAnswer = true;
+    QHash<qint64, int> counts;
+    for (const CaseHeir &h : std::as_const(document.heirs))
+        ++counts[h.kind];
+    for (const Heir &h : std::as_const(options.heirs)) {
+        CaseHeir heir;
+        heir.kind = h.code;
+        heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
+        for (int r = 0; r < h.count; ++r) {
+            const QString refusal = HeirAdmission::refusal(h.code, [&counts](qint64 kind) { return counts.value(kind); });
+            if (!refusal.isEmpty()) {
+                err << refusal << Qt::endl;
+                return BadInput;
+            }
+            if (++counts[h.code] > maxCount) {
+                err << u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount) << Qt::endl;
+                return BadInput;
+            }
+            document.heirs << heir;
+        }
+    }
+
     try {
         Td db(u"varzun-hesap"_s);
         db.openInMemory();
-        bool withAnswers = false;
-        for (const Heir &h : std::as_const(options.heirs)) {
-            HeirAnswers answers;
-            answers.Musluman = !h.notMuslim;
-            answers.OlumSebep = h.causedDeath;
-            answers.EvAl = h.adoptedIn;
-            answers.EvVer = h.givenAway;
-            withAnswers = withAnswers || h.notMuslim || h.causedDeath || h.adoptedIn || h.givenAway;
-            for (int r = 0; r < h.count; ++r) {
-                const QString refusal = HeirAdmission::refusal(db, h.code);
-                if (!refusal.isEmpty()) {
-                    err << refusal << Qt::endl;
-                    return BadInput;
-                }
-                HeirRows::append(db, h.code, answers);
-            }
-        }
-
         OptionPrompt prompt(options.haceriye, err);
-        Calculation calc(db, prompt);
-        calc.method = options.yusuf ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
-        calc.HisseleriYaz();
-        const ResultTable table = ListeAl_Turkce(calc, options.estate, withAnswers);
+        CaseSession session(db, prompt);
+        session.load(document, options.caseFile);
+        const CaseResult &result = session.result();
+        const ResultTable table = ResultList::table(result);
         // Every heir line's explanation, in Turkish; the total line has none.
         QList<QStringList> explanations;
         if (options.explain) {
-            for (qsizetype i = 0; i + 1 < table.lines.size(); ++i)
-                explanations
-                    << AciklamaTurkce(calc, table.lines[i].value(0).toLongLong(), u"1"_s).value_or(QStringList());
+            for (const ResultRow &row : result.rows)
+                explanations << AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList());
+        }
+        if (!options.saveTo.isEmpty()) {
+            try {
+                session.save(CaseFile::withSuffix(options.saveTo));
+            } catch (const VarzunError &e) {
+                err << u"varzun-hesap: "_s << e.fullText() << Qt::endl;
+                return SaveFailed;
+            }
         }
 
         if (!options.json) {
-            out << u"Paylaşılacak Terekenin Parasal Değeri : "_s << TurkishNumber::estate(options.estate) << "\n\n";
+            out << u"Paylaşılacak Terekenin Parasal Değeri : "_s << TurkishNumber::estate(session.estateDigits())
+                << "\n\n";
             printTable(table, explanations, out);
             bool first = true;
             for (const Note &n : notes) {
-                const QString value = calc.*n.field;
+                const QString value = result.notes.*n.field;
                 if (value == u"0"_s)
                     continue;
                 const QString name = QString::fromUtf16(n.name);
@@ -263,36 +300,25 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             return Success;
         }
 
-        // The integers come from the rows themselves, in the list's order.
-        QHash<QString, HisseRow> rows;
-        db.HisseT.setSql(u"SELECT * FROM Hisse"_s);
-        db.HisseT.open();
-        for (db.HisseT.first(); !db.HisseT.eof(); db.HisseT.next()) {
-            const HisseRow r = HisseRow::read(db.HisseT);
-            rows.insert(QString::number(r.ID), r);
-        }
-        db.HisseT.close();
-
         QJsonArray heirs;
-        for (qsizetype i = 0; i + 1 < table.lines.size(); ++i) {
-            const QStringList &line = table.lines[i];
-            const HisseRow r = rows.value(line[0]);
+        for (qsizetype i = 0; i < result.rows.size(); ++i) {
+            const ResultRow &r = result.rows[i];
             QJsonObject heir{
-                {u"ID"_s, r.ID},
-                {u"MurisID"_s, r.MurisID},
-                {u"ad"_s, line[3]},
-                {u"Musluman"_s, r.Musluman},
-                {u"OlumSebep"_s, r.OlumSebep},
-                {u"EvAl"_s, r.EvAl},
-                {u"EvVer"_s, r.EvVer},
-                {u"Hisse_EF"_s, r.Hisse_EF},
-                {u"Hisse_AS"_s, r.Hisse_AS},
-                {u"Hisse_Red"_s, r.Hisse_Red},
-                {u"Hisse_ZE"_s, r.Hisse_ZE},
-                {u"Hisse_TP"_s, r.Hisse_TP},
-                {u"Payda"_s, r.Payda},
-                {u"yuzde"_s, line[10]},
-                {u"hisse"_s, line[11]},
+                {u"ID"_s, r.id},
+                {u"MurisID"_s, r.murisId},
+                {u"ad"_s, r.name},
+                {u"Musluman"_s, r.answers.Musluman ? 1 : 0},
+                {u"OlumSebep"_s, r.answers.OlumSebep ? 1 : 0},
+                {u"EvAl"_s, r.answers.EvAl ? 1 : 0},
+                {u"EvVer"_s, r.answers.EvVer ? 1 : 0},
+                {u"Hisse_EF"_s, r.fixed},
+                {u"Hisse_AS"_s, r.residuary},
+                {u"Hisse_Red"_s, r.radd},
+                {u"Hisse_ZE"_s, r.kindred},
+                {u"Hisse_TP"_s, r.total()},
+                {u"Payda"_s, r.denominator},
+                {u"yuzde"_s, r.percent},
+                {u"hisse"_s, r.money},
             };
             if (options.explain)
                 heir.insert(u"aciklama"_s, QJsonArray::fromStringList(explanations.value(i)));
@@ -300,17 +326,17 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         }
         QJsonObject noteObject;
         for (const Note &n : notes)
-            noteObject.insert(QString::fromUtf16(n.name), calc.*n.field);
-        const QJsonObject result{
+            noteObject.insert(QString::fromUtf16(n.name), result.notes.*n.field);
+        const QJsonObject json{
             {u"varisler"_s, heirs},
-            {u"toplam"_s, QJsonObject{{u"EF"_s, calc.ef},
-                                      {u"AS"_s, calc.asa},
-                                      {u"RD"_s, calc.red},
-                                      {u"ZE"_s, calc.ze},
-                                      {u"TH"_s, calc.ef + calc.asa + calc.red + calc.ze}}},
+            {u"toplam"_s, QJsonObject{{u"EF"_s, result.totals.fixed},
+                                      {u"AS"_s, result.totals.residuary},
+                                      {u"RD"_s, result.totals.radd},
+                                      {u"ZE"_s, result.totals.kindred},
+                                      {u"TH"_s, result.totals.total()}}},
             {u"notlar"_s, noteObject},
         };
-        out << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
+        out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();
         return Success;
     } catch (const VarzunError &e) {

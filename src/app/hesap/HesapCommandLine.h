@@ -4,15 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QTextStream;
 
-// The command-line calculator: reads heirs and options from the arguments, enters them into a
-// private in-memory database under the usual admission rules, runs the same calculation as the
-// windows and prints the result list as a text table or as JSON. It needs no widgets.
+// The command-line calculator: reads heirs and options from the arguments (and a saved case file),
+// enters them into a case session on a private in-memory database under the usual admission rules,
+// runs the same calculation as the windows and prints the result list as a text table or as JSON.
+// It needs no widgets.
 class HesapCommandLine
 {
 public:
-    enum ExitCode { Success = 0, CalculationFailed = 1, BadInput = 2 };
+    enum ExitCode { Success = 0, CalculationFailed = 1, BadInput = 2, SaveFailed = 3 };
 
     // One run with the arguments after the program name. Returns the exit code.
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
@@ -29,7 +32,9 @@ private:
     struct Options
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
-        QString estate = QStringLiteral("0");
+        std::optional<QString> estate;
+        QString caseFile; // --dosya: a saved case to start from
+        QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
     };
 

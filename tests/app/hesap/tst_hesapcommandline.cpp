@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -93,7 +96,7 @@ private slots:
         QCOMPARE(lines[3].simplified(), u"1 Kocası 3 - - - 3 8 37,50 % 93.750,00"_s);
         QCOMPARE(lines[4].simplified(), u"2 Annesi 1 - - - 1 8 12,50 % 31.250,00"_s);
         QCOMPARE(lines[5].simplified(), u"3 (AB) Kız Kardeşi 2 - - - 2 8 25,00 % 62.500,00"_s);
-        QCOMPARE(lines[7].simplified(), u"TOPLAM 8 - - - 8"_s);
+        QCOMPARE(lines[7].simplified(), u"TOPLAM 8 - - - 8 100,00 % 250.000,00"_s);
         // Columns line up: every HİSSE cell ends where the header does.
         QCOMPARE(lines[3].size(), lines[2].size());
         QVERIFY(r.out.contains(u"Edit2 = 1"_s));
@@ -189,7 +192,7 @@ private slots:
         QCOMPARE(lines.mid(4, 3), QStringList({u"    "_s + father[0], u"    "_s + father[1], u"    "_s + father[2]}));
         QCOMPARE(lines[7].simplified(), u"2 Kızı 3 - - - 3 6 50,00 % ,00"_s);
         QCOMPARE(lines.mid(8, 2), QStringList({u"    "_s + daughter[0], u"    "_s + daughter[1]}));
-        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6"_s);
+        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6 100,00 % ,00"_s);
 
         const QJsonArray heirs = json(u"--aciklama 14 6"_s)[u"varisler"_s].toArray();
         QCOMPARE(heirs.size(), 2);
@@ -213,7 +216,7 @@ private slots:
         const QStringList lines = r.out.split(u'\n');
         QCOMPARE(lines[3].simplified(), u"1 (A) Amcası - - - 2 2 3 66,67 % 60.000,00"_s);
         QCOMPARE(lines[4].simplified(), u"2 (AB) Halası - - - 1 1 3 33,33 % 30.000,00"_s);
-        QCOMPARE(lines[5].simplified(), u"TOPLAM - - - 3 3"_s);
+        QCOMPARE(lines[5].simplified(), u"TOPLAM - - - 3 3 100,00 % 90.000,00"_s);
         // By Imam Muhammed the full aunt excludes him.
         QCOMPARE(allShares(json(u"70 71"_s)), (QStringList{u"70 0 0 0 0/0"_s, u"71 0 0 0 1/1"_s}));
     }
@@ -261,6 +264,40 @@ private slots:
         QVERIFY(r.out.contains(u"   16  Oğlu\n"_s));
         QVERIFY(r.out.contains(u"  103  (B) Amcasının Kızı\n"_s));
         QCOMPARE(r.err, QString());
+    }
+
+    // --kaydet keeps the case given on the command line; --dosya computes it again, with the options
+    // and further heirs of the new command line on top.
+    void savedCases()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"dava"_s);
+        const Run saved = run(u"--json --yusuf --tereke 1200 --kaydet "_s + file + u" 6 14 80:g"_s);
+        QCOMPARE(saved.code, 0);
+        QVERIFY(QFile::exists(file + u".varzun"_s));
+        const QJsonObject first = QJsonDocument::fromJson(saved.out.toUtf8()).object();
+
+        const Run again = run(u"--json --dosya "_s + file + u".varzun"_s);
+        QCOMPARE(again.code, 0);
+        QCOMPARE(QJsonDocument::fromJson(again.out.toUtf8()).object(), first);
+
+        // Father 1/6 + 1/6, two daughters 2/3, a new estate.
+        const QJsonObject more = json(u"--tereke 600 --dosya "_s + file + u".varzun 14"_s);
+        QCOMPARE(shares(more), (QStringList{u"6 1 1 0/6"_s, u"14 2 0 0/6"_s, u"14 2 0 0/6"_s, u"80 0 0 0/0"_s}));
+        QCOMPARE(more[u"varisler"_s].toArray()[0].toObject()[u"hisse"_s].toString(), u"200,00"_s);
+        // The saved case's refusals hold for the added heirs too.
+        const Run refused = run(u"--dosya "_s + file + u".varzun 6"_s);
+        QCOMPARE(refused.code, 2);
+        QVERIFY(refused.err.contains(u"Baba zaten listede!"_s));
+
+        const Run missing = run(u"--dosya "_s + dir.filePath(u"yok.varzun"_s));
+        QCOMPARE(missing.code, 2);
+        QVERIFY2(missing.err.contains(u"Dosya bulunamadı."_s), qPrintable(missing.err));
+        const QString folder = dir.filePath(u"klasor.varzun"_s);
+        QVERIFY(QDir().mkdir(folder));
+        const Run unwritable = run(u"--kaydet "_s + folder + u" 16"_s);
+        QCOMPARE(unwritable.code, 3);
+        QVERIFY2(unwritable.err.contains(u"Dosya kaydedilemedi"_s), qPrintable(unwritable.err));
     }
 
     void builtProgramEndToEnd()

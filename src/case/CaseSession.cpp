@@ -1,0 +1,448 @@
+#include "CaseSession.h"
+
+#include "HeirAdmission.h"
+#include "HeirRows.h"
+#include "IUserPrompt.h"
+#include "casefile/CaseDocument.h"
+#include "casefile/CaseFile.h"
+#include "guided/StepPrompt.h"
+#include "results/ExplanationGenerator.h"
+#include "results/TurkishNumber.h"
+#include "settings/DataReset.h"
+#include "settings/LanguageSetting.h"
+#include "settings/StyleFile.h"
+#include "storage/StartupData.h"
+#include "storage/Td.h"
+#include "storage/TransactionGuard.h"
+#include "storage/VarzunError.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// The calculation's way to the user. Its one question is the Hicariye question: the answer is kept
+// with the case, and a case opened from a file answers it once from the file instead of asking.
+class CaseSession::CalculationPrompt : public IUserPrompt
+{
+public:
+    explicit CalculationPrompt(IUserPrompt &user) : m_user(user) {}
+
+    void showMessage(const QString &text) override { m_user.showMessage(text); }
+    bool askYesNo(const QString &caption, const QString &text) override
+    {
+        bool answer;
+        if (m_preset) {
+            answer = *m_preset;
+            m_preset.reset();
+        } else {
+            answer = m_user.askYesNo(caption, text);
+        }
+        m_last = answer;
+        return answer;
+    }
+
+    // The answer for the next question only.
+    void preset(std::optional<bool> answer) { m_preset = answer; }
+    std::optional<bool> takeLast() { return std::exchange(m_last, std::nullopt); }
+
+private:
+    IUserPrompt &m_user;
+    std::optional<bool> m_preset;
+    std::optional<bool> m_last;
+};
+
+CaseSession::CaseSession(Td &db, IUserPrompt &prompt, QObject *parent)
+    : QObject(parent), m_db(db), m_prompt(prompt), m_calcPrompt(std::make_unique<CalculationPrompt>(prompt)),
+      m_calc(db, *m_calcPrompt)
+{
+}
+
+CaseSession::~CaseSession() = default;
+
+void CaseSession::openStorage()
+{
+    m_language = u"1"_s;
+    StartupData::ensureDatabase(m_db);
+    m_language = StartupData::readLanguageCode(m_db);
+}
+
+void CaseSession::setLanguage(int code)
+{
+    m_language = LanguageSetting::store(m_db, code);
+}
+
+void CaseSession::loadStyleNumber()
+{
+    if (StyleFile::exists())
+        m_style = StyleFile::readFirstLine();
+}
+
+void CaseSession::storeStyleNumber()
+{
+    if (!m_style.isEmpty())
+        StyleFile::write(m_style);
+}
+
+void CaseSession::resetProgram()
+{
+    m_style.clear();
+    DataReset::deleteDataFiles(m_db);
+}
+
+void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits)
+{
+    SettlementInput estate;
+    estate.grossDigits = estateDigits.isEmpty() ? u"0"_s : estateDigits;
+    startMode(mode, particulars, estate);
+}
+
+void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const SettlementInput &estate)
+{
+    Settlement::check(estate);
+    HeirRows::removeAll(m_db);
+    m_guided.HesapTuru = int(mode);
+    if (mode == CalculationMode::StepByStep)
+        m_guided.AdimAdim = 0;
+    m_particulars = particulars;
+    m_settlement = estate;
+    m_settlement.bequests.clear();
+    m_settlement.consent = ConsentMode::Nobody;
+    m_settlement.consentingHeirs.clear();
+    m_hicariye.reset();
+    setFilePath({});
+    // A case is worth keeping once something has been entered.
+    setModified(!particulars.isEmpty() || m_settlement.grossDigits.toLongLong() != 0 || m_settlement.hasDeductions());
+    emit modeChanged(mode);
+    refreshList();
+}
+
+QString CaseSession::admit(qint64 kind, const HeirAnswers &answers)
+{
+    const QString refusal = HeirAdmission::refusal(m_db, kind);
+    if (!refusal.isEmpty())
+        return refusal;
+    HeirRows::append(m_db, kind, answers);
+    changed();
+    recompute();
+    return {};
+}
+
+QString CaseSession::admitFromList(qint64 kind, IStepAsker &asker)
+{
+    if (mode() != CalculationMode::StepByStep)
+        return admit(kind);
+    const QString refusal = HeirAdmission::refusal(m_db, kind);
+    if (!refusal.isEmpty())
+        return refusal;
+    // The step window asks how many and their answers; its cancel has already recomputed.
+    if (StepPrompt::addHeirs(m_db, m_guided, asker, int(kind))) {
+        changed();
+        recompute();
+    }
+    return {};
+}
+
+GuidedFlow::End CaseSession::runGuidedFlow(IStepAsker &asker)
+{
+    const bool hadHeirs = !m_result.rows.isEmpty();
+    GuidedFlow flow(m_db, m_guided);
+    flow.begin();
+    QSet<qint64> before;
+    for (const ResultRow &r : std::as_const(m_result.rows))
+        before << r.id;
+    forgetHeirs(before);
+    if (hadHeirs)
+        changed();
+    refreshList();
+    // A cancelled step has already recomputed the rows entered so far.
+    const GuidedFlow::End end = flow.run(asker);
+    if (end == GuidedFlow::End::Finished)
+        recompute();
+    else
+        refreshList();
+    if (!m_result.rows.isEmpty())
+        changed();
+    return end;
+}
+
+void CaseSession::remove(qint64 heirId)
+{
+    if (heirId == 0)
+        return;
+    m_calc.ID = heirId;
+    m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
+    HeirRows::remove(m_db, heirId);
+    forgetHeirs({heirId});
+    changed();
+    recompute();
+}
+
+void CaseSession::removeAll()
+{
+    m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
+    HeirRows::removeAll(m_db);
+    m_calc.Okek = 0;
+    QSet<qint64> all;
+    for (const ResultRow &r : std::as_const(m_result.rows))
+        all << r.id;
+    forgetHeirs(all);
+    changed();
+    refreshList();
+}
+
+void CaseSession::forgetHeirs(const QSet<qint64> &heirIds)
+{
+    for (Bequest &b : m_settlement.bequests) {
+        if (heirIds.contains(b.heirId))
+            b.heirId = 0;
+    }
+    m_settlement.consentingHeirs -= heirIds;
+}
+
+void CaseSession::changeSettlement(const SettlementInput &settlement)
+{
+    Settlement::check(settlement);
+    for (const Bequest &b : settlement.bequests) {
+        if (b.heirId == 0)
+            continue;
+        const bool present = std::any_of(m_result.rows.cbegin(), m_result.rows.cend(),
+                                         [&b](const ResultRow &r) { return r.id == b.heirId; });
+        if (!present)
+            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
+    }
+    if (settlement == m_settlement)
+        return;
+    m_settlement = settlement;
+    changed();
+    refreshList();
+}
+
+void CaseSession::setFuneral(const QString &digits)
+{
+    SettlementInput s = m_settlement;
+    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    changeSettlement(s);
+}
+
+void CaseSession::setCreditors(const QList<Creditor> &creditors)
+{
+    SettlementInput s = m_settlement;
+    s.creditors = creditors;
+    changeSettlement(s);
+}
+
+void CaseSession::setBequests(const QList<Bequest> &bequests)
+{
+    SettlementInput s = m_settlement;
+    s.bequests = bequests;
+    changeSettlement(s);
+}
+
+void CaseSession::setConsent(ConsentMode mode, const QSet<qint64> &heirIds)
+{
+    SettlementInput s = m_settlement;
+    s.consent = mode;
+    s.consentingHeirs = mode == ConsentMode::Selected ? heirIds : QSet<qint64>();
+    changeSettlement(s);
+}
+
+void CaseSession::setBequestView(BequestView view)
+{
+    SettlementInput s = m_settlement;
+    s.view = view;
+    changeSettlement(s);
+}
+
+bool CaseSession::setEstate(const QString &digits)
+{
+    const QString value = digits.isEmpty() ? u"0"_s : digits;
+    if (!TurkishNumber::isDigits(value) || value.size() > TurkishNumber::maxEstateDigits)
+        throw VarzunError(u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value.left(60)));
+    if (value == m_settlement.grossDigits)
+        return false;
+    m_settlement.grossDigits = value;
+    changed();
+    refreshList();
+    return true;
+}
+
+void CaseSession::setMethod(Calculation::KindredMethod method)
+{
+    if (method == m_calc.method)
+        return;
+    m_calc.method = method;
+    changed();
+}
+
+void CaseSession::setParticulars(const Particulars &particulars)
+{
+    if (particulars == m_particulars)
+        return;
+    m_particulars = particulars;
+    changed();
+}
+
+const CaseResult &CaseSession::recompute()
+{
+    try {
+        m_calc.HisseleriYaz();
+    } catch (const VarzunError &) {
+        // The run has put the shares back to nothing; the list shows the heirs without shares.
+        if (const auto answer = m_calcPrompt->takeLast())
+            m_hicariye = answer;
+        refreshList();
+        throw;
+    }
+    if (const auto answer = m_calcPrompt->takeLast(); answer && answer != m_hicariye) {
+        m_hicariye = answer;
+        changed();
+    }
+    return refreshList();
+}
+
+const CaseResult &CaseSession::refreshList()
+{
+    // The answer columns belong to the step-by-step mode, and to any case whose answers exclude someone.
+    bool answerColumns = mode() == CalculationMode::StepByStep;
+    m_result = ListeAl_Turkce(m_calc, m_settlement, answerColumns);
+    for (const ResultRow &r : std::as_const(m_result.rows)) {
+        const HeirAnswers &a = r.answers;
+        answerColumns = answerColumns || !a.Musluman || a.OlumSebep || a.EvAl || a.EvVer;
+    }
+    m_result.withAnswerColumns = answerColumns;
+    return m_result;
+}
+
+std::optional<QStringList> CaseSession::explain(qint64 heirId)
+{
+    return AciklamaTurkce(m_calc, heirId, m_language);
+}
+
+QStringList CaseSession::report(ResultReport::Kind kind)
+{
+    return ResultReport::lines(m_calc, m_result, m_particulars, kind, m_language);
+}
+
+void CaseSession::fillRapor()
+{
+    ResultReport::fillRapor(m_db, m_result);
+}
+
+void CaseSession::newCase()
+{
+    HeirRows::removeAll(m_db);
+    m_guided = GuidedState();
+    m_particulars = {};
+    m_settlement = SettlementInput();
+    m_calc.method = Calculation::KindredMethod::Muhammed;
+    m_calc.resetNotes();
+    m_hicariye.reset();
+    setFilePath({});
+    setModified(false);
+    emit modeChanged(CalculationMode::None);
+    refreshList();
+}
+
+CaseDocument CaseSession::document() const
+{
+    CaseDocument doc;
+    doc.particulars = m_particulars;
+    doc.method = m_calc.method;
+    doc.mode = mode() == CalculationMode::StepByStep ? CalculationMode::StepByStep : CalculationMode::Direct;
+    doc.hicariyeAnswer = m_hicariye;
+    doc.deceasedSex = m_guided.Olen;
+    // Entry order: the identifiers rise as heirs are added.
+    QList<ResultRow> rows = m_result.rows;
+    std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
+    // The settlement names heirs by their place in the file.
+    QHash<qint64, qint64> position;
+    for (const ResultRow &r : rows) {
+        doc.heirs << CaseHeir{r.murisId, r.answers, r.fixed, r.residuary, r.radd, r.kindred, r.denominator};
+        position.insert(r.id, doc.heirs.size());
+    }
+    doc.settlement = m_settlement;
+    for (Bequest &b : doc.settlement.bequests)
+        b.heirId = position.value(b.heirId);
+    doc.settlement.consentingHeirs.clear();
+    for (qint64 id : m_settlement.consentingHeirs) {
+        if (position.contains(id))
+            doc.settlement.consentingHeirs << position.value(id);
+    }
+    return doc;
+}
+
+void CaseSession::save(const QString &path)
+{
+    // The list must hold every heir row the table holds before it is written out.
+    refreshList();
+    CaseFile::write(document(), path);
+    setFilePath(path);
+    setModified(false);
+}
+
+void CaseSession::open(const QString &path)
+{
+    load(CaseFile::read(path), path);
+}
+
+void CaseSession::load(const CaseDocument &document, const QString &path)
+{
+    Settlement::check(document.settlement);
+    QList<qint64> ids;
+    {
+        // The heirs replace the working table's rows together or not at all.
+        TransactionGuard guard(m_db);
+        HeirRows::removeAll(m_db);
+        for (const CaseHeir &h : document.heirs)
+            ids << HeirRows::append(m_db, h.kind, h.answers);
+        guard.commit();
+    }
+    // Positions in the file become the new rows' identifiers.
+    const auto idAt = [&ids](qint64 position) { return position >= 1 && position <= ids.size() ? ids[position - 1] : 0; };
+    m_settlement = document.settlement;
+    for (Bequest &b : m_settlement.bequests)
+        b.heirId = idAt(b.heirId);
+    m_settlement.consentingHeirs.clear();
+    for (qint64 position : document.settlement.consentingHeirs) {
+        if (const qint64 id = idAt(position))
+            m_settlement.consentingHeirs << id;
+    }
+    m_guided = GuidedState();
+    m_guided.HesapTuru = int(document.mode);
+    m_guided.Olen = document.deceasedSex;
+    m_particulars = document.particulars;
+    m_calc.method = document.method;
+    m_calc.resetNotes();
+    m_hicariye = document.hicariyeAnswer;
+    m_calcPrompt->preset(document.hicariyeAnswer);
+    setFilePath(path);
+    emit modeChanged(document.mode);
+    try {
+        recompute();
+    } catch (const VarzunError &) {
+        m_calcPrompt->preset(std::nullopt);
+        setModified(false);
+        throw;
+    }
+    m_calcPrompt->preset(std::nullopt);
+    // An answer asked now (the file had none) is worth saving.
+    setModified(m_hicariye != document.hicariyeAnswer);
+}
+
+void CaseSession::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void CaseSession::setFilePath(const QString &path)
+{
+    if (path == m_filePath)
+        return;
+    m_filePath = path;
+    emit filePathChanged(path);
+}

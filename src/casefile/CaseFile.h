@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CaseDocument.h"
+
+#include <QString>
+
+#include <functional>
+
+// The ".varzun" case file: an SQLite database used as a document. It holds the format version,
+// the program version and the time of saving, the case's values and its heirs in entry order.
+// Reading checks everything before it returns, so a refused file never reaches the open case;
+// writing builds the whole file beside the target and renames it over it only when it is complete.
+namespace CaseFile {
+
+// The highest format this program reads and the one it writes. Format 2 added what is paid out of
+// the estate before the division (funeral costs, debts, bequests, the heirs' consent).
+inline constexpr int formatVersion = 2;
+// SQLite's application_id of a case file ("VRZC").
+inline constexpr qint32 applicationId = 0x56525A43;
+inline constexpr char16_t suffix[] = u"varzun";
+
+// Reads and checks a case file: a file that is not a case file, a damaged one, a newer format,
+// unknown heir kinds, answers other than 0/1, invalid values and heir lists the admission rules
+// refuse are refused with a VarzunError whose message names the file and the reason in Turkish.
+CaseDocument read(const QString &path);
+
+// A test's hook into saving: runs on the complete temporary file just before it replaces the
+// target; throwing a VarzunError there makes the save fail as a full disk would.
+struct WriteHooks
+{
+    std::function<void(const QString &temporaryPath)> beforeReplace;
+};
+
+// Writes the document atomically: a temporary file in the target's folder, flushed to disk, then
+// renamed over the target. On any failure the target is untouched, the temporary file is removed
+// and a VarzunError names the file and the reason in Turkish.
+void write(const CaseDocument &document, const QString &path, const WriteHooks &hooks = {});
+
+// The path with ".varzun" added when it has no suffix of its own.
+QString withSuffix(const QString &path);
+
+} // namespace CaseFile

@@ -1,0 +1,231 @@
+#include "MainWindowHarness.h"
+#include "Named.h"
+#include "app/IFileChooser.h"
+#include "app/TAnaF.h"
+#include "case/CaseSession.h"
+#include "casefile/CaseFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file dialogs answered from a script; every question is recorded.
+class ScriptedFiles : public IFileChooser
+{
+public:
+    QStringList answers;
+    QStringList asked;
+
+    QString openCasePath(QWidget *, const QString &) override { return next(u"open"_s); }
+    QString saveCasePath(QWidget *, const QString &proposal) override { return next(u"save:"_s + proposal); }
+    QString pdfPath(QWidget *, const QString &) override { return next(u"pdf"_s); }
+
+private:
+    QString next(const QString &what)
+    {
+        asked << what;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+} // namespace
+
+// The "Dosya" menu on the main window: saving and opening cases, the question about unsaved
+// changes on each way out of a case, the title, the recent files and the PDF export.
+class CaseFileMenuTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowHarness> m_h;
+    ScriptedFiles m_files;
+    QTemporaryDir m_dir;
+    int m_counter = 0;
+
+    QAction *action(const QString &name) { return m_h->control<QAction>(name); }
+    QTableWidget *list() { return m_h->control<QTableWidget>(u"StringGrid1"_s); }
+    // "name total/denominator" of every heir line.
+    QStringList lines()
+    {
+        QStringList out;
+        for (int r = 0; r + 1 < list()->rowCount(); ++r)
+            out << list()->item(r, 3)->text() + u' ' + list()->item(r, 8)->text() + u'/' + list()->item(r, 9)->text();
+        return out;
+    }
+    // A father and a daughter with 1000, not yet saved.
+    void enterCase()
+    {
+        m_h->startDirect(u"1000"_s, u"Ali Veli"_s);
+        m_h->addFirstList(6);
+        m_h->addFirstList(14);
+        QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
+    }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_h = std::make_unique<MainWindowHarness>(u"files%1"_s.arg(++m_counter));
+        m_files = {};
+        m_h->window->setFileChooser(m_files);
+        QVERIFY(m_h->isActive());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_h->prompt->messages.isEmpty(), qPrintable(m_h->prompt->messages.join(u'\n')));
+        m_h.reset();
+    }
+
+    void saveThenOpenAgain()
+    {
+        TAnaF &w = *m_h->window;
+        QCOMPARE(w.windowTitle(), u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+        QVERIFY(!action(u"saveCaseAction"_s)->isEnabled());
+        enterCase();
+        QCOMPARE(w.windowTitle(), u"Adsız[*] - İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+        QVERIFY(w.isWindowModified());
+
+        // Ctrl+S asks for a name the first time, proposing the deceased's; the suffix is added.
+        m_files.answers << file(u"ali"_s);
+        QTest::keySequence(&w, QKeySequence::Save);
+        QVERIFY2(m_files.asked.value(0).endsWith(u"/Ali Veli.varzun"_s), qPrintable(m_files.asked.join(u',')));
+        QVERIFY(QFile::exists(file(u"ali.varzun"_s)));
+        QCOMPARE(w.windowTitle(), u"ali[*] - İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+        QVERIFY(!w.isWindowModified());
+        // Saving again writes to the same file without asking.
+        m_h->addFirstList(14);
+        QVERIFY(w.isWindowModified());
+        action(u"saveCaseAction"_s)->trigger();
+        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(CaseFile::read(file(u"ali.varzun"_s)).heirs.size(), 3);
+
+        // A new case: nothing to ask, the home page, no heirs.
+        action(u"newCaseAction"_s)->trigger();
+        QVERIFY(m_h->control<QTabWidget>(u"PageControl1"_s)->isHidden());
+        QCOMPARE(list()->rowCount(), 1);
+        QCOMPARE(w.windowTitle(), u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+
+        // Opening shows the calculator with the case as it was saved.
+        m_files.answers << file(u"ali.varzun"_s);
+        QTest::keySequence(&w, QKeySequence::Open);
+        QCOMPARE(lines(), (QStringList{u"Babası 2/6"_s, u"Kızı 2/6"_s, u"Kızı 2/6"_s}));
+        QVERIFY(!m_h->control<QTabWidget>(u"PageControl1"_s)->isHidden());
+        QCOMPARE(m_h->control<QLineEdit>(u"Edit1"_s)->text(), u"1.000,00"_s);
+        QVERIFY(!w.isWindowModified());
+
+        // The recent files list offers it.
+        auto *recent = m_h->control<QMenu>(u"recentMenu"_s);
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().size(), 1);
+        QVERIFY(recent->actions()[0]->text().endsWith(u"ali.varzun"_s));
+    }
+
+    void unsavedChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("leaves"); // the case is left (or the window closed)
+        QTest::addColumn<bool>("saved");
+        using C = IUserPrompt::SaveChoice;
+        for (const QString &command : {u"new"_s, u"open"_s, u"quit"_s}) {
+            const QByteArray c = command.toUtf8();
+            QTest::addRow("%s, save", c.constData()) << command << int(C::Save) << true << true;
+            QTest::addRow("%s, discard", c.constData()) << command << int(C::Discard) << true << false;
+            QTest::addRow("%s, cancel", c.constData()) << command << int(C::Cancel) << false << false;
+        }
+    }
+
+    void unsavedChangesAreAskedAbout()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, choice);
+        QFETCH(bool, leaves);
+        QFETCH(bool, saved);
+        TAnaF &w = *m_h->window;
+        // Another case to open.
+        const QString other = file(u"other.varzun"_s);
+        {
+            Td db(u"other"_s);
+            db.openInMemory();
+            ScriptedPrompt prompt;
+            CaseSession s(db, prompt);
+            s.startMode(CalculationMode::Direct, {}, u"0"_s);
+            s.admit(16);
+            s.save(other);
+        }
+        enterCase();
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice(choice));
+        const QString target = file(u"kept.varzun"_s);
+        QFile::remove(target);
+        if (saved)
+            m_files.answers << target;
+        if (command == u"open"_s && leaves)
+            m_files.answers << other;
+
+        if (command == u"new"_s)
+            action(u"newCaseAction"_s)->trigger();
+        else if (command == u"open"_s)
+            action(u"openCaseAction"_s)->trigger();
+        else
+            w.close();
+
+        QCOMPARE(m_h->prompt->questions.size(), 1);
+        QVERIFY(m_h->prompt->questions[0].startsWith(u"save|\"Adsız dosya\""_s));
+        QCOMPARE(QFile::exists(target), saved);
+        if (command == u"quit"_s) {
+            QCOMPARE(w.isVisible(), !leaves);
+        } else if (!leaves) {
+            QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
+            QVERIFY(w.isWindowModified());
+        } else {
+            QCOMPARE(lines(), command == u"open"_s ? QStringList{u"Oğlu 1/1"_s} : QStringList());
+        }
+    }
+
+    void refusedFileKeepsTheCase()
+    {
+        enterCase();
+        const QString bad = file(u"bad.varzun"_s);
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("metin");
+        f.close();
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
+        m_h->window->openArguments({bad});
+        QCOMPARE(m_h->prompt->messages.size(), 1);
+        QVERIFY(m_h->prompt->messages.takeFirst().contains(u"Varzun miras dosyası değil"_s));
+        QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
+    }
+
+    void reportExportsToPdf()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        enterCase();
+        m_files.answers << file(u"rapor"_s);
+        action(u"exportPdfAction"_s)->trigger();
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, file(u"rapor.pdf"_s), u"-"_s});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(u"Adı Soyadı"_s) && text.contains(u"Ali Veli"_s), qPrintable(text));
+        // The report with explanations.
+        QVERIFY2(text.contains(u"Babası ASABE olarak kalan 2/6 hissenin tümünü alır."_s), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(CaseFileMenuTest)
+#include "tst_casefilemenu.moc"

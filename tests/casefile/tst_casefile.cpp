@@ -1,0 +1,319 @@
+#include "ScriptedPrompt.h"
+#include "case/CaseSession.h"
+#include "casefile/CaseDocument.h"
+#include "casefile/CaseFile.h"
+#include "storage/Td.h"
+#include "storage/VarzunError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CalculationMode)
+
+namespace {
+
+// One case session on a private in-memory database.
+struct Session
+{
+    static inline int serial = 0;
+    Td db{u"casefile-"_s + QString::number(++serial)};
+    ScriptedPrompt prompt;
+    CaseSession session{db, prompt};
+
+    Session() { db.openInMemory(); }
+
+    // "5 6 16:g" as in the command line: a kind, a count and the flags g, s, a, v.
+    void enter(CalculationMode mode, const QString &heirs, const Particulars &particulars = {},
+               const QString &estate = u"0"_s,
+               Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed)
+    {
+        session.startMode(mode, particulars, estate);
+        session.setMethod(method);
+        for (const QString &item : heirs.split(u' ', Qt::SkipEmptyParts)) {
+            const QStringList head = item.split(u':');
+            const QStringList kindCount = head[0].split(u'x');
+            const QString flags = head.value(1);
+            const HeirAnswers answers{!flags.contains(u'g'), flags.contains(u's'), flags.contains(u'a'),
+                                      flags.contains(u'v')};
+            for (int i = 0; i < kindCount.value(1, u"1"_s).toInt(); ++i)
+                QCOMPARE(session.admit(kindCount[0].toLongLong(), answers), QString());
+        }
+    }
+};
+
+// "kind EF AS RD ZE/Payda yüzde hisse" per line, without the identifiers a new database renumbers.
+QStringList lines(const CaseResult &result)
+{
+    QStringList out;
+    for (const ResultRow &r : result.rows)
+        out << u"%1 %2 %3 %4 %5/%6 %7 %8"_s.arg(r.murisId)
+                   .arg(r.fixed)
+                   .arg(r.residuary)
+                   .arg(r.radd)
+                   .arg(r.kindred)
+                   .arg(r.denominator)
+                   .arg(r.percent, r.money);
+    return out;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Changes a saved file with plain SQL, as another program or a damaged disk might.
+void alter(const QString &path, const QStringList &statements)
+{
+    const QString name = u"alter-"_s + path;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString &sql : statements) {
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(sql), qPrintable(sql + u": "_s + q.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+const Particulars someone{u"Ayşe Öztürk"_s, u"12345678901"_s, u"Fatma-İsmail"_s, u"01.02.1940"_s, u"03.04.2024"_s,
+                          u"05:06"_s};
+
+} // namespace
+
+// The case file: what a saved case holds when it is opened again, which files are refused and why,
+// and that saving replaces the old file only when the new one is complete.
+class CaseFileTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<CalculationMode>("mode");
+        QTest::addColumn<QString>("heirs");
+        QTest::addColumn<bool>("yusuf");
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<int>("hicariye"); // -1 not asked, 0 No, 1 Yes
+        QTest::newRow("direct, twelve-digit estate")
+            << CalculationMode::Direct << u"5 6 7 16x2 14"_s << false << u"999999999999"_s << -1;
+        QTest::newRow("step by step with answers")
+            << CalculationMode::StepByStep << u"4 16 16:g 14:v 7:s"_s << false << u"250000"_s << -1;
+        QTest::newRow("distant kindred, Muhammed") << CalculationMode::Direct << u"30 31x2 60"_s << false << u"900"_s
+                                                   << -1;
+        QTest::newRow("distant kindred, Ebu Yusuf") << CalculationMode::Direct << u"30 31x2 60"_s << true << u"900"_s
+                                                    << -1;
+        // Husband, mother, two uterine brothers and a full brother: the shared-brothers question.
+        QTest::newRow("Hicariye answered Yes") << CalculationMode::Direct << u"4 7 8x2 10"_s << false << u"0"_s << 1;
+        QTest::newRow("Hicariye answered No") << CalculationMode::Direct << u"4 7 8x2 10"_s << false << u"0"_s << 0;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(CalculationMode, mode);
+        QFETCH(QString, heirs);
+        QFETCH(bool, yusuf);
+        QFETCH(QString, estate);
+        QFETCH(int, hicariye);
+
+        Session first;
+        // The question comes once, with the full brother entered last.
+        if (hicariye >= 0)
+            first.prompt.queueAnswer(hicariye == 1);
+        first.enter(mode, heirs, someone, estate,
+                    yusuf ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed);
+        QCOMPARE(first.prompt.questions.size(), qsizetype(hicariye >= 0 ? 1 : 0));
+        QCOMPARE(first.session.hicariyeAnswer().has_value(), hicariye >= 0);
+        QVERIFY(first.session.isModified());
+        const QStringList expected = lines(first.session.result());
+        QVERIFY(!expected.isEmpty());
+
+        const QString file = path(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') + u".varzun"_s);
+        first.session.save(file);
+        QVERIFY(!first.session.isModified());
+        QCOMPARE(first.session.filePath(), file);
+
+        // A fresh program opens it: no question is asked again, the same division comes out.
+        Session second;
+        second.session.open(file);
+        QVERIFY(second.prompt.questions.isEmpty());
+        QCOMPARE(lines(second.session.result()), expected);
+        QCOMPARE(second.session.particulars(), someone);
+        QCOMPARE(second.session.estateDigits(), estate);
+        QCOMPARE(second.session.mode(), mode);
+        QCOMPARE(second.session.method(), first.session.method());
+        QCOMPARE(second.session.hicariyeAnswer(), first.session.hicariyeAnswer());
+        QCOMPARE(second.session.result().withAnswerColumns, first.session.result().withAnswerColumns);
+        QVERIFY(!second.session.isModified());
+        QCOMPARE(second.session.filePath(), file);
+    }
+
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("statements"); // on a good saved case
+        QTest::addColumn<QByteArray>("content");     // or the whole file instead
+        QTest::addColumn<QString>("reason");
+        const QByteArray none;
+        QTest::newRow("text file") << QStringList() << QByteArray("Bu bir metin dosyasıdır.\n")
+                                   << u"Varzun miras dosyası değil"_s;
+        QTest::newRow("empty file") << QStringList() << QByteArray("") << u"Varzun miras dosyası değil"_s;
+        QTest::newRow("another program's database")
+            << QStringList{u"PRAGMA application_id=0"_s} << none << u"Varzun miras dosyası değil"_s;
+        QTest::newRow("newer format") << QStringList{u"UPDATE varzun_file SET format_version=99"_s} << none
+                                      << u"daha yeni bir sürümüyle"_s;
+        QTest::newRow("no case values") << QStringList{u"DELETE FROM case_data"_s} << none << u"Dosya bozuk"_s;
+        QTest::newRow("missing table") << QStringList{u"DROP TABLE heirs"_s} << none << u"Dosya bozuk"_s;
+        QTest::newRow("unknown heir code") << QStringList{u"UPDATE heirs SET kind=26 WHERE position=2"_s} << none
+                                           << u"2. varisin türü bilinmiyor (kod 26)"_s;
+        QTest::newRow("answer that is not 0 or 1") << QStringList{u"UPDATE heirs SET muslim=2 WHERE position=1"_s}
+                                                   << none << u"1. varisin cevapları geçersiz"_s;
+        QTest::newRow("estate that is not a number") << QStringList{u"UPDATE case_data SET estate_digits='12a'"_s}
+                                                     << none << u"tutarlardan biri geçersiz"_s;
+        QTest::newRow("unknown mode") << QStringList{u"UPDATE case_data SET mode=2"_s} << none
+                                      << u"hesap ayarları geçersiz"_s;
+        const QString insert = u"INSERT INTO heirs VALUES (%1, %2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0)"_s;
+        QTest::newRow("two husbands") << QStringList{u"UPDATE heirs SET kind=4 WHERE position=1"_s,
+                                                     insert.arg(10).arg(4)}
+                                      << none << u"Kocası zaten listede!"_s;
+        QTest::newRow("husband beside a wife")
+            << QStringList{u"UPDATE heirs SET kind=4 WHERE position=2"_s} << none
+            << u"Hanımı varken Kocasını Ekleyemezsiniz."_s;
+        QTest::newRow("five wives") << QStringList{insert.arg(10).arg(5), insert.arg(11).arg(5), insert.arg(12).arg(5),
+                                                   insert.arg(13).arg(5)}
+                                    << none << u"4 ten fazla Hanımı olamaz."_s;
+        QTest::newRow("two fathers") << QStringList{insert.arg(10).arg(6), insert.arg(11).arg(6)} << none
+                                     << u"Baba zaten listede!"_s;
+        QTest::newRow("more sons than the program takes")
+            << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 1100) "
+                           u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
+            << none << u"1000 varisten fazlası"_s;
+    }
+
+    // Each refused file names itself and the reason, and leaves both the file and the open case as
+    // they were.
+    void badFilesAreRefused()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+
+        const QString file = path(u"bad.varzun"_s);
+        QFile::remove(file);
+        if (statements.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        } else {
+            Session source;
+            source.enter(CalculationMode::Direct, u"5 16 14"_s, someone, u"1000"_s);
+            source.session.save(file);
+            alter(file, statements);
+        }
+        const QByteArray before = bytesOf(file);
+
+        Session open;
+        open.enter(CalculationMode::Direct, u"6 7 16x3"_s, {}, u"600"_s);
+        const QStringList caseBefore = lines(open.session.result());
+        try {
+            open.session.open(file);
+            QFAIL("the file was opened");
+        } catch (const VarzunError &e) {
+            QVERIFY2(e.message().startsWith(u"Dosya açılamadı: "_s + QDir::toNativeSeparators(file)),
+                     qPrintable(e.message()));
+            QVERIFY2(e.message().contains(reason), qPrintable(e.fullText()));
+        }
+        QCOMPARE(lines(open.session.result()), caseBefore);
+        QCOMPARE(lines(open.session.refreshList()), caseBefore);
+        QCOMPARE(open.session.estateDigits(), u"600"_s);
+        QVERIFY(open.session.filePath().isEmpty());
+        QCOMPARE(bytesOf(file), before);
+    }
+
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the writer fails before the rename") << u"writer"_s << u"Diskte yer kalmadı."_s;
+        QTest::newRow("a folder has the name") << u"folder"_s << u"Bu ad bir klasörün adı."_s;
+        QTest::newRow("the folder is read-only") << u"read-only"_s << u"yazma izniniz yok"_s;
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        if (failure == u"read-only"_s && ::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+
+        QTemporaryDir folder;
+        QString file = folder.filePath(u"miras.varzun"_s);
+        Session s;
+        s.enter(CalculationMode::Direct, u"4 14"_s, someone, u"800"_s);
+        CaseFile::WriteHooks hooks;
+        if (failure == u"folder"_s) {
+            file = folder.filePath(u"klasor.varzun"_s);
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            s.session.save(file);
+            s.session.admit(16);
+        }
+        if (failure == u"writer"_s)
+            hooks.beforeReplace = [](const QString &) { throw VarzunError(u"Diskte yer kalmadı."_s); };
+        if (failure == u"read-only"_s)
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray before = bytesOf(file);
+        const QStringList entriesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        try {
+            CaseFile::write(s.session.document(), file, hooks);
+            QFAIL("the file was written");
+        } catch (const VarzunError &e) {
+            QVERIFY2(e.message().startsWith(u"Dosya kaydedilemedi: "_s + QDir::toNativeSeparators(file)),
+                     qPrintable(e.message()));
+            QVERIFY2(e.fullText().contains(reason), qPrintable(e.fullText()));
+        }
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(bytesOf(file), before);
+        // No temporary file is left behind.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
+        if (failure == u"writer"_s)
+            QCOMPARE(CaseFile::read(file).heirs.size(), 2);
+    }
+
+    void savingReplacesAndKeepsPermissions()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"miras"_s);
+        QCOMPARE(CaseFile::withSuffix(file), file + u".varzun"_s);
+        Session s;
+        s.enter(CalculationMode::Direct, u"16"_s);
+        s.session.save(CaseFile::withSuffix(file));
+        const QString saved = CaseFile::withSuffix(file);
+        QVERIFY(QFile::setPermissions(saved, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        s.session.admit(14);
+        s.session.save(saved);
+        QCOMPARE(CaseFile::read(saved).heirs.size(), 2);
+        QCOMPARE(QFile::permissions(saved) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    }
+};
+
+QTEST_GUILESS_MAIN(CaseFileTest)
+#include "tst_casefile.moc"
