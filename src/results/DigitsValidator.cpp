@@ -7,9 +7,36 @@
 DigitsValidator::DigitsValidator(int maxDigits, QObject *parent) : QValidator(parent), m_maxDigits(maxDigits)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(parent)) {
-        m_shown = edit->text();
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_shown = text; });
+        // The field reports its changes only after they are validated, so these hold the state before.
+        const auto remember = [this, edit] {
+            m_shown = edit->text();
+            m_cursor = edit->cursorPosition();
+            m_selectionStart = edit->selectionStart();
+            m_selectionEnd = edit->hasSelectedText() ? edit->selectionEnd() : -1;
+        };
+        remember();
+        connect(edit, &QLineEdit::textChanged, this, remember);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, remember);
+        connect(edit, &QLineEdit::selectionChanged, this, remember);
     }
+}
+
+QString DigitsValidator::insertedText(const QString &input, int pos, qsizetype &start) const
+{
+    // An insertion replaces the selection, or goes in at the cursor, and leaves the cursor after it.
+    const qsizetype from = m_selectionStart >= 0 ? m_selectionStart : m_cursor;
+    const qsizetype to = m_selectionStart >= 0 ? m_selectionEnd : m_cursor;
+    if (from <= pos && to <= m_shown.size() && input.left(from) == m_shown.left(from)
+        && input.mid(pos) == m_shown.mid(to)) {
+        start = from;
+        return input.mid(from, pos - from);
+    }
+    // Otherwise what differs between the old text and the new one before the cursor.
+    const qsizetype after = input.size() - pos;
+    start = 0;
+    while (start < pos && start < m_shown.size() - after && input[start] == m_shown[start])
+        ++start;
+    return input.mid(start, pos - start);
 }
 
 QValidator::State DigitsValidator::validate(QString &input, int &pos) const
@@ -25,13 +52,8 @@ QValidator::State DigitsValidator::validate(QString &input, int &pos) const
     if (!edit || !edit->isModified())
         return Intermediate;
 
-    // What the user put in: an insertion leaves the cursor just after the inserted text and the
-    // text after the cursor as it was.
-    const qsizetype after = input.size() - pos;
     qsizetype before = 0;
-    while (before < pos && before < m_shown.size() - after && input[before] == m_shown[before])
-        ++before;
-    const QString inserted = input.mid(before, pos - before);
+    const QString inserted = insertedText(input, pos, before);
     // One typed character that is not a digit is filtered out without a word, as keys always were.
     if (inserted.size() <= 1)
         return Invalid;

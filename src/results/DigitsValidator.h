@@ -19,6 +19,13 @@ signals:
     void refused(const QString &message) const;
 
 private:
+    // The part of the input the user put in by the change being validated.
+    QString insertedText(const QString &input, int pos, qsizetype &start) const;
+
     int m_maxDigits;
-    QString m_shown; // the field's text before the change being validated
+    // The field as it stood before the change being validated: its text, cursor and selection.
+    QString m_shown;
+    int m_cursor = 0;
+    int m_selectionStart = -1;
+    int m_selectionEnd = -1;
 };

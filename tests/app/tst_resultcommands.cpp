@@ -116,9 +116,8 @@ private slots:
     void shiftF10OpensThePopupMenu()
     {
         enterFatherAndDaughter();
-        auto *grid = w().findChild<QTableWidget *>(u"StringGrid1"_s);
-        auto *menu = w().findChild<QMenu *>(u"PopupMenu1"_s);
-        QVERIFY(grid && menu);
+        auto *grid = mainControl<QTableWidget>(&w(), u"StringGrid1"_s);
+        auto *menu = mainControl<QMenu>(&w(), u"PopupMenu1"_s);
         clickLine(1);
         QVERIFY(!menu->isVisible());
         QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
@@ -129,8 +128,9 @@ private slots:
         // The menu works from the keyboard like the mouse's: its command shows the report.
         bool opened = false;
         QTimer::singleShot(0, this, [&] {
-            opened = w().SonucF->isVisible();
-            w().SonucF->reject();
+            auto *report = childWindow<TSonucF>(&w(), u"SonucF"_s);
+            opened = report->isVisible();
+            report->reject();
         });
         for (QAction *a : menu->actions()) {
             if (a->objectName() == u"SonuGster1"_s) {

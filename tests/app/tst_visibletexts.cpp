@@ -85,11 +85,11 @@ private slots:
         QVERIFY(h.isActive());
         h.startDirect(u"0"_s);
         TAnaF &w = *h.window;
-        auto *tabs = w.findChild<QTabWidget *>(u"PageControl2"_s);
+        auto *tabs = mainControl<QTabWidget>(&w, u"PageControl2"_s);
         QStringList faults;
         for (int page = 0; page < 2; ++page) {
             tabs->setCurrentIndex(page);
-            auto *grid = w.findChild<QTableWidget *>(page == 0 ? u"StringGrid2"_s : u"StringGrid3"_s);
+            auto *grid = mainControl<QTableWidget>(&w, page == 0 ? u"StringGrid2"_s : u"StringGrid3"_s);
             QTRY_VERIFY(grid->isVisible());
             QVERIFY(grid->rowCount() > 20);
             faults << cutCells(grid);
@@ -105,10 +105,10 @@ private slots:
         TAnaF &w = *h.window;
         ModalScript script;
         script.expect(u"BilgiF"_s, [](QDialog *d) {
-            auto *tutar = d->findChild<QLineEdit *>(u"Tutar"_s);
+            auto *tutar = named<QLineEdit>(d, u"Tutar"_s);
             tutar->selectAll();
             QTest::keyClicks(tutar, u"999999999999"_s);
-            QTest::mouseClick(d->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton);
         });
         script.expect(u"OlenF"_s, [](QDialog *d) { QTest::keyClick(ModalScript::focusIn(d), Qt::Key_Escape); });
         // One of the kind, all four answers as they stand.
@@ -118,21 +118,21 @@ private slots:
         };
         script.expect(u"AdimAdimF"_s, oneOfKind);
         script.expect(u"AdimAdimF"_s, oneOfKind);
-        w.findChild<QAction *>(u"AdmAdm1"_s)->trigger();
+        mainControl<QAction>(&w, u"AdmAdm1"_s)->trigger();
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         // The grandfather through the father's mother, and a son's son's son beside him.
-        auto *tabs = w.findChild<QTabWidget *>(u"PageControl2"_s);
+        auto *tabs = mainControl<QTabWidget>(&w, u"PageControl2"_s);
         tabs->setCurrentIndex(1);
-        auto *kindred = w.findChild<QTableWidget *>(u"StringGrid3"_s);
+        auto *kindred = mainControl<QTableWidget>(&w, u"StringGrid3"_s);
         QTRY_VERIFY(kindred->isVisible());
         MainWindowHarness::doubleClickRow(kindred, 9);
         tabs->setCurrentIndex(0);
-        MainWindowHarness::doubleClickRow(w.findChild<QTableWidget *>(u"StringGrid2"_s), 17);
+        MainWindowHarness::doubleClickRow(mainControl<QTableWidget>(&w, u"StringGrid2"_s), 17);
         QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
         QVERIFY(script.finished());
 
-        auto *grid = w.findChild<QTableWidget *>(u"StringGrid1"_s);
+        auto *grid = mainControl<QTableWidget>(&w, u"StringGrid1"_s);
         QCOMPARE(grid->columnCount(), 16);
         QCOMPARE(grid->rowCount(), 3);
         QStringList names{grid->item(0, 3)->text(), grid->item(1, 3)->text()};
@@ -146,8 +146,7 @@ private slots:
     void aboutWindowShowsWholeRows()
     {
         MainWindowHarness h(u"vis3"_s);
-        QWidget *about = h.window->findChild<QDialog *>(u"HakkindaF"_s, Qt::FindDirectChildrenOnly);
-        QVERIFY(about);
+        QWidget *about = childWindow<QDialog>(h.window.get(), u"HakkindaF"_s);
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         const QStringList faults = cutLabels(about);

@@ -59,9 +59,8 @@ private slots:
         QFETCH(QString, message);
         m_h->startDirect(u"1000"_s);
         m_h->addFirstList(16);
-        auto *field = m_h->window->findChild<QLineEdit *>(u"Edit1"_s);
-        auto *grid = m_h->window->findChild<QTableWidget *>(u"StringGrid1"_s);
-        QVERIFY(field && grid);
+        auto *field = mainControl<QLineEdit>(m_h->window.get(), u"Edit1"_s);
+        auto *grid = mainControl<QTableWidget>(m_h->window.get(), u"StringGrid1"_s);
         field->setFocus();
         field->selectAll();
         const QString before = field->text();
@@ -89,8 +88,8 @@ private slots:
         QString shown;
         QStringList messagesWhileOpen;
         QTimer::singleShot(0, &w, [&] {
-            auto *form = w.findChild<TBilgiF *>(u"BilgiF"_s);
-            auto *tutar = form->findChild<QLineEdit *>(u"Tutar"_s);
+            auto *form = childWindow<TBilgiF>(&w, u"BilgiF"_s);
+            auto *tutar = named<QLineEdit>(form, u"Tutar"_s);
             tutar->setFocus();
             tutar->selectAll();
             paste(tutar, pasted);
@@ -98,10 +97,10 @@ private slots:
             // The refusal is shown while the form is still open.
             QTest::qWait(0);
             messagesWhileOpen = m_h->prompt->messages;
-            QTest::mouseClick(form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(form, u"Button1"_s), Qt::LeftButton);
         });
-        w.findChild<QAction *>(u"DirektHesaplama1"_s)->trigger();
-        auto *estate = w.findChild<QLineEdit *>(u"Edit5"_s);
+        mainControl<QAction>(&w, u"DirektHesaplama1"_s)->trigger();
+        auto *estate = mainControl<QLineEdit>(&w, u"Edit5"_s);
         if (digits.isEmpty()) {
             QCOMPARE(shown, u"0"_s); // the form's start value stays
             QCOMPARE(estate->text(), u"0"_s);
@@ -111,7 +110,7 @@ private slots:
         }
         QCOMPARE(shown, digits);
         QCOMPARE(estate->text(), digits);
-        QCOMPARE(w.findChild<QLineEdit *>(u"Edit1"_s)->text(), TurkishNumber::estate(digits));
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit1"_s)->text(), TurkishNumber::estate(digits));
         QCOMPARE(m_h->prompt->messages, QStringList());
     }
 
@@ -119,7 +118,7 @@ private slots:
     void pasteAfterDigitsExtendsTheNumber()
     {
         m_h->startDirect(u"0"_s);
-        auto *field = m_h->window->findChild<QLineEdit *>(u"Edit1"_s);
+        auto *field = mainControl<QLineEdit>(m_h->window.get(), u"Edit1"_s);
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, u"12"_s);

@@ -380,9 +380,10 @@ private slots:
         TempDataFolder tmp;
         ScriptedPrompt prompt;
         Td d(u"ap11"_s);
-        TAnaF w(d, prompt);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
         w.show();
-        const QString verse = w.findChild<QLabel *>(u"Label8"_s)->text();
+        const QString verse = mainControl<QLabel>(&w, u"Label8"_s)->text();
         QVERIFY2(verse.startsWith(u"İşte bu (hükümler) Allah'ın koyduğu sınırlarıdır."_s), qPrintable(verse));
         QVERIFY(!verse.contains(u"''"_s));
     }

@@ -96,26 +96,23 @@ private slots:
         QFETCH(int, number);
         TAnaF &w = *m_harness->window;
         // The look is chosen the way a user chooses it, after every window exists.
-        QAction *command = w.findChild<QAction *>(VisualStyles::all()[number - 1].command);
-        QVERIFY(command);
-        command->trigger();
+        mainControl<QAction>(&w, VisualStyles::all()[number - 1].command)->trigger();
         QCOMPARE(StyleApplier::currentName(), VisualStyles::all()[number - 1].name);
 
         QList<QPair<QString, QWidget *>> pages;
-        pages << qMakePair(u"home"_s, w.findChild<QWidget *>(u"HomePage"_s));
-        pages << qMakePair(u"heirs"_s, w.findChild<QWidget *>(u"heirsPanel"_s));
-        pages << qMakePair(u"sources"_s, w.findChild<QWidget *>(u"TabSheet9"_s));
-        // The red hints of the calculator stand on the look's own background.
-        pages << qMakePair(u"first list"_s, w.findChild<QWidget *>(u"TabSheet7"_s));
-        pages << qMakePair(u"second list"_s, w.findChild<QWidget *>(u"TabSheet8"_s));
+        for (const char *page : {"HomePage", "heirsPanel", "TabSheet9",
+                                 // the red hints of the calculator stand on the look's own background
+                                 "TabSheet7", "TabSheet8"}) {
+            const QString name = QString::fromLatin1(page);
+            pages << qMakePair(name, mainControl<QWidget>(&w, name));
+        }
         for (const char *dialog : {"GirisF", "HakkindaF", "BabaF", "DedeF", "NineF", "AnneF", "KocaF", "KariF",
                                    "AKardesF", "ABKKF", "BKKF", "KizF", "OglunKiziF"}) {
             const QString name = QString::fromLatin1(dialog);
-            pages << qMakePair(name, static_cast<QWidget *>(w.findChild<QDialog *>(name, Qt::FindDirectChildrenOnly)));
+            pages << qMakePair(name, static_cast<QWidget *>(childWindow<QDialog>(&w, name)));
         }
         QStringList faults;
         for (const auto &[name, page] : pages) {
-            QVERIFY2(page, qPrintable(name));
             int checked = 0;
             faults << faultsOn(page, name, checked);
             QVERIFY2(checked > 0, qPrintable(name));
