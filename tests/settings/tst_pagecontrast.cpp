@@ -56,19 +56,19 @@ class PageContrastTest : public QObject
         for (QWidget *w : texts + QList<QWidget *>{page}) {
             if (w->window() != page->window())
                 continue;
-            // Buttons draw their own face in the look's button colours; the page's texts are labels.
             const auto *label = qobject_cast<const QLabel *>(w);
-            const auto *radio = qobject_cast<const QAbstractButton *>(w);
-            const bool onPage = (label && !label->text().isEmpty()) || (radio && radio->isCheckable());
-            if (!onPage)
+            const auto *button = qobject_cast<const QAbstractButton *>(w);
+            if (!(label && !label->text().isEmpty()) && !button)
                 continue;
             ++checked;
             // Colours as the widget paints them: a widget takes its style's colours when polished.
             for (QWidget *p = w; p; p = p->parentWidget())
                 p->ensurePolished();
-            // Labels, radio buttons and check boxes all write their text in the WindowText colour.
-            const QColor text = w->palette().color(QPalette::WindowText);
-            const QColor background = backgroundOf(w);
+            // Labels, radio buttons and check boxes write in the WindowText colour on the page; push
+            // buttons paint their own face in the look's button colours.
+            const bool ownFace = button && !button->isCheckable();
+            const QColor text = w->palette().color(ownFace ? QPalette::ButtonText : QPalette::WindowText);
+            const QColor background = ownFace ? w->palette().color(QPalette::Button) : backgroundOf(w);
             const double ratio = contrast(text, background);
             if (ratio < 4.5) {
                 faults << u"%1/%2: %3 on %4 (%5:1)"_s.arg(pageName, w->objectName(), text.name(), background.name())
