@@ -2,14 +2,16 @@
 # Set up a Debian 12 machine for Varzun and build it.
 #   tools/varzun.sh run   install what is missing, build, start the program
 #   tools/varzun.sh test  install what is missing, build with sanitizers, run every test
+#   tools/varzun.sh package  install what is missing, build for release, make the Debian package
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-run}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-          libbenchmark-dev poppler-utils qt6-translations-l10n fonts-dejavu-core fonts-hosny-amiri xvfb xauth)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 libgl-dev
+          libbenchmark-dev poppler-utils qt6-translations-l10n fonts-dejavu-core fonts-hosny-amiri xvfb xauth
+          desktop-file-utils appstream shared-mime-info dpkg-dev file)
 
 install_missing() {
     local missing=()
@@ -40,8 +42,16 @@ test)
     cd "$here/build-check"
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$jobs"
     ;;
+package)
+    install_missing
+    cmake -S "$here" -B "$here/build-package" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
+    cmake --build "$here/build-package" -j"$jobs"
+    cd "$here/build-package"
+    cpack -G DEB
+    ls "$here"/build-package/varzun_*.deb
+    ;;
 *)
-    echo "kullanım: $0 run|test" >&2
+    echo "kullanım: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -130,12 +130,13 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_prompt(prompt), m_opener(&DesktopAddressOpener::instance())
 {
     setObjectName(u"AnaF"_s);
-    setWindowTitle(u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+    setWindowTitle(SettingsTexts::mainWindowCaption());
     buildFileMenu();
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
     connectCalculator();
+    connectResults();
     buildTeachingPages();
     buildSettingsCommands();
     connectSession();
@@ -156,26 +157,47 @@ void TAnaF::FormCreate()
 
 void TAnaF::createDialogs()
 {
-    GirisF = new TGirisF(this);
-    HakkindaF = new THakkindaF(this);
-    OlenF = new TOlenF(this);
-    AdimAdimF = new TAdimAdimF(this);
-    SecimF = new TSecimF(this);
-    BabaF = new TBabaF(this);
-    DedeF = new TDedeF(this);
-    AKardesF = new TAKardesF(this);
-    KariF = new TKariF(this);
-    KocaF = new TKocaF(this);
-    KizF = new TKizF(this);
-    OglunKiziF = new TOglunKiziF(this);
-    ABKKF = new TABKKF(this);
-    NineF = new TNineF(this);
-    BKKF = new TBKKF(this);
-    AnneF = new TAnneF(this);
-    SonucF = new TSonucF(this);
-    BilgiF = new TBilgiF(this);
-    connectDataForm();
-    connectResults();
+    dialog(GirisF);
+    dialog(HakkindaF);
+    dialog(OlenF);
+    dialog(AdimAdimF);
+    dialog(SecimF);
+    for (const HeirLink &link : ReferenceTexts::heirLinks())
+        teachingWindow(link.window);
+    dialog(SonucF);
+    dialog(BilgiF);
+}
+
+void TAnaF::wireDialog(QDialog *window)
+{
+    connectDataForm(window);
+    if (window == SonucF)
+        SonucF->setPrompt(&m_prompt);
+    // Captions once set stay set, whatever language follows; a window created after them gets them.
+    if (m_turkishCaptions)
+        CaptionApplier::apply(this, SettingsTexts::turkishCaptions(), window->objectName());
+}
+
+TeachingWindow *TAnaF::teachingWindow(const QString &objectName)
+{
+    const std::pair<QString, std::function<TeachingWindow *()>> windows[] = {
+        {u"BabaF"_s, [this] { return dialog(BabaF); }},
+        {u"DedeF"_s, [this] { return dialog(DedeF); }},
+        {u"AKardesF"_s, [this] { return dialog(AKardesF); }},
+        {u"KariF"_s, [this] { return dialog(KariF); }},
+        {u"KocaF"_s, [this] { return dialog(KocaF); }},
+        {u"KizF"_s, [this] { return dialog(KizF); }},
+        {u"OglunKiziF"_s, [this] { return dialog(OglunKiziF); }},
+        {u"ABKKF"_s, [this] { return dialog(ABKKF); }},
+        {u"NineF"_s, [this] { return dialog(NineF); }},
+        {u"BKKF"_s, [this] { return dialog(BKKF); }},
+        {u"AnneF"_s, [this] { return dialog(AnneF); }},
+    };
+    for (const auto &[name, window] : windows) {
+        if (name == objectName)
+            return window();
+    }
+    return nullptr;
 }
 
 void TAnaF::buildMenus()
@@ -389,6 +411,7 @@ void TAnaF::applyLanguage(int code)
     // Only Turkish sets captions; the window design's own texts serve every other code.
     if (code != 1)
         return;
+    m_turkishCaptions = true;
     CaptionApplier::apply(this, SettingsTexts::turkishCaptions());
     ComboBox1->clear();
     ComboBox1->addItems(Addresses::lessonTitles(1));
@@ -471,8 +494,7 @@ void TAnaF::buildTeachingPages()
     for (int i = 0; i < heirs.size(); ++i) {
         const QString window = links[i].window;
         connect(heirs[i], &ClickableLabel::clicked, this, [this, window] {
-            // The teaching windows exist from createDialogs on; a click before that does nothing.
-            if (auto *w = findChild<TeachingWindow *>(window, Qt::FindDirectChildrenOnly)) {
+            if (TeachingWindow *w = teachingWindow(window)) {
                 w->setServices(&m_prompt, m_opener);
                 w->exec();
             }
@@ -527,17 +549,13 @@ void TAnaF::Lgate1Click()
 
 void TAnaF::Hakknda1Click()
 {
-    if (!HakkindaF)
-        return;
-    HakkindaF->setAddressOpener(m_opener);
+    dialog(HakkindaF)->setAddressOpener(m_opener);
     HakkindaF->exec();
 }
 
 void TAnaF::DilDeitir1Click()
 {
-    if (!GirisF)
-        return;
-    if (const std::optional<int> code = GirisF->chooseLanguage(m_session.languageCode()))
+    if (const std::optional<int> code = dialog(GirisF)->chooseLanguage(m_session.languageCode()))
         runAction([&] { m_session.setLanguage(*code); });
     FormShow();
 }

@@ -14,6 +14,7 @@ class IUserPrompt;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -42,6 +43,7 @@ class TOglunKiziF;
 class TOlenF;
 class TSecimF;
 class TSonucF;
+class TeachingWindow;
 class VarzunError;
 enum class CalculationMode;
 namespace ResultReport {
@@ -58,7 +60,8 @@ public:
     TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent = nullptr);
     ~TAnaF() override;
 
-    // Creates the modal windows once, in start-up order.
+    // Creates every modal window now, in start-up order. Without it each window is created the
+    // first time it is needed, which keeps the start-up short.
     void createDialogs();
 
     CaseSession &session() { return m_session; }
@@ -148,7 +151,20 @@ private:
     void buildTeachingPages();
     void buildSettingsCommands();
     void connectCalculator();
-    void connectDataForm();
+    // The modal window behind a member, created on first use.
+    template<typename W>
+    W *dialog(W *&member)
+    {
+        if (!member) {
+            member = new W(this);
+            wireDialog(member);
+        }
+        return member;
+    }
+    // Connects a newly created modal window and gives it the Turkish captions the others have.
+    void wireDialog(QDialog *window);
+    TeachingWindow *teachingWindow(const QString &objectName);
+    void connectDataForm(QDialog *window);
     void connectResults();
     void connectSession();
     void showReport(ResultReport::Kind kind);
@@ -182,6 +198,8 @@ private:
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     bool m_shownOnce = false;
+    // Whether the Turkish captions were set; a window created later gets them too.
+    bool m_turkishCaptions = false;
     std::function<void()> m_afterListRebuilt;
 
     // Controls under their window-design names.

@@ -8,6 +8,8 @@
 #include "case/IUserPrompt.h"
 #include "guided/StepWindowAsker.h"
 #include "guided/TAdimAdimF.h"
+#include "guided/TOlenF.h"
+#include "guided/TSecimF.h"
 #include "results/DigitsValidator.h"
 #include "results/GridColumns.h"
 #include "results/ResultList.h"
@@ -162,7 +164,7 @@ void TAnaF::startMode(CalculationMode mode)
 {
     if (!maybeSave())
         return;
-    const TBilgiF::Entry entry = BilgiF->ask();
+    const TBilgiF::Entry entry = dialog(BilgiF)->ask();
     // Closing the form without "Devam Et" keeps the estate value as it was.
     const QString estate = entry.estateDigits.value_or(m_session.estateDigits());
     runAction([&] { m_session.startMode(mode, entry.particulars, estate); });
@@ -187,7 +189,7 @@ void TAnaF::showCalculator()
 
 void TAnaF::Button3Click()
 {
-    StepWindowAsker asker(*OlenF, *AdimAdimF);
+    StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
     runAction([&] { m_session.runGuidedFlow(asker); });
     ListeAl_Turkce();
 }
@@ -233,7 +235,7 @@ void TAnaF::Ekle(qint64 kind)
         return;
     }
     Memo5->clear();
-    StepWindowAsker asker(*OlenF, *AdimAdimF);
+    StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
     runAction([&] { m_session.admitFromList(kind, asker); });
     ListeAl_Turkce();
 }
@@ -319,17 +321,20 @@ void TAnaF::ListeAl_Turkce()
         m_afterListRebuilt();
 }
 
-void TAnaF::connectDataForm()
+void TAnaF::connectDataForm(QDialog *window)
 {
-    AdimAdimF->setSelectionWindow(SecimF);
-    AdimAdimF->setUserPrompt(&m_prompt);
-    // The step window's cancel shows the rows of the confirmed steps with their shares.
-    AdimAdimF->setRecompute([this] {
-        runAction([&] { m_session.recompute(); });
-        ListeAl_Turkce();
-    });
-    connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
-            Qt::QueuedConnection);
+    if (window == AdimAdimF) {
+        AdimAdimF->setSelectionWindow(dialog(SecimF));
+        AdimAdimF->setUserPrompt(&m_prompt);
+        // The step window's cancel shows the rows of the confirmed steps with their shares.
+        AdimAdimF->setRecompute([this] {
+            runAction([&] { m_session.recompute(); });
+            ListeAl_Turkce();
+        });
+    } else if (window == BilgiF) {
+        connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
+                Qt::QueuedConnection);
+    }
 }
 
 void TAnaF::Edit1Enter()

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 void TAnaF::connectResults()
 {
-    SonucF->setPrompt(&m_prompt);
     // A click, or the keyboard moving to another line, explains the line; every rebuild of the
     // list explains the line it keeps selected.
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TAnaF::StringGrid1Click);
@@ -44,7 +43,7 @@ void TAnaF::StringGrid1Click()
 
 void TAnaF::showReport(ResultReport::Kind kind)
 {
-    if (!runAction([&] { SonucF->setReport(kind, m_session.report(kind)); }))
+    if (!runAction([&] { dialog(SonucF)->setReport(kind, m_session.report(kind)); }))
         return;
     // The explained report leaves the list on its last heir line, with that heir's explanation.
     if (kind == ResultReport::Kind::WithExplanations && StringGrid1->rowCount() > 1) {

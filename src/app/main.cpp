@@ -1,4 +1,5 @@
 #include "app/MessageBoxPrompt.h"
+#include "app/ProgramIdentity.h"
 #include "app/QtTurkish.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
@@ -7,16 +8,14 @@
 #include <QApplication>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
-// Program entry: the main window first, then the data module and the other windows, then the event
-// loop. Case files named on the command line open once the window is up.
+// Program entry: the data module, the case session and the main window, then the event loop. The
+// other windows are created the first time they open, so the home page shows without waiting for
+// them. Case files named on the command line (a double click in the file manager) open once the
+// window is up.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Varzun"_s);
-    QApplication::setApplicationDisplayName(u"Varzun"_s);
-    QApplication::setOrganizationName(u"Varzun"_s);
+    ProgramIdentity::apply();
     QtTurkish::install();
 
     MessageBoxPrompt prompt;
@@ -24,7 +23,6 @@ int main(int argc, char *argv[])
     CaseSession session(d, prompt);
     TAnaF AnaF(session, prompt);
     prompt.setParent(&AnaF);
-    AnaF.createDialogs();
     AnaF.show();
     const QStringList files = QApplication::arguments().mid(1);
     if (!files.isEmpty())

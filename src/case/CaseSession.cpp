@@ -9,6 +9,7 @@
 #include "results/ExplanationGenerator.h"
 #include "results/TurkishNumber.h"
 #include "settings/DataReset.h"
+#include "settlement/SettlementTexts.h"
 #include "settings/LanguageSetting.h"
 #include "settings/StyleFile.h"
 #include "storage/StartupData.h"
@@ -317,7 +318,14 @@ const CaseResult &CaseSession::refreshList()
 
 std::optional<QStringList> CaseSession::explain(qint64 heirId)
 {
-    return AciklamaTurkce(m_calc, heirId, m_language);
+    std::optional<QStringList> lines = AciklamaTurkce(m_calc, heirId, m_language);
+    if (lines) {
+        for (const ResultRow &r : std::as_const(m_result.rows)) {
+            if (r.id == heirId)
+                *lines << SettlementTexts::heirLines(r.extraKurus, r.bearsBequest);
+        }
+    }
+    return lines;
 }
 
 QStringList CaseSession::report(ResultReport::Kind kind)

@@ -1,6 +1,7 @@
 #include "ResultList.h"
 
 #include "TurkishNumber.h"
+#include "settlement/SettlementTexts.h"
 #include "calc/Calculation.h"
 #include "case/HeirCatalogue.h"
 #include "storage/HisseRow.h"
@@ -85,6 +86,10 @@ CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, 
         row.percent = row.percentHundredths < 0 ? TurkishNumber::hundredths(0) + u" %"_s
                                                 : TurkishNumber::hundredths(row.percentHundredths) + u" %"_s;
     }
+    QStringList names;
+    for (const ResultRow &row : std::as_const(result.rows))
+        names << row.name;
+    result.listNotes = SettlementTexts::listNotes(settlement, result.settlement, names);
     return result;
 }
 

@@ -64,6 +64,8 @@ struct CaseResult
     bool withAnswerColumns = false;
     SettlementInput settlementInput;
     SettlementResult settlement;
+    // The lines under the list: debts beyond the estate, who bears a bequest, the rounding.
+    QStringList listNotes;
 
     // The sum of the money column, in kuruş (the net estate whenever anybody inherits).
     qint64 moneyTotal() const;

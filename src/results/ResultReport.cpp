@@ -2,6 +2,7 @@
 
 #include "ExplanationGenerator.h"
 #include "ResultList.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 
@@ -26,6 +27,9 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
     out << particular(u"Ölüm Tarihi"_s, particulars.OlumTarihi);
     out << particular(u"Ölüm Saati"_s, particulars.OlumSaati);
     out << QString() << stars << QString();
+    // What came out of the estate before the division.
+    if (result.settlementInput.hasDeductions())
+        out << SettlementTexts::summary(result.settlementInput, result.settlement) << QString();
 
     for (const ResultRow &row : result.rows) {
         out << u"* "_s + row.name;
@@ -33,10 +37,11 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
                    u")  (Yüzde :"_s + row.percent + u")   (Hisse :"_s + row.money + u')';
         if (kind == Kind::WithExplanations) {
             if (const auto explanation = AciklamaTurkce(calc, row.id, languageCode))
-                out << *explanation;
+                out << *explanation << SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
         }
         out << QString(124, u'-');
     }
+    out << result.listNotes;
     return out;
 }
 

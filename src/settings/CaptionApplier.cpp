@@ -91,9 +91,11 @@ void setTabText(QObject *page, const QString &text)
 
 } // namespace
 
-void apply(QWidget *mainWindow, const QList<Caption> &captions)
+void apply(QWidget *mainWindow, const QList<Caption> &captions, const QString &onlyWindow)
 {
     for (const Caption &caption : captions) {
+        if (!onlyWindow.isEmpty() && caption.window != onlyWindow)
+            continue;
         QWidget *window = findWindow(mainWindow, caption.window);
         if (!window)
             continue;

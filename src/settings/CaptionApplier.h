@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 struct Caption;
 class QWidget;
@@ -9,6 +10,7 @@ class QWidget;
 // A window or control that is not there is skipped, so windows still being built do no harm.
 namespace CaptionApplier {
 
-void apply(QWidget *mainWindow, const QList<Caption> &captions);
+// With a window name, only the captions of that window (one created after the others got theirs).
+void apply(QWidget *mainWindow, const QList<Caption> &captions, const QString &onlyWindow = {});
 
 } // namespace CaptionApplier

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace PageColours {
 
 namespace {
@@ -70,27 +68,27 @@ private:
 
 } // namespace
 
-// Style sheets rather than palettes: once the application carries a look's style sheet, a
-// widget stops inheriting its parent's palette, while style sheets still cascade to children.
+// Palettes, set once: a page's children take its colours; a look changes only the rest.
 void whitePage(QWidget *page)
 {
-    Q_ASSERT(!page->objectName().isEmpty());
-    page->setAttribute(Qt::WA_StyledBackground, true);
-    page->setStyleSheet(
-        u"#%1{background-color:#ffffff}QLabel,QRadioButton,QCheckBox{color:#202020}"
-        u"QFrame[block=\"true\"]{background-color:#ffffff;border:1px solid #b4b4b4;border-radius:4px}"_s.arg(
-            page->objectName()));
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    page->setPalette(pal);
 }
 
 void block(QFrame *frame)
 {
-    frame->setProperty("block", true);
+    // The border follows the page's own white, not the look.
+    frame->setFrameShape(QFrame::StyledPanel);
 }
 
 void textColour(QWidget *text, const QColor &colour)
 {
-    // A widget's own style sheet comes before the one it inherits from its page.
-    text->setStyleSheet(u"color:%1"_s.arg(colour.name()));
+    QPalette pal = text->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    text->setPalette(pal);
 }
 
 void warningText(QWidget *text)

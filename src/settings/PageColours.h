@@ -9,8 +9,7 @@ class QWidget;
 // look can turn their texts pale on white.
 namespace PageColours {
 
-// The page paints itself white and its labels, radio buttons and check boxes write in dark
-// text. The page needs an object name: the white belongs to it alone, not to its children.
+// The page paints itself white, and its labels, radio buttons and check boxes write in dark text.
 void whitePage(QWidget *page);
 
 // A framed block on such a page (a worked example, a person's card): a thin grey border that

@@ -1,5 +1,6 @@
 #include "SettingsTexts.h"
 
+#include "ProgramVersion.h"
 #include "teaching/ReferenceTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ const QList<Caption> &turkishCaptions()
     using T = CaptionTarget;
     static const QList<Caption> table = {
         // Main window and its three menus.
-        {u"AnaF"_s, {}, T::WindowTitle, u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s},
+        {u"AnaF"_s, {}, T::WindowTitle, mainWindowCaption()},
         {u"AnaF"_s, u"AnaSayfa1"_s, T::Text, u"Ana Sayfa"_s},
         {u"AnaF"_s, u"MirasHukuku1"_s, T::Text, u"Miras Hukuku"_s},
         {u"AnaF"_s, u"EshablVarzun1"_s, T::Text, u"Eshab-ı Varzun"_s},
@@ -49,7 +50,7 @@ const QList<Caption> &turkishCaptions()
         {u"AnaF"_s, u"AdmAdm1"_s, T::Text, u"Adım Adım Hesaplama"_s},
         // About window.
         {u"HakkindaF"_s, {}, T::WindowTitle, u"Hakkımızda"_s},
-        {u"HakkindaF"_s, u"Label1"_s, T::Text, u"VARZUN PROGRAMI Ver 1.0"_s},
+        {u"HakkindaF"_s, u"Label1"_s, T::Text, aboutVersionLine()},
         {u"HakkindaF"_s, u"Label2"_s, T::Text, u""_s},
         {u"HakkindaF"_s, u"Label3"_s, T::Text, u""_s},
         {u"HakkindaF"_s, u"Label4"_s, T::Text, u"Programımızı internet sitemizden indirebilirsiniz."_s},
@@ -102,6 +103,27 @@ const QList<Caption> &turkishCaptions()
 QString updateNote()
 {
     return u"09.08.2016 - Salı\r- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi."_s;
+}
+
+QString mainWindowCaption(const QString &version)
+{
+    // Two blanks before "Programı", as the caption has always read.
+    return u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver "_s + version;
+}
+
+QString aboutVersionLine(const QString &version)
+{
+    return u"VARZUN PROGRAMI Ver "_s + version;
+}
+
+QString mainWindowCaption()
+{
+    return mainWindowCaption(QString::fromLatin1(ProgramVersion::text));
+}
+
+QString aboutVersionLine()
+{
+    return aboutVersionLine(QString::fromLatin1(ProgramVersion::text));
 }
 
 } // namespace SettingsTexts

@@ -43,4 +43,12 @@ const QList<Caption> &turkishCaptions();
 // The message of "Son Güncelleme Tarihi": two lines joined by a carriage return.
 QString updateNote();
 
+// The main window's caption and the about window's title line for a version ("2.0"); the program
+// shows them for its own version (ProgramVersion::text).
+QString mainWindowCaption(const QString &version);
+QString aboutVersionLine(const QString &version);
+// The same for the version this build declares.
+QString mainWindowCaption();
+QString aboutVersionLine();
+
 } // namespace SettingsTexts

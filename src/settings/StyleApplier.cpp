@@ -3,7 +3,11 @@
 #include "VisualStyles.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -59,6 +63,55 @@ QPalette paletteOf(const StyleLook &look)
     return pal;
 }
 
+// The look's style sheet names push buttons and menu bars only. Set on the application it would put
+// every widget of the program through style-sheet matching each time one is polished, which the
+// start pays for hundreds of times, and it would override the palettes widgets set for themselves
+// (the white panels' dark text); set on the widgets it styles, as each is polished, it does neither.
+class SheetPlacer : public QObject
+{
+public:
+    static SheetPlacer &instance()
+    {
+        static QPointer<SheetPlacer> placer;
+        if (!placer)
+            placer = new SheetPlacer(qApp);
+        return *placer;
+    }
+
+    void setSheet(const QString &sheet)
+    {
+        m_sheet = sheet;
+        // Widgets polished already take the new sheet now; the others as they are polished.
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (styles(widget) && widget->testAttribute(Qt::WA_WState_Polished))
+                place(widget);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && styles(static_cast<QWidget *>(watched)))
+            place(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    explicit SheetPlacer(QObject *application) : QObject(application) { application->installEventFilter(this); }
+
+    static bool styles(const QWidget *widget)
+    {
+        return qobject_cast<const QPushButton *>(widget) || qobject_cast<const QMenuBar *>(widget);
+    }
+    void place(QWidget *widget) const
+    {
+        if (widget->styleSheet() != m_sheet)
+            widget->setStyleSheet(m_sheet);
+    }
+
+    QString m_sheet;
+};
+
 } // namespace
 
 void apply(const StyleLook &look)
@@ -76,7 +129,7 @@ void apply(const StyleLook &look)
         useStyle(u"Fusion"_s);
         QApplication::setPalette(paletteOf(look));
     }
-    qApp->setStyleSheet(VisualStyles::styleSheet(look));
+    SheetPlacer::instance().setSheet(VisualStyles::styleSheet(look));
     current() = look.name;
 }
 

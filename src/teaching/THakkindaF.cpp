@@ -5,6 +5,7 @@
 #include "DesktopAddressOpener.h"
 #include "ReferenceTexts.h"
 #include "settings/PageColours.h"
+#include "settings/SettingsTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ THakkindaF::THakkindaF(QWidget *parent)
 
     const QFont plain = lineFont(font());
     auto *layout = new QVBoxLayout(this);
-    Label1 = line(u"Label1"_s, u"VARZUN PROGRAMI Ver 1.0"_s, lineFont(font(), true));
+    Label1 = line(u"Label1"_s, SettingsTexts::aboutVersionLine(), lineFont(font(), true));
     Label2 = line(u"Label2"_s, {}, plain);
     Label3 = line(u"Label3"_s, {}, plain);
     Label4 = line(u"Label4"_s, u"Programımızı internet sitemizden indirebilirsiniz."_s, plain);

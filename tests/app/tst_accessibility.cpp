@@ -43,6 +43,7 @@ class AccessibilityTest : public QObject
     {
         if (name == main.objectName())
             return &main;
+        main.createDialogs();
         return main.findChild<QDialog *>(name, Qt::FindDirectChildrenOnly);
     }
 

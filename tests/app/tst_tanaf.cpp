@@ -1,15 +1,25 @@
+#include "app/ProgramIdentity.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
+#include "results/TBilgiF.h"
+#include "settings/SettingsTexts.h"
+#include "settings/TGirisF.h"
 #include "settings/Verses.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
+#include "ModalScript.h"
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
+#include "teaching/ClickableLabel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -141,6 +151,96 @@ private slots:
         QVERIFY(pages->isHidden());
         QCOMPARE(visibleTabs(pages), 0);
         QCOMPARE(mainControl<QTabWidget>(&w, u"PageControl2"_s)->currentIndex(), 0);
+    }
+
+    // What the desktop learns from the program: the entry it belongs to, its version, and the
+    // drawn icon, which every window shows.
+    void identityAndWindowIcon()
+    {
+        ProgramIdentity::apply();
+        QCOMPARE(QGuiApplication::desktopFileName(), u"org.example.varzun"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(VARZUN_PROJECT_VERSION));
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        // The star fills the middle; the rounded corner of the panel leaves the very corner clear.
+        QCOMPARE(icon.pixelColor(32, 32).alpha(), 255);
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ui5"_s);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
+        QCOMPARE(w.windowTitle(), SettingsTexts::mainWindowCaption());
+        QCOMPARE(w.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // The modal windows are created when they first open, and then look and work as if they had
+    // been there from the start: the Turkish captions, once set, reach a window created later.
+    void windowsOpenOnFirstUse_data()
+    {
+        QTest::addColumn<int>("storedLanguage"); // -1: none stored, which means Turkish
+        QTest::addColumn<bool>("chooseEnglish");
+        QTest::addColumn<QString>("aboutTitle");
+        QTest::newRow("Turkish") << -1 << false << u"Hakkımızda"_s;
+        QTest::newRow("English") << 0 << false << u"Hakkında"_s;
+        QTest::newRow("Turkish, then English chosen") << -1 << true << u"Hakkımızda"_s;
+    }
+    void windowsOpenOnFirstUse()
+    {
+        QFETCH(int, storedLanguage);
+        QFETCH(bool, chooseEnglish);
+        QFETCH(QString, aboutTitle);
+        TempDataFolder tmp;
+        if (storedLanguage >= 0)
+            tmp.storeLanguage(storedLanguage);
+        ScriptedPrompt prompt;
+        Td d(u"ui6"_s);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.findChildren<QDialog *>().isEmpty());
+
+        ModalScript script;
+        if (chooseEnglish) {
+            script.expect(u"GirisF"_s, [](QDialog *dialog) {
+                named<QRadioButton>(dialog, u"RadioButton1"_s)->setChecked(true);
+                QTest::mouseClick(named<QPushButton>(dialog, u"Button1"_s), Qt::LeftButton);
+            });
+            mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+            QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
+        }
+        QString shownTitle;
+        script.expect(u"HakkindaF"_s, [&](QDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            dialog->reject();
+        });
+        mainControl<QAction>(&w, u"Hakknda1"_s)->trigger();
+        QCOMPARE(shownTitle, aboutTitle);
+
+        // The data form hands its estate to the main window.
+        script.expect(u"BilgiF"_s, [](QDialog *dialog) {
+            auto *amount = named<QLineEdit>(dialog, u"Tutar"_s);
+            amount->setFocus();
+            amount->selectAll();
+            QTest::keyClick(amount, Qt::Key_Backspace);
+            QTest::keyClicks(amount, u"2500"_s);
+            QTest::mouseClick(named<QPushButton>(dialog, u"Button1"_s), Qt::LeftButton);
+        });
+        mainControl<QAction>(&w, u"DirektHesaplama1"_s)->trigger();
+        QCOMPARE(mainControl<QLineEdit>(&w, u"Edit5"_s)->text(), u"2500"_s);
+
+        // A heir's name on the reference page opens its teaching window.
+        script.expect(u"BabaF"_s, [](QDialog *dialog) { dialog->reject(); });
+        mainControl<QAction>(&w, u"EshablVarzun1"_s)->trigger();
+        auto *father = mainControl<QWidget>(&w, u"TabSheet3"_s)->findChild<ClickableLabel *>(u"Label10"_s);
+        QVERIFY(father);
+        QTest::mouseClick(father, Qt::LeftButton);
+
+        QVERIFY(script.finished());
+        QVERIFY2(script.failures.isEmpty(), qPrintable(script.failures.join(u", "_s)));
+        QVERIFY(prompt.messages.isEmpty());
     }
 };
 

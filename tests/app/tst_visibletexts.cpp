@@ -146,6 +146,7 @@ private slots:
     void aboutWindowShowsWholeRows()
     {
         MainWindowHarness h(u"vis3"_s);
+        h.window->createDialogs();
         QWidget *about = childWindow<QDialog>(h.window.get(), u"HakkindaF"_s);
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));

@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -184,6 +186,53 @@ private slots:
         QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isTabVisible(mainControl<QTabWidget>(&w, u"PageControl1"_s)->indexOf(mainControl<QWidget>(&w, u"TabSheet6"_s))));
     }
 
+    // The look's style sheet reaches every push button and menu bar, those polished before the look
+    // was chosen and those of windows created after it, and nothing else; the platform look takes
+    // it away again.
+    void lookReachesButtonsAndMenuBars()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap10"_s);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
+        w.show();
+        w.findChild<QAction *>(u"Carbon1"_s)->trigger();
+        const StyleLook &carbon = VisualStyles::resolve(u"6"_s);
+        const QString sheet = VisualStyles::styleSheet(carbon);
+        QCOMPARE(w.menuBar()->styleSheet(), sheet);
+        QCOMPARE(mainControl<QPushButton>(&w, u"Button2"_s)->styleSheet(), sheet); // on a hidden tab, polished with the window
+        QVERIFY(mainControl<QLabel>(&w, u"Label1"_s)->styleSheet().isEmpty());
+        QVERIFY(mainControl<QLineEdit>(&w, u"Edit1"_s)->styleSheet().isEmpty());
+        QVERIFY(qApp->styleSheet().isEmpty());
+        // A white panel keeps its dark text under a dark look: the sources page stays readable.
+        mainControl<QAction>(&w, u"Kaynak1"_s)->trigger();
+        auto *intro = mainControl<QWidget>(&w, u"TabSheet9"_s)->findChild<QLabel *>(u"sourcesIntro"_s);
+        QVERIFY(intro);
+        QTRY_VERIFY(intro->isVisible());
+        const QImage text = w.grab(QRect(intro->mapTo(&w, QPoint()), intro->size())).toImage();
+        int darkest = 255;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x)
+                darkest = qMin(darkest, qGray(text.pixel(x, y)));
+        }
+        QVERIFY2(darkest < 0x60, qPrintable(QString::number(darkest)));
+
+        QDialog later;
+        auto *button = new QPushButton(u"Tamam"_s, &later);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(button->styleSheet(), sheet);
+        // Drawn in the look's button colour, inside its one-pixel border.
+        const QImage face = button->grab().toImage();
+        QCOMPARE(face.pixelColor(3, face.height() / 2), QColor(QRgb(carbon.button)));
+
+        w.findChild<QAction *>(u"Windows1"_s)->trigger();
+        QVERIFY(mainControl<QPushButton>(&w, u"Button2"_s)->styleSheet().isEmpty());
+        QVERIFY(button->styleSheet().isEmpty());
+        QVERIFY(w.menuBar()->styleSheet().isEmpty());
+    }
+
     void unusableStyleFileShowsAMessageAndGoesOn()
     {
         TempDataFolder tmp;
@@ -265,7 +314,7 @@ private slots:
             }
         }
         QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"Hakkımızda"_s);
-        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
+        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->Label1->text(), SettingsTexts::aboutVersionLine());
         QCOMPARE(mainControl<QLabel>(&w, u"Label1"_s)->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
         QCOMPARE(plain(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title()), u"Hisse Hesaplama"_s);
         QVERIFY(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title().contains(u'&')); // the keyboard path survives

@@ -95,8 +95,11 @@ private slots:
     {
         QFETCH(int, number);
         TAnaF &w = *m_harness->window;
-        // The look is chosen the way a user chooses it, after every window exists.
+        // The look is chosen the way a user chooses it.
         mainControl<QAction>(&w, VisualStyles::all()[number - 1].command)->trigger();
+        // The modal windows are made on first use: the first row makes them under a look already
+        // applied, the later rows change the look of windows that exist.
+        w.createDialogs();
         QCOMPARE(StyleApplier::currentName(), VisualStyles::all()[number - 1].name);
 
         QList<QPair<QString, QWidget *>> pages;

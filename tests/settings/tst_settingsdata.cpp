@@ -1,3 +1,4 @@
+#include "ProgramVersion.h"
 #include "settings/DataReset.h"
 #include "settings/LanguageSetting.h"
 #include "settings/SettingsTexts.h"
@@ -244,6 +245,33 @@ private slots:
         QCOMPARE(texts->prompt, prompt);
         QCOMPARE(texts->goOn, goOn);
         QCOMPARE(texts->preselected, preselected);
+    }
+
+    // The caption and the about window's title line carry the build's version (project(VERSION));
+    // for version 2.0 the caption is the one the program has always shown, two blanks included.
+    void versionTexts()
+    {
+        QCOMPARE(SettingsTexts::mainWindowCaption(u"2.0"_s), u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s);
+        QCOMPARE(SettingsTexts::aboutVersionLine(u"2.0"_s), u"VARZUN PROGRAMI Ver 2.0"_s);
+        QCOMPARE(SettingsTexts::mainWindowCaption(u"2.1"_s), u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.1"_s);
+
+        const QString version = QString::fromLatin1(VARZUN_PROJECT_VERSION);
+        QCOMPARE(QString::fromLatin1(ProgramVersion::text), version);
+        QCOMPARE(SettingsTexts::mainWindowCaption(), SettingsTexts::mainWindowCaption(version));
+        QCOMPARE(SettingsTexts::aboutVersionLine(), SettingsTexts::aboutVersionLine(version));
+        // The Turkish captions set the same texts.
+        int found = 0;
+        for (const Caption &c : SettingsTexts::turkishCaptions()) {
+            if (c.window == u"AnaF"_s && c.target == CaptionTarget::WindowTitle) {
+                QCOMPARE(c.text, SettingsTexts::mainWindowCaption(version));
+                ++found;
+            }
+            if (c.window == u"HakkindaF"_s && c.control == u"Label1"_s) {
+                QCOMPARE(c.text, SettingsTexts::aboutVersionLine(version));
+                ++found;
+            }
+        }
+        QCOMPARE(found, 2);
     }
 
     void languageCodeIsStoredInTheSingleRow()

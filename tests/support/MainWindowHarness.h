@@ -23,6 +23,7 @@ using namespace Qt::StringLiterals;
 
 // A main window on a fresh temporary data folder with a scripted prompt, and the moves a user
 // makes on the calculator tab: start the direct mode through the data form, double-click kinds.
+// As in the program, each modal window is created when it first opens.
 class MainWindowHarness
 {
 public:
@@ -30,7 +31,6 @@ public:
         : prompt(std::make_unique<ScriptedPrompt>()), db(std::make_unique<Td>(connectionName)),
           session(std::make_unique<CaseSession>(*db, *prompt)), window(std::make_unique<TAnaF>(*session, *prompt))
     {
-        window->createDialogs();
         window->show();
         window->activateWindow();
     }

@@ -1,3 +1,4 @@
+#include "settings/SettingsTexts.h"
 #include "teaching/Addresses.h"
 #include "teaching/TABKKF.h"
 #include "teaching/TAKardesF.h"
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(w.windowTitle(), u"Hakkında"_s);
         QCOMPARE(w.minimumSize(), QSize(396, 339));
         QCOMPARE(w.maximumSize(), QSize(396, 339));
-        QCOMPARE(w.Label1->text(), u"VARZUN PROGRAMI Ver 1.0"_s);
+        QCOMPARE(w.Label1->text(), SettingsTexts::aboutVersionLine());
         QVERIFY(w.Label1->font().bold());
         QCOMPARE(w.Label7->text(), Addresses::programAddress().toString());
         QCOMPARE(w.Label7->cursor().shape(), Qt::PointingHandCursor);
