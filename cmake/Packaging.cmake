@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-hosny-amiri, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-hosny-amiri, xdg-utils, qt6-translations-l10n")
 # The menu, icon and MIME caches are refreshed by the triggers of desktop-file-utils,
 # hicolor-icon-theme and shared-mime-info; the package needs no scripts of its own.
 

@@ -9,11 +9,13 @@
 #include "guided/TAdimAdimF.h"
 #include "guided/TOlenF.h"
 #include "guided/TSecimF.h"
+#include "results/GridColumns.h"
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
 #include "settlement/SettlementPanel.h"
 #include "settings/DataReset.h"
+#include "settings/PageColours.h"
 #include "settings/SettingsTexts.h"
 #include "settings/StyleApplier.h"
 #include "settings/StyleFile.h"
@@ -111,8 +113,6 @@ void fillHeirList(QTableWidget *grid, int which)
     grid->setHorizontalHeaderLabels({u"0"_s, u"NO"_s, u"VARİS LİSTESİ"_s});
     grid->setColumnWidth(0, 0);
     grid->setColumnHidden(0, true);
-    grid->setColumnWidth(1, 35);
-    grid->setColumnWidth(2, 170);
     const QList<HeirKind> kinds = HeirCatalogue::list(which);
     grid->setRowCount(int(kinds.size()));
     for (int r = 0; r < kinds.size(); ++r) {
@@ -120,6 +120,7 @@ void fillHeirList(QTableWidget *grid, int which)
         grid->setItem(r, 1, new QTableWidgetItem(QString::number(kinds[r].listNo)));
         grid->setItem(r, 2, new QTableWidgetItem(kinds[r].listName));
     }
+    GridColumns::fit(grid, 2, GridColumns::Names::KeepWhole);
     if (grid->rowCount() > 0 && grid->currentRow() < 0)
         grid->setCurrentCell(0, 1);
 }
@@ -242,11 +243,7 @@ void TAnaF::buildHomePage()
     setCentralWidget(m_stack);
 
     m_home = named(new QWidget, u"HomePage"_s);
-    m_home->setAutoFillBackground(true);
-    QPalette pal = m_home->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    m_home->setPalette(pal);
+    PageColours::whitePage(m_home);
     auto *homeLayout = new QVBoxLayout(m_home);
     Image1 = named(new QLabel, u"Image1"_s, u"Varzun"_s);
     Image1->setAlignment(Qt::AlignCenter);
@@ -315,7 +312,8 @@ void TAnaF::buildCalculatorTab()
     Memo5->setReadOnly(true);
     Memo5->setMaximumHeight(150);
     left->addWidget(Memo5);
-    outer->addLayout(left, 3);
+    // The heir lists take the width of their names; the result list takes the rest.
+    outer->addLayout(left, 1);
 
     PageControl2 = named(new QTabWidget, u"PageControl2"_s);
     TabSheet7 = named(new QWidget, u"TabSheet7"_s);
@@ -344,12 +342,9 @@ void TAnaF::buildCalculatorTab()
     list2->addWidget(StringGrid3, 1);
     list2->addWidget(RadioButton1);
     list2->addWidget(RadioButton2);
-    for (QLabel *hint : {Label2, Label3}) {
-        QPalette pal = hint->palette();
-        pal.setColor(QPalette::WindowText, Qt::red);
-        hint->setPalette(pal);
-    }
-    outer->addWidget(PageControl2, 2);
+    for (QLabel *hint : {Label2, Label3})
+        PageColours::warningText(hint);
+    outer->addWidget(PageControl2, 0);
 }
 
 void TAnaF::buildHiddenPanel()

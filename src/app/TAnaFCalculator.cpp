@@ -11,6 +11,7 @@
 #include "guided/TOlenF.h"
 #include "guided/TSecimF.h"
 #include "results/DigitsValidator.h"
+#include "results/GridColumns.h"
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
 #include "results/TurkishNumber.h"
@@ -19,6 +20,8 @@
 #include "storage/VarzunError.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -34,16 +37,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString tooLongMessage()
-{
-    return u"Terekenin parasal değeri en çok %1 basamaklı olabilir (999.999.999.999)."_s.arg(
-        TurkishNumber::maxEstateDigits);
-}
-
-} // namespace
 
 void TAnaF::connectCalculator()
 {
@@ -81,6 +74,18 @@ void TAnaF::connectCalculator()
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
+    // Shift+F10 asks for the popup menu as the Menu key does, at the selected line.
+    auto *menuKey = new QAction(StringGrid1);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    StringGrid1->addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget *viewport = StringGrid1->viewport();
+        const QRect line = StringGrid1->visualRect(StringGrid1->currentIndex());
+        const QPoint at = line.isValid() ? line.center() : viewport->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &request);
+    });
     connect(Yenile1, &QAction::triggered, this, &TAnaF::Yenile1Click);
     connect(Sil1, &QAction::triggered, this, &TAnaF::Sil1Click);
     connect(mnSil1, &QAction::triggered, this, &TAnaF::mnSil1Click);
@@ -99,7 +104,7 @@ void TAnaF::connectCalculator()
 
     auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Edit1);
     Edit1->setValidator(validator);
-    connect(validator, &DigitsValidator::tooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) { m_prompt.showMessage(why); },
             Qt::QueuedConnection);
     connect(Edit1, &QLineEdit::returnPressed, this, &TAnaF::Yenile1Click);
     Edit1->installEventFilter(this);
@@ -314,10 +319,7 @@ void TAnaF::ListeAl_Turkce()
             StringGrid1->setItem(r, c, item);
         }
     }
-    // The designed widths, widened where a text or header would not fit the platform's font.
-    StringGrid1->resizeColumnsToContents();
-    for (int c = 2; c < table.widths.size(); ++c)
-        StringGrid1->setColumnWidth(c, qMax(table.widths[c], StringGrid1->columnWidth(c)));
+    GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
     const CaseResult &result = m_session.result();
@@ -343,7 +345,7 @@ void TAnaF::connectDataForm(QDialog *window)
             ListeAl_Turkce();
         });
     } else if (window == BilgiF) {
-        connect(BilgiF, &TBilgiF::estateTooLong, this, [this] { m_prompt.showMessage(tooLongMessage()); },
+        connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
                 Qt::QueuedConnection);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/MessageBoxPrompt.h"
 #include "app/ProgramIdentity.h"
+#include "app/QtTurkish.h"
 #include "app/SingleInstance.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
+    QtTurkish::install();
 
     MessageBoxPrompt prompt;
     // A later start hands its command line to the running program and ends.

@@ -9,8 +9,11 @@ class IReportPrinter
 public:
     virtual ~IReportPrinter() = default;
 
-    // Height of one page's printable area, in device units.
+    // Height and width of one page's printable area, in device units.
     virtual int pageHeight() const = 0;
+    virtual int pageWidth() const = 0;
+    // The width the text takes in the report's font, in device units.
+    virtual int textWidth(const QString &text) const = 0;
     // The first call starts the job on its first page; every later call starts a new page.
     virtual bool beginPage() = 0;
     // One line of text whose top is at y.

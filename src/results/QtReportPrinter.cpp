@@ -2,12 +2,15 @@
 
 #include "ReportPrinting.h"
 
-#include <QFont>
+#include <QFontMetrics>
 #include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
-QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+{
+    m_font.setPixelSize(ReportPrinting::lineStep * 4 / 5);
+}
 
 QtReportPrinter::~QtReportPrinter()
 {
@@ -20,6 +23,17 @@ int QtReportPrinter::pageHeight() const
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
 }
 
+int QtReportPrinter::pageWidth() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
+}
+
+int QtReportPrinter::textWidth(const QString &text) const
+{
+    // Measured for the printer itself, so the widths hold before the first page is started.
+    return QFontMetrics(m_font, m_printer.get()).horizontalAdvance(text);
+}
+
 bool QtReportPrinter::beginPage()
 {
     if (!m_started) {
@@ -29,9 +43,7 @@ bool QtReportPrinter::beginPage()
             return false;
         }
         m_started = true;
-        QFont font = m_painter.font();
-        font.setPixelSize(ReportPrinting::lineStep * 4 / 5);
-        m_painter.setFont(font);
+        m_painter.setFont(m_font);
         return true;
     }
     if (!m_printer->newPage()) {

@@ -2,6 +2,7 @@
 
 #include "IReportPrinter.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
     ~QtReportPrinter() override;
 
     int pageHeight() const override;
+    int pageWidth() const override;
+    int textWidth(const QString &text) const override;
     bool beginPage() override;
     void drawLine(int x, int y, const QString &text) override;
     bool end() override;
@@ -27,6 +30,7 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
+    QFont m_font;
     bool m_started = false;
     QString m_error;
 };

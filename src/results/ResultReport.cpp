@@ -16,12 +16,16 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
     const QString stars(44, u'*');
     QStringList out;
     out << stars;
-    out << u"Adı Soyadı       : "_s + particulars.AdiSoyadi;
-    out << u"TC Kimlik No     : "_s + particulars.TCno;
-    out << u"Anne-Baba Adı : "_s + particulars.AnneBabaAdi;
-    out << u"Doğum Tarihi    : "_s + particulars.DogumTarihi;
-    out << u"Ölüm Tarihi       : "_s + particulars.OlumTarihi;
-    out << u"Ölüm Saati        : "_s + particulars.OlumSaati;
+    // A tab after each label: the window and the printout line the colons up in one column.
+    const auto particular = [](const QString &label, const QString &value) -> QString {
+        return label + u"\t: "_s + value;
+    };
+    out << particular(u"Adı Soyadı"_s, particulars.AdiSoyadi);
+    out << particular(u"TC Kimlik No"_s, particulars.TCno);
+    out << particular(u"Anne-Baba Adı"_s, particulars.AnneBabaAdi);
+    out << particular(u"Doğum Tarihi"_s, particulars.DogumTarihi);
+    out << particular(u"Ölüm Tarihi"_s, particulars.OlumTarihi);
+    out << particular(u"Ölüm Saati"_s, particulars.OlumSaati);
     out << QString() << stars << QString();
     // What came out of the estate before the division.
     if (result.settlementInput.hasDeductions())

@@ -19,7 +19,8 @@ enum class Kind
     WithExplanations = 2
 };
 
-// The report lines from the result list. With explanations each heir block carries its
+// The report lines from the result list. Each line of the particulars is its label, a tab and
+// ": " with the value, so its colon can be lined up. With explanations each heir block carries its
 // explanation lines in the given language; a language without explanations leaves the blocks
 // without them.
 QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,

@@ -66,7 +66,7 @@ TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
         edit->setAlignment(Qt::AlignRight);
         auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, edit);
         edit->setValidator(validator);
-        connect(validator, &DigitsValidator::tooLong, this, &TBilgiF::estateTooLong);
+        connect(validator, &DigitsValidator::refused, this, &TBilgiF::estateRefused);
         auto *l = new QLabel(label);
         l->setBuddy(edit);
         edit->setAccessibleName(accessible);

@@ -30,8 +30,8 @@ public:
     Entry ask();
 
 signals:
-    // More digits than an estate value may have were typed or pasted.
-    void estateTooLong();
+    // The estate field refused what was typed or pasted; the message says why.
+    void estateRefused(const QString &message);
 
 protected:
     void showEvent(QShowEvent *event) override;

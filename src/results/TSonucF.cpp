@@ -5,6 +5,7 @@
 #include "app/MessageBoxPrompt.h"
 #include "storage/VarzunError.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +61,16 @@ void TSonucF::setReport(ResultReport::Kind kind, const QStringList &lines)
 {
     m_kind = kind;
     Memo1->clear();
+    // The tab after a label reaches just past the widest label, so the colons after it line up.
+    const QFontMetrics metrics(Memo1->font());
+    int widest = 0;
+    for (const QString &line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab >= 0)
+            widest = qMax(widest, metrics.horizontalAdvance(line.left(tab)));
+    }
+    if (widest > 0)
+        Memo1->setTabStopDistance(widest + metrics.horizontalAdvance(u"  "_s));
     Memo1->setPlainText(lines.join(u'\n'));
 }
 

@@ -28,4 +28,26 @@ QString hundredths(qint64 value);
 // True for a non-empty text of the characters 0 to 9 only.
 bool isDigits(const QString &text);
 
+// A text given as an estate value in whole lira, as someone pastes it: "250000", "250.000",
+// "250.000 TL", "₺250.000,00". Thousands are grouped by "." (or blanks), kuruş follow ",", the
+// currency ("TL", "₺") may stand before or after the number.
+struct LiraReading
+{
+    enum class Outcome
+    {
+        Lira,        // digits holds the value
+        NotAnAmount, // the text is no amount at all
+        HasKurus     // an amount, but with kuruş where whole lira are asked
+    };
+    Outcome outcome;
+    QString digits; // plain digits without leading zeros ("0" for nothing)
+};
+LiraReading readLira(const QString &text);
+
+// The short message for a text that was not taken as lira.
+QString refusal(const QString &text, LiraReading::Outcome outcome);
+
+// The message for an estate value longer than maxEstateDigits.
+QString tooManyDigits();
+
 } // namespace TurkishNumber

@@ -117,11 +117,16 @@ private:
 void apply(const StyleLook &look)
 {
     platformStyle(); // remember the platform's style before replacing it
+    // Changing the style repolishes every widget of every window; a look that keeps the style skips it.
+    const auto useStyle = [](const QString &name) {
+        if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(name);
+    };
     if (look.platformLook) {
-        QApplication::setStyle(platformStyle());
+        useStyle(platformStyle());
         QApplication::setPalette(QApplication::style()->standardPalette());
     } else {
-        QApplication::setStyle(u"Fusion"_s);
+        useStyle(u"Fusion"_s);
         QApplication::setPalette(paletteOf(look));
     }
     SheetPlacer::instance().setSheet(VisualStyles::styleSheet(look));

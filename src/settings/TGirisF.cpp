@@ -1,5 +1,6 @@
 #include "TGirisF.h"
 
+#include "PageColours.h"
 #include "SettingsTexts.h"
 
 #include <QHBoxLayout>
@@ -15,11 +16,7 @@ TGirisF::TGirisF(QWidget *parent) : QDialog(parent)
     setObjectName(u"GirisF"_s);
     setWindowTitle(u"Dil Seçimi"_s);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    PageColours::whitePage(this);
 
     auto *layout = new QVBoxLayout(this);
     const QStringList titles = SettingsTexts::chooserTitles();

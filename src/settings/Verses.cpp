@@ -16,7 +16,7 @@ QString forLanguage(int code)
         return u"تِلْكَ حُدُودُ اللَّهِ وَمَن يُطِعِ اللَّهَ وَرَسُولَهُ يُدْخِلْهُ جَنَّاتٍ تَجْرِي مِن تَحْتِهَا الْأَنْهَارُ خَالِدِينَ فِيهَا وَذَٰلِكَ الْفَوْزُ الْعَظِيمُ\r"
                u"وَمَن يَعْصِ اللَّهَ وَرَسُولَهُ وَيَتَعَدَّ حُدُودَهُ يُدْخِلْهُ نَارًا خَالِدًا فِيهَا وَلَهُ عَذَابٌ مُّهِينٌ"_s;
     default:
-        return u"İşte bu (hükümler) Allah''ın koyduğu sınırlarıdır. Kim Allah'a ve Resûlüne itaat ederse,\r"
+        return u"İşte bu (hükümler) Allah'ın koyduğu sınırlarıdır. Kim Allah'a ve Resûlüne itaat ederse,\r"
                u"Allah onu, içinden ırmaklar akan, içinde ebedî kalacakları cennetlere koyar. İşte bu büyük başarıdır.\r"
                u"Kim de Allah'a ve Resûlüne karşı gelir ve O'nun sınırlarını aşarsa,\r"
                u"Allah onu, içinde ebedî kalacağı ateşe koyar.\r"

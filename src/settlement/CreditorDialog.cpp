@@ -27,7 +27,12 @@ CreditorDialog::CreditorDialog(QWidget *parent) : QDialog(parent)
     m_amount->setObjectName(u"creditorAmount"_s);
     m_amount->setAccessibleName(u"Borç tutarı"_s);
     m_amount->setAlignment(Qt::AlignRight);
-    m_amount->setValidator(new DigitsValidator(Settlement::maxDigits, m_amount));
+    auto *validator = new DigitsValidator(Settlement::maxDigits, m_amount);
+    m_amount->setValidator(validator);
+    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) {
+        if (m_prompt)
+            m_prompt->showMessage(why);
+    }, Qt::QueuedConnection);
     auto *nameLabel = new QLabel(u"&Alacaklı :"_s);
     auto *amountLabel = new QLabel(u"&Tutar :"_s);
     nameLabel->setBuddy(m_name);

@@ -56,7 +56,10 @@ SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWid
     m_funeral->setObjectName(u"funeralField"_s);
     m_funeral->setAccessibleName(u"Teçhiz ve tekfin giderleri"_s);
     m_funeral->setAlignment(Qt::AlignRight);
-    m_funeral->setValidator(new DigitsValidator(Settlement::maxDigits, m_funeral));
+    auto *validator = new DigitsValidator(Settlement::maxDigits, m_funeral);
+    m_funeral->setValidator(validator);
+    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) { m_prompt.showMessage(why); },
+            Qt::QueuedConnection);
     funeralLabel->setBuddy(m_funeral);
     funeralRow->addWidget(funeralLabel);
     funeralRow->addWidget(m_funeral, 1);

@@ -4,9 +4,9 @@
 #include "ClickableLabel.h"
 #include "DesktopAddressOpener.h"
 #include "ReferenceTexts.h"
+#include "settings/PageColours.h"
 #include "settings/SettingsTexts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,20 +33,17 @@ QLabel *line(const QString &name, const QString &text, const QFont &font)
     return label;
 }
 
+// A contact: name, telephone and e-mail address, each on a centred line of its own so that none
+// is cut by the window's width.
 QWidget *contactRow(const QString &name, const Addresses::Contact &contact, const QFont &font)
 {
     auto *row = new QWidget;
     row->setObjectName(name);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    for (const QString &text : {contact.name, contact.telephone, contact.email}) {
-        auto *label = new QLabel(text);
-        label->setFont(font);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(label);
-    }
-    layout->addStretch();
+    layout->setSpacing(0);
+    for (const QString &text : {contact.name, contact.telephone, contact.email})
+        layout->addWidget(line(QString(), text, font));
     return row;
 }
 
@@ -58,12 +55,7 @@ THakkindaF::THakkindaF(QWidget *parent)
     setObjectName(u"HakkindaF"_s);
     setWindowTitle(ReferenceTexts::aboutCaption());
     setModal(true);
-    setFixedSize(396, 339);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    setPalette(pal);
+    PageColours::whitePage(this);
 
     const QFont plain = lineFont(font());
     auto *layout = new QVBoxLayout(this);
@@ -75,9 +67,7 @@ THakkindaF::THakkindaF(QWidget *parent)
     Label7->setObjectName(u"Label7"_s);
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setFont(lineFont(font(), true));
-    QPalette link = Label7->palette();
-    link.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
-    Label7->setPalette(link);
+    PageColours::textColour(Label7, QColor(0x00, 0x33, 0x99));
     connect(Label7, &ClickableLabel::clicked, this, &THakkindaF::Label7Click);
     Label5 = line(u"Label5"_s, u"Miras bölüşümü dahil programla alakalı görüş"_s, plain);
     Label6 = line(u"Label6"_s, u"ve önerileriniz için bize ulaşabilirsiniz."_s, plain);
@@ -91,6 +81,9 @@ THakkindaF::THakkindaF(QWidget *parent)
         line(u"supportHeading"_s, ReferenceTexts::technicalSupportHeading(), lineFont(font(), false, true)));
     layout->addWidget(contactRow(u"supportContact"_s, Addresses::technicalSupport(), plain));
     layout->addStretch();
+    // The designed width; the height grows with the rows it must show whole.
+    setFixedWidth(396);
+    setFixedHeight(qMax(339, layout->sizeHint().height()));
 }
 
 void THakkindaF::Label7Click()

@@ -3,6 +3,7 @@
 #include "Addresses.h"
 #include "ClickableLabel.h"
 #include "ReferenceTexts.h"
+#include "settings/PageColours.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -25,22 +26,6 @@ QFont pixelFont(const QFont &base, int pixels, bool bold = false)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-void whiteBackground(QWidget *w)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    w->setPalette(pal);
-}
-
-void colour(QLabel *label, const QColor &c)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, c);
-    label->setPalette(pal);
 }
 
 QLabel *named(QLabel *label, const QString &name)
@@ -70,7 +55,7 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
     auto *outer = new QVBoxLayout(page);
     auto *panel = new QFrame;
     panel->setObjectName(u"heirsPanel"_s);
-    whiteBackground(panel);
+    PageColours::whitePage(panel);
     outer->addWidget(panel);
 
     auto *layout = new QVBoxLayout(panel);
@@ -94,7 +79,7 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
         auto *label = new ClickableLabel(links[i].text);
         label->setObjectName(links[i].label);
         label->setFont(pixelFont(label->font(), 21));
-        colour(label, QColor(0x00, 0x33, 0x99));
+        PageColours::textColour(label, QColor(0x00, 0x33, 0x99));
         grid->addWidget(label, i % perColumn, i / perColumn);
         labels << label;
     }
@@ -106,7 +91,7 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
 
 SourcesPage buildSourcesPage(QWidget *page)
 {
-    whiteBackground(page);
+    PageColours::whitePage(page);
     auto *layout = new QVBoxLayout(page);
     const QFont text = pixelFont(page->font(), 13);
     const QFont bold = pixelFont(page->font(), 13, true);
@@ -121,7 +106,7 @@ SourcesPage buildSourcesPage(QWidget *page)
     for (int i = 0; i < persons.size(); ++i) {
         auto *card = new QFrame;
         card->setObjectName(u"teacher%1"_s.arg(i + 1));
-        card->setFrameShape(QFrame::StyledPanel);
+        PageColours::block(card);
         auto *cardLayout = new QVBoxLayout(card);
         auto *name = named(new QLabel(persons[i].name), u"teacherName%1"_s.arg(i + 1));
         name->setFont(bold);
@@ -142,7 +127,7 @@ SourcesPage buildSourcesPage(QWidget *page)
 
     auto *prompt = named(new QLabel(ReferenceTexts::lessonPrompt()), u"lessonPrompt"_s);
     prompt->setFont(bold);
-    colour(prompt, QColor(0x00, 0x00, 0xcc));
+    PageColours::textColour(prompt, QColor(0x00, 0x00, 0xcc));
     layout->addWidget(prompt);
     auto *row = new QHBoxLayout;
     SourcesPage controls{new QComboBox, new QPushButton(u"Git"_s)};
@@ -164,7 +149,7 @@ SourcesPage buildSourcesPage(QWidget *page)
 
     auto *complaint = named(new QLabel(ReferenceTexts::complaintLine()), u"complaintLine"_s);
     complaint->setFont(bold);
-    colour(complaint, QColor(0xc0, 0x00, 0x00));
+    PageColours::textColour(complaint, QColor(0xc0, 0x00, 0x00));
     layout->addWidget(complaint);
     const Addresses::Contact contact = Addresses::programContact();
     auto *contactLine = named(new QLabel(u"İletişim: %1   Tel: %2   E-posta: %3"_s.arg(contact.name, contact.telephone,

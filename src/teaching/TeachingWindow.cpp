@@ -4,7 +4,9 @@
 #include "DesktopAddressOpener.h"
 #include "TeachingExamples.h"
 #include "case/IUserPrompt.h"
+#include "settings/PageColours.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,6 +52,7 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     setWindowTitle(u"ESHABÜL VARZUN"_s);
     setModal(true);
     setFixedSize(846, 524);
+    PageColours::whitePage(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(m_text->title);
@@ -69,13 +72,13 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     }
     layout->addSpacing(8);
 
+    // The examples side by side, each a framed block of its own that reaches down to the bottom
+    // row, so a table never reads on into its neighbour's.
     auto *examples = new QHBoxLayout;
+    examples->setSpacing(12);
     for (int i = 0; i < m_text->examples.size(); ++i)
-        examples->addWidget(buildExample(i), 1, Qt::AlignTop);
-    if (m_text->examples.size() < 3)
-        examples->addStretch(3 - int(m_text->examples.size()));
-    layout->addLayout(examples);
-    layout->addStretch();
+        examples->addWidget(buildExample(i), 1);
+    layout->addLayout(examples, 1);
 
     auto *bottom = new QHBoxLayout;
     Button1 = new QPushButton(u"Video İzle"_s);
@@ -94,16 +97,16 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
 QWidget *TeachingWindow::buildExample(int index)
 {
     const WorkedExample &example = m_text->examples[index];
-    auto *box = new QWidget;
+    auto *box = new QFrame;
     box->setObjectName(u"example%1"_s.arg(index + 1));
+    PageColours::block(box);
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setSpacing(8);
 
     auto *heading = new QLabel(u"Örnek %1 :"_s.arg(index + 1));
     heading->setFont(pixelFont(font(), 13, true));
-    QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
-    heading->setPalette(red);
+    PageColours::textColour(heading, QColor(0xc0, 0, 0));
     layout->addWidget(heading);
 
     // Columns TH, AS or RED, EF, then the heir and its share; the first row is the denominator.
@@ -112,10 +115,10 @@ QWidget *TeachingWindow::buildExample(int index)
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(1);
-    const QFont plain = pixelFont(font(), 12);
-    const QFont bold = pixelFont(font(), 12, true);
-    const QFont underlined = pixelFont(font(), 12, true, true);
+    grid->setVerticalSpacing(4);
+    const QFont plain = pixelFont(font(), 13);
+    const QFont bold = pixelFont(font(), 13, true);
+    const QFont underlined = pixelFont(font(), 13, true, true);
     const Qt::Alignment right = Qt::AlignRight;
     grid->addWidget(cell(u"TH"_s, bold, right), 0, 0);
     grid->addWidget(cell(TeachingExamples::middleColumn(example), bold, right), 0, 1);
@@ -132,7 +135,8 @@ QWidget *TeachingWindow::buildExample(int index)
         grid->addWidget(cell(h.share, plain, Qt::AlignLeft), row, 4);
         ++row;
     }
-    grid->setColumnStretch(3, 1);
+    // The share stands right after the heir's name; the spare width lies beyond it.
+    grid->setColumnStretch(5, 1);
     layout->addWidget(table);
 
     auto *note = new QLabel(TeachingExamples::note(example));
@@ -151,6 +155,7 @@ QWidget *TeachingWindow::buildExample(int index)
     row2->addWidget(solution);
     row2->addStretch();
     layout->addLayout(row2);
+    layout->addStretch();
     QPushButton **targets[] = {&Button4, &Button5, &Button6};
     *targets[index] = solution;
     void (TeachingWindow::*handlers[])() = {&TeachingWindow::Button4Click, &TeachingWindow::Button5Click,

@@ -251,6 +251,9 @@ private slots:
         QApplication::clipboard()->setText(u"4x5"_s);
         mainControl<QLineEdit>(&w(), u"Edit1"_s)->paste();
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"123"_s);
+        // A pasted text that is no amount is refused aloud.
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QVERIFY(m_prompt->messages.takeFirst().contains(u"\"4x5\""_s));
         QApplication::clipboard()->setText(u"45"_s);
         mainControl<QLineEdit>(&w(), u"Edit1"_s)->paste();
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"12345"_s);

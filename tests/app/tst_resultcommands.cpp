@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,18 +112,48 @@ private slots:
         QCOMPARE(memo(), father);
     }
 
+    // Shift+F10 opens the popup menu at the selected line, as the Menu key does.
+    void shiftF10OpensThePopupMenu()
+    {
+        enterFatherAndDaughter();
+        auto *grid = mainControl<QTableWidget>(&w(), u"StringGrid1"_s);
+        auto *menu = mainControl<QMenu>(&w(), u"PopupMenu1"_s);
+        clickLine(1);
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        // At the selected line (the screen's edge may push it sideways).
+        const QRect line = grid->visualRect(grid->currentIndex());
+        QCOMPARE(menu->pos().y(), grid->viewport()->mapToGlobal(line.center()).y());
+        // The menu works from the keyboard like the mouse's: its command shows the report.
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *report = childWindow<TSonucF>(&w(), u"SonucF"_s);
+            opened = report->isVisible();
+            report->reject();
+        });
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == u"SonuGster1"_s) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+        QVERIFY(opened);
+        QVERIFY(!menu->isVisible());
+    }
+
     void resultWindowShowsTheDivision()
     {
         enterFatherAndDaughter();
         const QString stars(44, u'*');
         const QString rule(124, u'-');
         const QStringList head{stars,
-                               u"Adı Soyadı       : Ali Veli"_s,
-                               u"TC Kimlik No     : "_s,
-                               u"Anne-Baba Adı : "_s,
-                               u"Doğum Tarihi    : "_s,
-                               u"Ölüm Tarihi       : "_s,
-                               u"Ölüm Saati        : "_s,
+                               u"Adı Soyadı\t: Ali Veli"_s,
+                               u"TC Kimlik No\t: "_s,
+                               u"Anne-Baba Adı\t: "_s,
+                               u"Doğum Tarihi\t: "_s,
+                               u"Ölüm Tarihi\t: "_s,
+                               u"Ölüm Saati\t: "_s,
                                QString(),
                                stars,
                                QString()};

@@ -84,7 +84,7 @@ private slots:
                  QStringList{u"- Babası olduğu için Dedesi, Mahcub olur ve hisse alamaz."_s});
         QCOMPARE(f.session.explain(0)->size(), 0);
         const QStringList report = f.session.report(ResultReport::Kind::WithExplanations);
-        QCOMPARE(report[1], u"Adı Soyadı       : Ali Veli"_s);
+        QCOMPARE(report[1], u"Adı Soyadı\t: Ali Veli"_s);
         QVERIFY(report.contains(u"- Babası ASABE olarak kalan 2/6 hissenin tümünü alır."_s));
 
         // The money follows the estate at once; the shares are not calculated again.

@@ -19,6 +19,12 @@ class ReportPrintingTest : public QObject
         return lines;
     }
 
+    // A page of the given size whose font is fixed-pitch, 10 units a character.
+    static ReportPrinting::Page page(int height, int width = 100000)
+    {
+        return {height, width, [](const QString &text) { return int(text.size()) * 10; }};
+    }
+
 private slots:
     void layout_data()
     {
@@ -43,7 +49,7 @@ private slots:
         QFETCH(QList<int>, linesPerPage);
         QFETCH(int, lastY);
         const QStringList lines = numbered(lineCount);
-        const QList<ReportPrinting::Placement> placed = ReportPrinting::layout(lines, pageHeight);
+        const QList<ReportPrinting::Placement> placed = ReportPrinting::layout(lines, page(pageHeight));
 
         QCOMPARE(placed.size(), lineCount + 1);
         QCOMPARE(placed[0].text, u"İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ"_s);
@@ -66,6 +72,68 @@ private slots:
         }
         QCOMPARE(perPage, linesPerPage);
         QCOMPARE(placed.last().y, lastY);
+    }
+
+    // Rows of a page 1000 units wide: the text runs from x 200 to 800, 60 characters of 10 units.
+    void wrapping_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<QStringList>("placed"); // page:x:y:text after the title
+        QStringList words;
+        for (int i = 1; i <= 12; ++i)
+            words << u"kelime-%1"_s.arg(i, 2, 10, QChar(u'0')); // 9 characters each
+        const auto join = [&words](int from, int to) { return words.mid(from - 1, to - from + 1).join(u' '); };
+        const QString all = join(1, 12);
+
+        QTest::newRow("a line that fits stays whole")
+            << QStringList{join(1, 6)} << 100000 << QStringList{u"0:200:200:"_s + join(1, 6)};
+        // Six words take 59 characters; continuation rows start 4 characters in and hold 56.
+        QTest::newRow("breaks at the last blank that fits")
+            << QStringList{all, u"son"_s} << 100000
+            << QStringList{u"0:200:200:"_s + join(1, 6), u"0:240:300:"_s + join(7, 11), u"0:240:400:"_s + join(12, 12),
+                           u"0:200:500:son"_s};
+        QTest::newRow("an indented line continues under its own text")
+            << QStringList{u"    "_s + all} << 100000
+            << QStringList{u"0:200:200:    "_s + join(1, 5), u"0:280:300:"_s + join(6, 10),
+                           u"0:280:400:"_s + join(11, 12)};
+        QTest::newRow("blanks at a break are dropped")
+            << QStringList{join(1, 6) + u"     "_s + join(7, 7)} << 100000
+            << QStringList{u"0:200:200:"_s + join(1, 6), u"0:240:300:"_s + join(7, 7)};
+        QTest::newRow("a word wider than the page is cut")
+            << QStringList{QString(75, u'x')} << 100000
+            << QStringList{u"0:200:200:"_s + QString(60, u'x'), u"0:240:300:"_s + QString(15, u'x')};
+        QTest::newRow("an empty line keeps its row")
+            << QStringList{u"a"_s, QString(), u"b"_s} << 100000
+            << QStringList{u"0:200:200:a"_s, u"0:200:300:"_s, u"0:200:400:b"_s};
+        // Page 400 high: rows at 200 and 300 on the first page, 100 to 300 on the next.
+        QTest::newRow("continuation rows go on to the next page")
+            << QStringList{u"bir"_s, all} << 400
+            << QStringList{u"0:200:200:bir"_s, u"0:200:300:"_s + join(1, 6), u"1:240:100:"_s + join(7, 11),
+                           u"1:240:200:"_s + join(12, 12)};
+        // The widest label is 13 characters; the texts after the tabs start 2 blanks past it.
+        QTest::newRow("texts after a tab line up")
+            << QStringList{u"Adı\t: Ali"_s, u"Anne-Baba Adı\t: Ayşe - Mehmet"_s, u"* Kızı"_s} << 100000
+            << QStringList{u"0:200:200:Adı"_s, u"0:350:200:: Ali"_s, u"0:200:300:Anne-Baba Adı"_s,
+                           u"0:350:300:: Ayşe - Mehmet"_s, u"0:200:400:* Kızı"_s};
+        QTest::newRow("a long text after a tab wraps in its column")
+            << QStringList{u"Adı\t"_s + all} << 100000
+            << QStringList{u"0:200:200:Adı"_s, u"0:250:200:"_s + join(1, 5), u"0:290:300:"_s + join(6, 10),
+                           u"0:290:400:"_s + join(11, 12)};
+    }
+
+    void wrapping()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, pageHeight);
+        QFETCH(QStringList, placed);
+        const QList<ReportPrinting::Placement> got = ReportPrinting::layout(lines, page(pageHeight, 1000));
+        QStringList texts;
+        for (qsizetype i = 1; i < got.size(); ++i)
+            texts << u"%1:%2:%3:%4"_s.arg(got[i].page).arg(got[i].x).arg(got[i].y).arg(got[i].text);
+        QCOMPARE(texts, placed);
+        for (const auto &p : got)
+            QVERIFY2(p.x + int(p.text.size()) * 10 <= 800, qPrintable(p.text));
     }
 
     void printsEveryPlacement()

@@ -23,12 +23,12 @@ class ResultReportTest : public QObject
     {
         const QString stars(44, u'*');
         return {stars,
-                u"Adı Soyadı       : Ahmet Yılmaz"_s,
-                u"TC Kimlik No     : 12345678901"_s,
-                u"Anne-Baba Adı : Ayşe-Mehmet"_s,
-                u"Doğum Tarihi    : 01.01.1950"_s,
-                u"Ölüm Tarihi       : 02.02.2020"_s,
-                u"Ölüm Saati        : 10:30"_s,
+                u"Adı Soyadı\t: Ahmet Yılmaz"_s,
+                u"TC Kimlik No\t: 12345678901"_s,
+                u"Anne-Baba Adı\t: Ayşe-Mehmet"_s,
+                u"Doğum Tarihi\t: 01.01.1950"_s,
+                u"Ölüm Tarihi\t: 02.02.2020"_s,
+                u"Ölüm Saati\t: 10:30"_s,
                 QString(),
                 stars,
                 QString()};

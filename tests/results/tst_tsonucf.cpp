@@ -1,16 +1,22 @@
 #include "RecordingPrinter.h"
 #include "ScriptedPrompt.h"
+#include "calc/Calculation.h"
 #include "results/QtReportPrinter.h"
 #include "results/ReportPrinting.h"
+#include "results/ResultList.h"
+#include "results/ResultReport.h"
 #include "results/TSonucF.h"
+#include "storage/Td.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include "Named.h"
 
@@ -74,6 +80,50 @@ private slots:
         QCOMPARE(w.reportLines(), lines);
     }
 
+    // The particulars' colons stand in one column, in the window and on paper.
+    void particularsColonsLineUp()
+    {
+        Td db(u"sonuc"_s);
+        ScriptedPrompt prompt;
+        Calculation calc(db, prompt);
+        const Particulars someone{u"Ali Veli"_s, u"12345678901"_s, u"Ayşe - Mehmet"_s,
+                                  u"01.01.1950"_s, u"02.02.2020"_s, u"10:30"_s};
+        const QStringList lines =
+            ResultReport::lines(calc, CaseResult{}, someone, ResultReport::Kind::Summary, u"1"_s);
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setReport(ResultReport::Kind::Summary, lines);
+        auto *memo = named<QPlainTextEdit>(&w, u"Memo1"_s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QList<int> colons;
+        for (int line = 1; line <= 6; ++line) {
+            const QTextBlock block = memo->document()->findBlockByNumber(line);
+            QVERIFY2(block.text().contains(u"\t: "_s), qPrintable(block.text()));
+            QTextCursor at(block);
+            at.setPosition(block.position() + int(block.text().indexOf(u':')));
+            const int x = memo->cursorRect(at).left();
+            // The colon stands clear of its label.
+            at.setPosition(block.position() + int(block.text().indexOf(u'\t')));
+            QVERIFY(x > memo->cursorRect(at).left());
+            colons << x;
+        }
+        QCOMPARE(colons, QList<int>(6, colons.first()));
+
+        RecordingPrinter device(3300);
+        w.setPrinterFactory([&device](QWidget *) { return std::make_unique<BorrowedPrinter>(device); });
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
+        QList<int> printed;
+        for (const RecordingPrinter::Line &l : std::as_const(device.lines)) {
+            if (l.text.startsWith(u": "_s))
+                printed << l.x;
+        }
+        QCOMPARE(printed.size(), 6);
+        QCOMPARE(printed, QList<int>(6, printed.first()));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
     void pdfPrintHasEveryLine()
     {
         QTemporaryDir dir;
@@ -91,6 +141,40 @@ private slots:
             from = at + line.size();
         }
         QVERIFY(text.count(u'\f') >= 2); // at least two pages
+    }
+
+    // Lines far wider than the page wrap at blanks; nothing is lost at the page's edge.
+    void longLinesWrapOnPaper()
+    {
+        // Each line is about 300 characters of numbered words, so their order can be checked.
+        QStringList lines;
+        QStringList words;
+        for (int l = 0; l < 40; ++l) {
+            QStringList line;
+            for (int i = 0; i < 34; ++i) {
+                words << u"söz%1x%2"_s.arg(l, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0'));
+                line << words.last();
+            }
+            lines << (l % 2 ? u"    "_s : QString()) + line.join(u' ');
+        }
+        QVERIFY(lines[0].size() >= 290);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"uzun.pdf"_s);
+        ScriptedPrompt prompt;
+        TSonucF w;
+        w.setPrompt(&prompt);
+        w.setPrinterFactory([&file](QWidget *) { return std::unique_ptr<IReportPrinter>(pdfPrinter(file)); });
+        w.setReport(ResultReport::Kind::Summary, lines);
+        QTest::mouseClick(named<QPushButton>(&w, u"Button1"_s), Qt::LeftButton);
+        QVERIFY(prompt.messages.isEmpty());
+
+        const QString text = pdfText(file);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+        QStringList printed = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        printed.removeIf([](const QString &word) { return !word.startsWith(u"söz"_s); });
+        // pdftotext reads only what lies on the page, so a cut line would lose its last words here.
+        QCOMPARE(printed, words);
+        QVERIFY(text.count(u'\f') >= 3); // the wrapped lines fill more pages than 40 lines would
     }
 
     void printButtonPrintsTheEditedText()

@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using TurkishNumber::LiraReading;
 
 // Percent, money and estate texts: exact from integers, Turkish separators, half away from zero.
 class TurkishNumberTest : public QObject
@@ -94,6 +95,50 @@ private slots:
         QFETCH(QString, digits);
         QFETCH(QString, text);
         QCOMPARE(TurkishNumber::estate(digits), text);
+    }
+
+    void readLira_data()
+    {
+        using O = LiraReading::Outcome;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<LiraReading::Outcome>("outcome");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("plain digits") << u"250000"_s << O::Lira << u"250000"_s;
+        QTest::newRow("grouped by points") << u"250.000"_s << O::Lira << u"250000"_s;
+        QTest::newRow("with TL after") << u"250.000 TL"_s << O::Lira << u"250000"_s;
+        QTest::newRow("lira sign and zero kuruş") << u"₺250.000,00"_s << O::Lira << u"250000"_s;
+        QTest::newRow("TL before, lower case") << u"tl 1.250.000"_s << O::Lira << u"1250000"_s;
+        QTest::newRow("TL glued on") << u"250.000TL"_s << O::Lira << u"250000"_s;
+        QTest::newRow("blanks around, copied from a page") << u"  250.000 TL\n"_s << O::Lira << u"250000"_s;
+        QTest::newRow("grouped by no-break blanks") << u"1\u00a0250\u00a0000 ₺"_s << O::Lira << u"1250000"_s;
+        QTest::newRow("one kuruş digit zero") << u"75,0"_s << O::Lira << u"75"_s;
+        QTest::newRow("leading zeros dropped") << u"000250"_s << O::Lira << u"250"_s;
+        QTest::newRow("nothing at all is zero") << u"0,00 TL"_s << O::Lira << u"0"_s;
+        QTest::newRow("kuruş") << u"250.000,50"_s << O::HasKurus << QString();
+        QTest::newRow("one kuruş digit") << u"₺12,5"_s << O::HasKurus << QString();
+        QTest::newRow("words") << u"iki yüz bin"_s << O::NotAnAmount << QString();
+        QTest::newRow("empty") << QString() << O::NotAnAmount << QString();
+        QTest::newRow("currency alone") << u"TL"_s << O::NotAnAmount << QString();
+        QTest::newRow("English grouping") << u"250,000.00"_s << O::NotAnAmount << QString();
+        QTest::newRow("group of two") << u"250.00"_s << O::NotAnAmount << QString();
+        QTest::newRow("first group of four") << u"2500.000"_s << O::NotAnAmount << QString();
+        QTest::newRow("English fraction") << u"0.250"_s << O::NotAnAmount << QString();
+        QTest::newRow("trailing point") << u"250."_s << O::NotAnAmount << QString();
+        QTest::newRow("three kuruş digits") << u"250,000"_s << O::NotAnAmount << QString();
+        QTest::newRow("mixed separators") << u"1.250 000"_s << O::NotAnAmount << QString();
+        QTest::newRow("negative") << u"-250"_s << O::NotAnAmount << QString();
+        QTest::newRow("two currencies") << u"₺250 TL"_s << O::NotAnAmount << QString();
+        QTest::newRow("other currency") << u"250 USD"_s << O::NotAnAmount << QString();
+    }
+
+    void readLira()
+    {
+        QFETCH(QString, text);
+        QFETCH(LiraReading::Outcome, outcome);
+        QFETCH(QString, digits);
+        const LiraReading reading = TurkishNumber::readLira(text);
+        QCOMPARE(reading.outcome, outcome);
+        QCOMPARE(reading.digits, digits);
     }
 
     void textThatIsNoNumberIsRefused()

@@ -424,6 +424,19 @@ private slots:
         QCOMPARE(addHeir(d, 16), 1); // the database file itself was deleted and made again
     }
 
+    void turkishVerseShowsSingleApostrophes()
+    {
+        TempDataFolder tmp;
+        ScriptedPrompt prompt;
+        Td d(u"ap11"_s);
+        CaseSession session(d, prompt);
+        TAnaF w(session, prompt);
+        w.show();
+        const QString verse = mainControl<QLabel>(&w, u"Label8"_s)->text();
+        QVERIFY2(verse.startsWith(u"İşte bu (hükümler) Allah'ın koyduğu sınırlarıdır."_s), qPrintable(verse));
+        QVERIFY(!verse.contains(u"''"_s));
+    }
+
     void updateNoteAndGlossary()
     {
         TempDataFolder tmp;

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QString>
 
-// A print device that keeps every call instead of printing, and fails on request.
+// A print device that keeps every call instead of printing, and fails on request. Its font is
+// fixed-pitch: every character is charWidth units wide.
 class RecordingPrinter : public IReportPrinter
 {
 public:
@@ -17,9 +18,13 @@ public:
         QString text;
     };
 
-    explicit RecordingPrinter(int height = 100000) : m_height(height) {}
+    static constexpr int charWidth = 10;
+
+    explicit RecordingPrinter(int height = 100000, int width = 100000) : m_height(height), m_width(width) {}
 
     int pageHeight() const override { return m_height; }
+    int pageWidth() const override { return m_width; }
+    int textWidth(const QString &text) const override { return int(text.size()) * charWidth; }
     bool beginPage() override
     {
         if (failOnPage == pages) {
@@ -47,6 +52,7 @@ public:
 
 private:
     int m_height;
+    int m_width;
     QString m_error;
 };
 
@@ -56,6 +62,8 @@ class BorrowedPrinter : public IReportPrinter
 public:
     explicit BorrowedPrinter(IReportPrinter &target) : m_target(target) {}
     int pageHeight() const override { return m_target.pageHeight(); }
+    int pageWidth() const override { return m_target.pageWidth(); }
+    int textWidth(const QString &text) const override { return m_target.textWidth(text); }
     bool beginPage() override { return m_target.beginPage(); }
     void drawLine(int x, int y, const QString &text) override { m_target.drawLine(x, y, text); }
     bool end() override { return m_target.end(); }

@@ -112,6 +112,46 @@ private slots:
         QCOMPARE(opener.opened, QList<QUrl>{Addresses::lessonAddress(lesson - 1)});
     }
 
+    // Each example is one block: its table, note and "Çözüm" inside its own box, the boxes apart
+    // from each other, and together they fill the window's height down to the "Video İzle" row.
+    void examplesReadAsBlocks_data()
+    {
+        windows_data();
+    }
+    void examplesReadAsBlocks()
+    {
+        QFETCH(WindowFactory, factory);
+        std::unique_ptr<TeachingWindow> w(factory());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const TeachingWindowText *text = TeachingExamples::find(w->objectName());
+        const auto onWindow = [&w](const QWidget *c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+        QList<QRect> boxes;
+        for (int i = 0; i < text->examples.size(); ++i) {
+            auto *box = w->findChild<QWidget *>(u"example%1"_s.arg(i + 1));
+            QVERIFY(box);
+            const QRect area = onWindow(box);
+            // Everything of the example, texts measured where they are drawn, stands inside its box.
+            QList<const QWidget *> parts;
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                const QRect r = onWindow(label);
+                const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+                const int left = label->alignment() & Qt::AlignRight ? r.right() - textWidth : r.left();
+                QVERIFY2(area.contains(QRect(left, r.top(), textWidth, r.height())), qPrintable(label->text()));
+            }
+            QPushButton *solution = w->findChild<QPushButton *>(u"Button%1"_s.arg(i + 4));
+            QVERIFY(box->isAncestorOf(solution));
+            QVERIFY(area.contains(onWindow(solution)));
+            // Down to just above the "Video İzle" row.
+            QVERIFY2(area.bottom() >= onWindow(w->Button1).top() - 20,
+                     qPrintable(u"example %1 ends at %2"_s.arg(i + 1).arg(area.bottom())));
+            boxes << area;
+        }
+        // Neighbouring blocks keep a clear gap, so no share reads on into the next table.
+        for (int i = 1; i < boxes.size(); ++i)
+            QVERIFY(boxes[i].left() - boxes[i - 1].right() >= 8);
+    }
+
     void escapeClosesFromAnywhere_data()
     {
         windows_data();
