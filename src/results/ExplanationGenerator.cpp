@@ -1,6 +1,7 @@
 #include "ExplanationGenerator.h"
 
 #include "HeirTableSnapshot.h"
+#include "ReasonSentences.h"
 #include "calc/Calculation.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,10 @@ QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
         block6NoKindredShare();
     if (m_row.Hisse_ZE > 0)
         block7KindredShare();
+    // Where the catalogue has nothing to say about an eligible heir, say why it receives what it
+    // receives; a catalogue sentence, where there is one, stays alone.
+    if (m_lines.isEmpty())
+        m_lines << ReasonSentences(*m_snapshot, m_row, m_calc).lines();
     SonMesaj();
     return m_lines;
 }

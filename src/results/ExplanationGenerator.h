@@ -13,7 +13,8 @@ class HeirTableSnapshot;
 
 // Explains one heir's share in Turkish: the impediment, then the seven blocks (no share,
 // fixed share, residuary, no residuary, radd, no distant-kindred share, distant-kindred share)
-// and the closing total. It only reads: the heir's row, counts of the
+// and the closing total. Where the sentence catalogue gives an eligible heir no reason, the
+// reason sentences fill in before the closing lines. It only reads: the heir's row, counts of the
 // other rows, the method and the notes the last calculation left. Rows and counts come from one
 // snapshot of the table shared by every heir of the same result; the counts leave the shared ID
 // and Sayi behind as the counting routines would.

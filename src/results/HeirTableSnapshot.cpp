@@ -48,6 +48,7 @@ HeirTableSnapshot HeirTableSnapshot::read(Td &db)
         if (r.Tipi != 4)
             ++s.m_classesWithoutSpouses[r.Turu];
         ++s.m_eligible;
+        s.m_withFixed += r.Hisse_EF > 0 ? 1 : 0;
     }
     t.close();
     return s;

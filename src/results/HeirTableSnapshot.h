@@ -44,6 +44,8 @@ public:
     // Eligible rows with Turu below the bound, with or without the spouses.
     qint64 belowTuru(qint64 bound, bool withSpouses) const;
     qint64 eligible() const { return m_eligible; }
+    // Eligible heirs who hold a fixed share.
+    qint64 withFixedShare() const { return m_withFixed; }
     const KindTally &tally(qint64 kind) const;
 
 private:
@@ -54,4 +56,5 @@ private:
     QHash<qint64, qint64> m_classes;
     QHash<qint64, qint64> m_classesWithoutSpouses;
     qint64 m_eligible = 0;
+    qint64 m_withFixed = 0;
 };
