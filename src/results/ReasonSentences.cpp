@@ -517,8 +517,8 @@ QStringList ReasonSentences::kindredBarredByFirstList() const
         return {};
     const HeirTableSnapshot::KindTally &t = m_table.tally(chosen);
     const bool residuary = t.withResiduary > 0 || (t.withFixed == 0 && position < firstListResiduaries);
-    return {u"- "_s + (residuary ? u"ASABEden "_s : u"Eshab-ı Varzunden "_s) + name(chosen) +
-            u" olduğu için Zevil erhama hisse düşmez."_s};
+    const QString role = residuary ? u"ASABEden "_s : u"Eshab-ı Varzunden "_s;
+    return {u"- "_s + role + name(chosen) + u" olduğu için Zevil erhama hisse düşmez."_s};
 }
 
 QStringList ReasonSentences::siblingsChildrenWithoutShare() const
