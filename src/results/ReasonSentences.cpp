@@ -68,12 +68,14 @@ const QHash<qint64, QList<Barrer>> &barrers()
         kind(10), kind(12), {Bar::FullSisterResiduary}, {Bar::ConsanguineSisterResiduary}};
     static const QHash<qint64, QList<Barrer>> table{
         {12, {{Bar::FullSisterResiduary}}},
+        // The consanguine sister's rule tests the grandfather, the father, the descendants (of whom
+        // only the males bar her; the females make her a residuary), then the full brother.
         {13,
-         {kind(16),
+         {kind(1),
+          kind(6),
+          kind(16),
           kind(17),
           kind(18),
-          kind(6),
-          kind(1),
           kind(10),
           {Bar::FullSisterResiduary},
           {Bar::SonsSonsDaughterOnly},
@@ -324,7 +326,7 @@ QStringList ReasonSentences::barred() const
         switch (b.test) {
         case Bar::Kind:
             // A barred heir bars nobody; a residuary left with nothing still stands before the others.
-            if (present(b.kind) && (m_table.tally(b.kind).withShare > 0 || nothingWasLeft()))
+            if (present(b.kind) && (m_table.tally(b.kind).withShare > 0 || (nothingWasLeft() && residuaryKind(b.kind))))
                 clause = name(b.kind) + u" olduğu için"_s;
             break;
         case Bar::FullSisterResiduary:

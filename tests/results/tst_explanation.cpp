@@ -501,6 +501,9 @@ private slots:
             {u"- Oğlu olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
         row("consanguine sister beside the father", u"13 6"_s, 0,
             {u"- Babası olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        // Her rule tests the father before the descendants.
+        row("consanguine sister beside a son and the father", u"13 16 6"_s, 0,
+            {u"- Babası olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
         row("consanguine sister beside a full brother", u"13 10"_s, 0,
             {u"- (AB) Erkek Kardeşi olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
         // Daughter 1/2; the full sister takes the other half as a residuary beside her.
