@@ -1,6 +1,7 @@
 #include "calc/Calculation.h"
 #include "case/HeirRows.h"
 #include "case/IUserPrompt.h"
+#include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
 #include "storage/Td.h"
 
@@ -114,6 +115,54 @@ void fourThousandDistantKindred(benchmark::State &s)
     recompute(s, Storage::File, {{30, 1000}, {31, 1000}, {32, 1000}, {33, 1000}});
 }
 
+// A whole result with every heir's explanation, as the report with explanations and
+// `varzun-hesap --aciklama` produce it: the calculation, the list, then one explanation per line.
+void recomputeAndExplain(benchmark::State &state, std::initializer_list<Family> family,
+                         Calculation::KindredMethod method)
+{
+    static int opened = 0;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"Varzun4.mdb"_s);
+    Td data(u"bench-explain-"_s + QString::number(++opened));
+    data.createDatabaseFile(file);
+    data.openConnection(file);
+    int heirs = 0;
+    for (const Family &f : family) {
+        for (int i = 0; i < f.count; ++i)
+            HeirRows::append(data, f.kind);
+        heirs += f.count;
+    }
+    SilentPrompt silent;
+    Calculation calculation(data, silent);
+    calculation.method = method;
+    for (auto _ : state) {
+        calculation.HisseleriYaz();
+        const ResultTable list = ResultList::table(ListeAl_Turkce(calculation, u"250000"_s, false));
+        qsizetype explained = 0;
+        for (qsizetype line = 0; line + 1 < list.lines.size(); ++line)
+            explained += AciklamaTurkce(calculation, list.lines[line].value(0).toLongLong(), u"1"_s)->size();
+        benchmark::DoNotOptimize(explained);
+    }
+    state.counters["heirs"] = heirs;
+}
+
+// Wife, father, mother, three sons, two daughters, each explained.
+void typicalExplained(benchmark::State &s)
+{
+    recomputeAndExplain(s, {{5, 1}, {6, 1}, {7, 1}, {16, 3}, {14, 2}}, Calculation::KindredMethod::Muhammed);
+}
+// 4,000 distant kindred of four kinds, each explained: the daughter's children share, the son's
+// daughter's children are kept out by them.
+void kindred4000Explained(benchmark::State &s)
+{
+    recomputeAndExplain(s, {{30, 1000}, {31, 1000}, {32, 1000}, {33, 1000}}, Calculation::KindredMethod::Muhammed);
+}
+// 4,000 uncles and aunts of both sides, each explained by the fourth class's share-out.
+void unclesAndAunts4000Explained(benchmark::State &s)
+{
+    recomputeAndExplain(s, {{70, 1000}, {73, 1000}, {74, 1000}, {77, 1000}}, Calculation::KindredMethod::EbuYusuf);
+}
+
 } // namespace
 
 BENCHMARK(smallFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -122,6 +171,9 @@ BENCHMARK(largeFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggr
 BENCHMARK(smallMemory)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(cousinsMuhammedFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(cousinsEbuYusufFile)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(typicalExplained)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(kindred4000Explained)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(unclesAndAunts4000Explained)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(sonsAndDaughtersSeries)
     ->Unit(benchmark::kMillisecond)

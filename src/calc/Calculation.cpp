@@ -8,6 +8,7 @@
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
+#include <atomic>
 #include <limits>
 #include <numeric>
 
@@ -224,6 +225,8 @@ void Calculation::OBEB_Reddiye()
 
 void Calculation::HisseleriYaz()
 {
+    static std::atomic<quint64> lastRun{0};
+    m_runStamp = ++lastRun;
     try {
         TransactionGuard guard(m_db);
         runSteps();

@@ -36,6 +36,11 @@ public:
     // notes and rethrows the VarzunError. The caller rebuilds the result list afterwards.
     void HisseleriYaz();
 
+    // Tells the result of one run from that of every other run in this process (0 before the
+    // first), so a reader may keep what it derives from the rows for as long as they stay as the
+    // run left them.
+    quint64 runStamp() const { return m_runStamp; }
+
     void SAYI_Muris();
     void SAYI_Tipi();
     void EF_TOPLAM();
@@ -85,4 +90,5 @@ private:
 
     Td &m_db;
     IUserPrompt &m_prompt;
+    quint64 m_runStamp = 0;
 };

@@ -229,7 +229,7 @@ void ExplanationGenerator::block2FixedShare()
     case 5: {
         // Only heirs who may inherit count as someone beside the spouse: a non-Muslim relative
         // leaves the spouse the whole estate, and the sentence must say so.
-        const bool alone = countWhere(u"Tipi<>4"_s) == 0;
+        const bool alone = eligibleOtherThanSpouses() == 0;
         const bool children = !alone && G(14) != 0;
         if (m_row.MurisID == 4) {
             if (alone)
@@ -264,7 +264,7 @@ void ExplanationGenerator::block2FixedShare()
             write(u"- Annesi, çoçuk ve 1 den fazla kardeş olmadığında, Baba ve Eş varsa, Eşin hissesinden kalanın "
                   u"1/3 ünü alır."_s);
             write(u"  Bu işleme SULUSUL BAKİY denir. Buradaki hissesi "_s + EF());
-        } else if (G(14) == 0 && countWhere(u"Tipi BETWEEN 8 AND 13"_s) <= 1) {
+        } else if (G(14) == 0 && eligibleSiblings() <= 1) {
             // Siblings who may not inherit do not reduce the mother to one sixth.
             write(u"- Annesi, çoçuk ve 1 den fazla kardeş olmadığında Eshab-ı Varzunden 1/3 hisse alır. Buradaki "
                   u"hissesi "_s +

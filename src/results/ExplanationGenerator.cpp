@@ -1,17 +1,19 @@
 #include "ExplanationGenerator.h"
 
+#include "HeirTableSnapshot.h"
+#include "ReasonSentences.h"
 #include "calc/Calculation.h"
-#include "storage/Td.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString eligible = u" AND Musluman=1 AND EvAl=0 AND OlumSebep=0"_s;
-
-} // namespace
-
 ExplanationGenerator::ExplanationGenerator(Calculation &calc) : m_calc(calc) {}
+
+const HeirTableSnapshot &ExplanationGenerator::snapshot()
+{
+    if (!m_snapshot)
+        m_snapshot = HeirTableSnapshot::current(m_calc);
+    return *m_snapshot;
+}
 
 QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
 {
@@ -21,17 +23,12 @@ QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
     if (m_calc.ID == 0)
         return m_lines;
 
-    DbQuery &q = m_calc.db().HisseT;
-    q.close();
-    q.setSql(u"SELECT * FROM Hisse WHERE ID="_s + QString::number(m_calc.ID));
-    q.open();
-    if (q.eof()) {
-        // A line whose row was deleted meanwhile: nothing to explain.
-        q.close();
-        return m_lines;
-    }
-    m_row = HisseRow::read(q);
-    q.close();
+    // The table as it stands now: the same snapshot for every heir until something is written.
+    m_snapshot = HeirTableSnapshot::current(m_calc);
+    const HisseRow *row = m_snapshot->row(m_calc.ID);
+    if (!row)
+        return m_lines; // a line whose row was deleted meanwhile: nothing to explain
+    m_row = *row;
 
     // The blocks are independent and run in this order; an heir barred by an impediment gets
     // only its impediment sentence, since the kinship reasons of blocks 1, 4 and 6 would name
@@ -51,6 +48,10 @@ QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
         block6NoKindredShare();
     if (m_row.Hisse_ZE > 0)
         block7KindredShare();
+    // Where the catalogue has nothing to say about an eligible heir, say why it receives what it
+    // receives; a catalogue sentence, where there is one, stays alone.
+    if (m_lines.isEmpty())
+        m_lines << ReasonSentences(*m_snapshot, m_row, m_calc).lines();
     SonMesaj();
     return m_lines;
 }
@@ -96,35 +97,25 @@ void ExplanationGenerator::SonMesaj()
 
 void ExplanationGenerator::SAYI_Turu()
 {
-    DbQuery &q = m_calc.db().islemT;
-    q.close();
-    q.setSql(u"SELECT * FROM Hisse WHERE Turu<"_s + QString::number(m_calc.ID) + eligible);
-    q.open();
-    m_calc.Sayi = q.recordCount();
-    q.close();
+    m_calc.Sayi = snapshot().belowTuru(m_calc.ID, true);
 }
 
 void ExplanationGenerator::SAYI_Turu_ESSIZ()
 {
-    DbQuery &q = m_calc.db().islemT;
-    q.close();
-    q.setSql(u"SELECT * FROM Hisse WHERE Turu<"_s + QString::number(m_calc.ID) + u" AND Tipi<>4"_s + eligible);
-    q.open();
-    m_calc.Sayi = q.recordCount();
-    q.close();
+    m_calc.Sayi = snapshot().belowTuru(m_calc.ID, false);
 }
 
 qint64 ExplanationGenerator::N(qint64 murisId)
 {
     m_calc.ID = murisId;
-    m_calc.SAYI_Muris();
+    m_calc.Sayi = snapshot().N(murisId);
     return m_calc.Sayi;
 }
 
 qint64 ExplanationGenerator::G(qint64 tipi)
 {
     m_calc.ID = tipi;
-    m_calc.SAYI_Tipi();
+    m_calc.Sayi = snapshot().G(tipi);
     return m_calc.Sayi;
 }
 
@@ -142,15 +133,14 @@ qint64 ExplanationGenerator::Fessiz()
     return m_calc.Sayi;
 }
 
-qint64 ExplanationGenerator::countWhere(const QString &condition)
+qint64 ExplanationGenerator::eligibleOtherThanSpouses() const
 {
-    DbQuery &q = m_calc.db().islemT;
-    q.close();
-    q.setSql(u"SELECT * FROM Hisse WHERE "_s + condition + eligible);
-    q.open();
-    const qint64 n = q.recordCount();
-    q.close();
-    return n;
+    return m_snapshot->eligible() - m_snapshot->G(4);
+}
+
+qint64 ExplanationGenerator::eligibleSiblings() const
+{
+    return m_snapshot->groupsBetween(8, 13);
 }
 
 qint64 ExplanationGenerator::T1g()

@@ -5,14 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Calculation;
+class HeirTableSnapshot;
 
 // Explains one heir's share in Turkish: the impediment, then the seven blocks (no share,
 // fixed share, residuary, no residuary, radd, no distant-kindred share, distant-kindred share)
-// and the closing total. It only reads: the heir's row, counts of the other rows, the method
-// and the notes the last calculation left. The counts leave the shared ID and Sayi behind.
+// and the closing total. Where the sentence catalogue gives an eligible heir no reason, the
+// reason sentences fill in before the closing lines. It only reads: the heir's row, counts of the
+// other rows, the method and the notes the last calculation left. Rows and counts come from one
+// snapshot of the table shared by every heir of the same result; the counts leave the shared ID
+// and Sayi behind as the counting routines would.
 class ExplanationGenerator
 {
 public:
@@ -44,8 +49,10 @@ private:
     qint64 G(qint64 tipi);
     qint64 F();
     qint64 Fessiz();
-    // Rows of the eligible heirs matching a fixed condition (the spouse and mother checks).
-    qint64 countWhere(const QString &condition);
+    // Eligible heirs other than the spouses (is the spouse alone?), and eligible siblings of the
+    // three groups (the mother's third or sixth).
+    qint64 eligibleOtherThanSpouses() const;
+    qint64 eligibleSiblings() const;
     qint64 T1g();
     qint64 T1n();
     qint64 T2g();
@@ -61,8 +68,10 @@ private:
     QString ZE() const { return share(m_row.Hisse_ZE); }
     bool barred() const;
     void write(const QString &line) { m_lines << line; }
+    const HeirTableSnapshot &snapshot();
 
     Calculation &m_calc;
+    std::shared_ptr<const HeirTableSnapshot> m_snapshot;
     HisseRow m_row;
     QStringList m_lines;
 };

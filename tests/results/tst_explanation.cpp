@@ -239,7 +239,6 @@ private slots:
             {u"- Babası, Dedesi, Oğulu, Oğlunun Oğlu, Kızı ve Oğlunun Kızı ile Mahcub olur ve hisse alamaz."_s});
         row("full sister beside the father", u"11 6"_s, 0,
             {u"- Babası, Dedesi, Oğulu, Oğlunun Oğlu ile Mahcub olur ve hisse alamaz."_s});
-        row("full brother alone", u"10"_s, 0, {u"- Toplam Hissesi Asabeden :1/1 = 1/1"_s});
     }
 
     void descendantsAndSiblings() { check(); }
@@ -249,13 +248,21 @@ private slots:
     {
         addColumns();
         row("full brother, Hicariye applied", u"4 7 8 8 10"_s, 4,
-            {u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s}, u"M"_s,
-            1);
+            {u"- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir "
+             u"kardeşlerin hissesini hepsi eşit paylaşırlar. Buradaki hissesi 2/18"_s,
+             u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s},
+            u"M"_s, 1);
         row("uterine brother, Hicariye applied", u"4 7 8 8 10"_s, 2,
             {u"- Ana bir kardeşler, HACERİYE/HİMARİYE e işleminde Kardeşlerle eşit hisse alır.2/18"_s,
              u"- Toplam Hissesi Asabeden :2/18 = 2/18"_s, u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s},
             u"M"_s, 1);
-        row("full brother, Hicariye refused", u"4 7 8 8 10"_s, 4, {}, u"M"_s, 0);
+        // Husband 1/2, mother 1/6 and the uterine third use the whole estate.
+        row("full brother, Hicariye refused", u"4 7 8 8 10"_s, 4,
+            {u"- (AB) Erkek Kardeşi ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse "
+             u"kalmamıştır."_s,
+             u"- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak "
+             u"edilmemiştir."_s},
+            u"M"_s, 0);
         row("uterine brother, Hicariye refused", u"4 7 8 8 10"_s, 2,
             {u"- Ana bir kardeşler 1 kişiden fazla ise Eshab-ı Varzunden toplam 1/3 hisse alırlar. Buradaki "
              u"hissesi 1/6"_s,
@@ -348,8 +355,10 @@ private slots:
             {u"- 1.Grup varken 3.grupa hisse düşmez."_s});
         row("uterine brother's son beside a daughter's son, Ebu Yusuf", u"60 30"_s, 0,
             {u"- Zevil Erhamda 1.Grup varken 3.grupa hisse düşmez."_s}, u"Y"_s);
-        // Ebu Yusuf's test counts the first kinds of the nearer groups only.
-        row("uterine brother's son beside a daughter's daughter, Ebu Yusuf", u"60 31"_s, 0, {}, u"Y"_s);
+        // Ebu Yusuf's catalogue test counts the first kinds of the nearer groups only; the class
+        // that inherits is named instead.
+        row("uterine brother's son beside a daughter's daughter, Ebu Yusuf", u"60 31"_s, 0,
+            {u"- Zevil Erhamda 1.gruptan Kızın Kızı varken 3.gruba hisse düşmez."_s}, u"Y"_s);
         row("uterine brother's son beside a mother's father's father, Muhammed", u"60 52"_s, 0,
             {u"- 2.Grup varken 3.grupa hisse düşmez."_s});
         row("uterine brother's son beside a full brother's daughter, Ebu Yusuf", u"60 64"_s, 0,
@@ -478,12 +487,224 @@ private slots:
              u"- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. "
              u"Burada 4/9 hisse alır."_s,
              u"- Toplam Hissesi Reddiyeden :2/9 + Zevil Erhamdan :4/9 = 6/9"_s});
-        row("uterine paternal uncle with a share: closing lines only", u"70 73"_s, 0,
-            {u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
-        row("uterine paternal uncle beside a full paternal aunt, Muhammed", u"70 71"_s, 0, {});
     }
 
     void kindredShares() { check(); }
+
+    // First-list heirs the sentence catalogue leaves without a reason: the heir that bars them,
+    // named by kind; residuaries with a share; residuaries for whom the fixed shares left nothing;
+    // the son's son's daughter's fixed share.
+    void reasonsFirstList_data()
+    {
+        addColumns();
+        row("consanguine sister beside a son", u"13 16"_s, 0,
+            {u"- Oğlu olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        row("consanguine sister beside the father", u"13 6"_s, 0,
+            {u"- Babası olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        // Her rule tests the father before the descendants.
+        row("consanguine sister beside a son and the father", u"13 16 6"_s, 0,
+            {u"- Babası olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        row("consanguine sister beside a full brother", u"13 10"_s, 0,
+            {u"- (AB) Erkek Kardeşi olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        // Daughter 1/2; the full sister takes the other half as a residuary beside her.
+        row("consanguine sister beside a daughter and a full sister", u"14 11 13"_s, 2,
+            {u"- (AB) Kız Kardeşi, Kızı ile ASABE olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        row("consanguine sister beside two full sisters", u"11 11 13"_s, 2,
+            {u"- (AB) Kız Kardeşleri 1 den fazla olduğu için (B) Kız Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        row("consanguine brother beside a daughter and a full sister", u"14 11 12"_s, 2,
+            {u"- (AB) Kız Kardeşi, Kızı ile ASABE olduğu için (B) Erkek Kardeşi, Mahcub olur ve hisse alamaz."_s});
+        row("son's son's daughter beside a son", u"16 19"_s, 1,
+            {u"- Oğlu olduğu için Oğlunun Oğlunun Kızı, Mahcub olur ve hisse alamaz."_s});
+        row("son's son's daughter beside two daughters", u"14 14 19"_s, 2,
+            {u"- Kızları 1 den fazla olduğu için Oğlunun Oğlunun Kızı, Mahcub olur ve hisse alamaz."_s});
+        row("son's son's daughter beside two son's daughters", u"15 15 19"_s, 2,
+            {u"- Oğlunun Kızları 1 den fazla olduğu için Oğlunun Oğlunun Kızı, Mahcub olur ve hisse alamaz."_s});
+        // Daughter 1/2 and son's daughter 1/6 complete the two thirds.
+        row("son's son's daughter beside a daughter and a son's daughter", u"14 15 19"_s, 2,
+            {u"- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için Oğlunun Oğlunun Kızı, Mahcub olur "
+             u"ve hisse alamaz."_s});
+        row("full brother's son beside a full brother", u"10 24"_s, 1,
+            {u"- (AB) Erkek Kardeşi olduğu için (AB) Erkek Kardeşinin Oğlu, Mahcub olur ve hisse alamaz."_s});
+        row("consanguine brother's son beside a consanguine brother", u"12 25"_s, 1,
+            {u"- (B) Erkek Kardeşi olduğu için (B) Erkek Kardeşinin Oğlu, Mahcub olur ve hisse alamaz."_s});
+        // Son's daughter 1/2; the consanguine sister takes the rest beside her.
+        row("full paternal uncle beside a son's daughter and a consanguine sister", u"15 13 20"_s, 2,
+            {u"- (B) Kız Kardeşi, Oğlunun Kızı ile ASABE olduğu için (AB) Amcası, Mahcub olur ve hisse alamaz."_s});
+        row("full paternal uncle's son beside a daughter and a full sister", u"14 11 22"_s, 2,
+            {u"- (AB) Kız Kardeşi, Kızı ile ASABE olduğu için (AB) Amcaoğlu, Mahcub olur ve hisse alamaz."_s});
+
+        // Full sister 1/2; the consanguine brother and sister share the other half 2:1.
+        row("consanguine brother beside a full sister and his sister", u"11 12 13"_s, 1,
+            {u"- (B) Erkek Kardeşi, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan "
+             u"hisseyi (B) Kız Kardeşi ile 2 li 1 li paylaşırlar."_s,
+             u"  Buradaki 1 (B) Erkek Kardeşin hissesi 2/6"_s, u"- Toplam Hissesi Asabeden :2/6 = 2/6"_s});
+        row("full brother alone", u"10"_s, 0,
+            {u"- (AB) Erkek Kardeşi, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır."_s,
+             u"  Buradaki hissesi 1/1"_s, u"- Toplam Hissesi Asabeden :1/1 = 1/1"_s});
+        // Wife 1/4; brother and sister share 3/4 2:1.
+        row("full brother beside a wife and his sister", u"5 10 11"_s, 1,
+            {u"- (AB) Erkek Kardeşi, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan "
+             u"hisseyi (AB) Kız Kardeşi ile 2 li 1 li paylaşırlar."_s,
+             u"  Buradaki 1 (AB) Erkek Kardeşin hissesi 2/4"_s, u"- Toplam Hissesi Asabeden :2/4 = 2/4"_s});
+        // Wife 1/4 = 2/8; the two uncles 3/8 each.
+        row("two full paternal uncles beside a wife", u"5 20 20"_s, 1,
+            {u"- (AB) Amcası, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi "
+             u"aralarında eşit paylaşırlar."_s,
+             u"  Buradaki 1 (AB) Amcanın hissesi 3/8"_s, u"- Toplam Hissesi Asabeden :3/8 = 3/8"_s});
+
+        // Husband 1/2 and full sister 1/2.
+        row("consanguine brother when husband and full sister take all", u"4 11 12"_s, 2,
+            {u"- (B) Erkek Kardeşi ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse "
+             u"kalmamıştır."_s});
+        // Husband 3/12, mother 2/12, daughters 8/12: 13/12, raised to 13.
+        row("son's son's son in 'awl", u"4 7 14 14 18"_s, 4,
+            {u"- Oğlunun Oğlunun Oğlu ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse "
+             u"kalmamıştır."_s});
+        row("son's son's daughter beside her brother in 'awl", u"4 7 14 14 18 19"_s, 5,
+            {u"- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı "
+             u"için (AVLİYE) ASABEye hisse kalmamıştır."_s});
+        row("consanguine sister beside daughters in 'awl", u"4 7 14 14 13"_s, 4,
+            {u"- (B) Kız Kardeşi, Kızı ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye "
+             u"hisse kalmamıştır."_s});
+
+        // Daughter 1/2, son's son's daughter 1/6; the remaining 1/3 returned 3:1 (over 12: 6+3, 2+1).
+        row("son's son's daughter beside one daughter, with radd", u"14 19"_s, 1,
+            {u"- 1 tane Kızı olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 "
+             u"hisse alır."_s,
+             u"  Buradaki hissesi 2/12"_s,
+             u"- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki hissesi "
+             u"1/12"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :2/12 + Reddiyeden :1/12 = 3/12"_s});
+        // Husband 1/4 = 6/24; the two take 2/3 = 16/24 and the remaining 2/24 by radd.
+        row("two son's son's daughters beside the husband", u"4 19 19"_s, 1,
+            {u"- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 "
+             u"hisse alırlar."_s,
+             u"  Buradaki 1 Oğlun Oğlunun Kızının hissesi 8/24"_s,
+             u"- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Oğlun "
+             u"Oğlunun Kızının hissesi 1/24"_s,
+             u"- Toplam Hissesi Eshab-ı Varzunden :8/24 + Reddiyeden :1/24 = 9/24"_s});
+    }
+
+    void reasonsFirstList() { check(); }
+
+    // Distant kindred the catalogue leaves without a reason: the first-list heir or the nearer
+    // class or rank that keeps them out, and the fourth class (uncles, aunts, their children)
+    // receiving or not, under both methods.
+    void reasonsKindred_data()
+    {
+        addColumns();
+        // Wife and mother: the mother takes the return, so the distant kindred get nothing.
+        row("mother's mother's father beside a wife and the mother", u"5 7 54"_s, 2,
+            {u"- Eshab-ı Varzunden Annesi olduğu için Zevil erhama hisse düşmez."_s});
+        row("uterine brother's son beside a wife and a consanguine paternal uncle", u"5 21 60"_s, 2,
+            {u"- ASABEden (B) Amcası olduğu için Zevil erhama hisse düşmez."_s});
+        row("mother's father's father beside a wife and the mother's father", u"5 50 52"_s, 2,
+            {u"- Zevil Erhamda aynı grupta daha yakın olan Dedesi (Anasının Babası) varken hisse düşmez."_s});
+        row("uterine paternal uncle beside a daughter's son", u"70 30"_s, 0,
+            {u"- Zevil Erhamda 1.gruptan Kızın Oğlu varken 4.gruba hisse düşmez."_s});
+        // Two full sisters' sons take 2/3 as their mothers would, and the rest by return.
+        row("consanguine sister's son beside two full sister's sons, Muhammed", u"68 65 65"_s, 0,
+            {u"- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için (B) Kız Kardeşinin Oğlu, "
+             u"Mahcub olur ve hisse alamaz."_s});
+        // Husband 1/2 and the full sister's son 1/2 leave nothing for the residuary line.
+        row("consanguine brother's daughter when husband and full sister's son take all, Muhammed", u"4 65 67"_s, 2,
+            {u"- İmam Muhammede göre (B) Erkek Kardeşinin Kızı kalanı ASABE olarak alır; Eşin ve Zevil erhamın "
+             u"hisseleri mirasın tümünü aldığı için hisse kalmamıştır."_s});
+
+        // Uncles and aunts. Father's side class A: uncle 2 parts, aunt 1.
+        row("uterine paternal uncle beside a uterine paternal aunt, Muhammed", u"70 73"_s, 0,
+            {u"- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, "
+             u"dayı ve teyzelere kalır."_s,
+             u"- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan (A) amca ve halalar hisse alır."_s,
+             u"  Erkeklere 2 Kızlara 1 verilir. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s});
+        row("uterine paternal uncle beside a full paternal aunt, Muhammed", u"70 71"_s, 0,
+            {u"- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan (AB) Halası olduğu için (A) Amcası, "
+             u"Mahcub olur ve hisse alamaz."_s});
+        row("uterine paternal uncle beside a full paternal aunt, Ebu Yusuf", u"70 71"_s, 0,
+            {u"- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, "
+             u"dayı ve teyzelere kalır."_s,
+             u"- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar "
+             u"hisse alır."_s,
+             u"  Erkeklere 2 Kızlara 1 verilir. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+        row("uterine paternal aunt beside a full paternal aunt and an uncle, Ebu Yusuf", u"70 71 73"_s, 2,
+            {u"- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan (AB) Halası olduğu için (A) Halası, "
+             u"Mahcub olur ve hisse alamaz."_s},
+            u"Y"_s);
+        // Father's side 2/3 (uncle 4/9, aunt 2/9), mother's side 1/3 (maternal uncle 2/9, aunt 1/9).
+        row("full maternal uncle with both sides present, Muhammed", u"70 73 74 77"_s, 2,
+            {u"- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, "
+             u"dayı ve teyzelere kalır."_s,
+             u"- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyzeler) 1/3 "
+             u"ünü alır."_s,
+             u"- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan (AB) dayı ve teyzeler hisse alır."_s,
+             u"  Erkeklere 2 Kızlara 1 verilir. Buradaki Hissesi : 2/9"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/9 = 2/9"_s});
+        row("consanguine maternal uncle beside a full maternal aunt, Muhammed", u"75 77"_s, 0,
+            {u"- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan (AB) Teyzesi olduğu için (B) Dayısı, "
+             u"Mahcub olur ve hisse alamaz."_s});
+        row("consanguine maternal uncle beside a full maternal aunt, Ebu Yusuf", u"75 77"_s, 0,
+            {u"- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, "
+             u"dayı ve teyzelere kalır."_s,
+             u"- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar "
+             u"hisse alır."_s,
+             u"  Erkeklere 2 Kızlara 1 verilir. Buradaki Hissesi : 2/3"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/3 = 2/3"_s},
+            u"Y"_s);
+
+        // Paternal uncles' daughters.
+        row("full paternal uncle's daughter alone", u"102"_s, 0,
+            {u"- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama "
+             u"düşen hisse 4.grupta (AB) Amcasının Kızına kalır."_s,
+             u"  Buradaki Hissesi : 1/1"_s, u"- Toplam Hissesi Zevil Erhamdan :1/1 = 1/1"_s});
+        row("consanguine paternal uncle's daughter beside a full one", u"103 102"_s, 0,
+            {u"- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan (AB) Amcasının Kızı varken hisse düşmez."_s});
+        row("full paternal uncle's daughter beside a full maternal aunt", u"102 77"_s, 0,
+            {u"- Zevil Erhamda aynı grupta daha yakın olan (AB) Teyzesi varken hisse düşmez."_s});
+
+        // Cousins: 80, 81, 82, 94, 96, 97. Muhammed: 82 2/3, 96 2/9, 97 1/9; Ebu Yusuf: 80 8/27,
+        // 81 4/27, 82 2/9, 94 2/9, 96 2/27, 97 1/27.
+        const QString cousins = u"80 81 82 94 96 97"_s;
+        const QString cousinsClass =
+            u"- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının "
+            u"Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı "
+            u"ve teyze çocuklarına kalır."_s;
+        const QString cousinsSides = u"- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana "
+                                     u"tarafı (dayı ve teyze çocukları) 1/3 ünü alır."_s;
+        row("uterine paternal uncle's son beside a full paternal aunt's son, Muhammed", cousins, 0,
+            {u"- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan (AB) Halasının Oğlu olduğu için (A) "
+             u"Amcasının Oğlu, Mahcub olur ve hisse alamaz."_s});
+        row("full maternal aunt's son among the cousins, Muhammed", cousins, 4,
+            {cousinsClass, cousinsSides,
+             u"- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; ana "
+             u"tarafında yakınlığı en kuvvetli olan (AB) teyzelerin çocukları hisse alır."_s,
+             u"  Aynı kolda Erkeklere 2 Kızlara 1 verilir. Buradaki Hissesi : 2/9"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :2/9 = 2/9"_s});
+        row("uterine paternal uncle's son among the cousins, Ebu Yusuf", cousins, 0,
+            {cousinsClass, cousinsSides,
+             u"- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı yakınlığı en "
+             u"kuvvetli olanlar hisse alır."_s,
+             u"  Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. Aynı kolda Erkeklere 2 Kızlara 1 verilir. "
+             u"Buradaki Hissesi : 8/27"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :8/27 = 8/27"_s},
+            u"Y"_s);
+        row("uterine maternal uncle's son among the cousins, Ebu Yusuf", cousins, 3,
+            {cousinsClass, cousinsSides,
+             u"- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı yakınlığı en "
+             u"kuvvetli olanlar hisse alır."_s,
+             u"  Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. Buradaki Hissesi : 6/27"_s,
+             u"- Toplam Hissesi Zevil Erhamdan :6/27 = 6/27"_s},
+            u"Y"_s);
+        row("consanguine maternal aunt's son beside a full maternal uncle's son, Muhammed", u"90 98"_s, 1,
+            {u"- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan (AB) Dayısının Oğlu olduğu için (B) "
+             u"Teyzesinin Oğlu, Mahcub olur ve hisse alamaz."_s});
+        row("uterine paternal uncle's son beside a full paternal uncle's daughter", u"80 102"_s, 0,
+            {u"- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan (AB) Amcasının Kızı varken hisse düşmez."_s});
+    }
+
+    void reasonsKindred() { check(); }
 
     void onlyTurkishExplains()
     {

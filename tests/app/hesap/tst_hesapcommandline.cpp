@@ -202,6 +202,19 @@ private slots:
         QCOMPARE(heirs[1].toObject()[u"aciklama"_s].toArray(), QJsonArray::fromStringList(daughter));
     }
 
+    // A residuary the sentence catalogue has no sentence for still gets its reason in the output.
+    void reasonWhereTheCatalogueIsSilent()
+    {
+        const QJsonArray heirs = json(u"--aciklama 11 12 13"_s)[u"varisler"_s].toArray();
+        QCOMPARE(heirs.size(), 3);
+        QCOMPARE(heirs[1].toObject()[u"MurisID"_s].toInt(), 12);
+        QCOMPARE(heirs[1].toObject()[u"aciklama"_s].toArray(),
+                 QJsonArray::fromStringList(
+                     {u"- (B) Erkek Kardeşi, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden "
+                      u"kalan hisseyi (B) Kız Kardeşi ile 2 li 1 li paylaşırlar."_s,
+                      u"  Buradaki 1 (B) Erkek Kardeşin hissesi 2/6"_s, u"- Toplam Hissesi Asabeden :2/6 = 2/6"_s}));
+    }
+
     void distantKindredByEitherMethod()
     {
         // A daughter's son's daughter and a daughter's daughter's son: the sex where the lines part
