@@ -16,7 +16,9 @@
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
+#include "succession/SuccessiveDeaths.h"
 
+#include <QDir>
 #include <QHash>
 
 #include <algorithm>
@@ -117,6 +119,8 @@ void CaseSession::startMode(CalculationMode mode, const Particulars &particulars
     m_settlement.consent = ConsentMode::Nobody;
     m_settlement.consentingHeirs.clear();
     m_hicariye.reset();
+    if (m_deaths)
+        m_deaths->clear();
     setFilePath({});
     // A case is worth keeping once something has been entered.
     setModified(!particulars.isEmpty() || m_settlement.grossDigits.toLongLong() != 0 || m_settlement.hasDeductions());
@@ -182,7 +186,15 @@ void CaseSession::remove(qint64 heirId)
     HeirRows::remove(m_db, heirId);
     forgetHeirs({heirId});
     changed();
-    recompute();
+    try {
+        recompute();
+    } catch (const VarzunError &) {
+        if (m_deaths)
+            m_deaths->forgetRemovedHeirs();
+        throw;
+    }
+    if (m_deaths)
+        m_deaths->forgetRemovedHeirs();
 }
 
 void CaseSession::removeAll()
@@ -196,6 +208,17 @@ void CaseSession::removeAll()
     forgetHeirs(all);
     changed();
     refreshList();
+    if (m_deaths)
+        m_deaths->forgetRemovedHeirs();
+}
+
+SuccessiveDeaths &CaseSession::deaths()
+{
+    if (!m_deaths) {
+        m_deaths = new SuccessiveDeaths(*this, m_prompt);
+        connect(m_deaths, &SuccessiveDeaths::changed, this, [this] { changed(); });
+    }
+    return *m_deaths;
 }
 
 void CaseSession::forgetHeirs(const QSet<qint64> &heirIds)
@@ -352,6 +375,8 @@ void CaseSession::newCase()
     m_calc.method = Calculation::KindredMethod::Muhammed;
     m_calc.resetNotes();
     m_hicariye.reset();
+    if (m_deaths)
+        m_deaths->clear();
     setFilePath({});
     setModified(false);
     emit modeChanged(CalculationMode::None);
@@ -383,6 +408,34 @@ CaseDocument CaseSession::document() const
         if (position.contains(id))
             doc.settlement.consentingHeirs << position.value(id);
     }
+    if (!m_deaths)
+        return doc;
+    // Later deaths: persons by number, every division's heirs in entry order.
+    const QList<SuccessiveDeaths::Person> persons = m_deaths->persons();
+    const auto numberOf = [&persons](const PersonRef &ref) {
+        for (const SuccessiveDeaths::Person &p : persons) {
+            if (p.ref == ref)
+                return p.number;
+        }
+        return 0;
+    };
+    for (int d = 1; d < m_deaths->divisionCount(); ++d) {
+        const SuccessiveDeaths::Death &death = m_deaths->death(d);
+        const CaseDocument inner = m_deaths->division(d).document();
+        DeathDocument dd;
+        dd.deceasedPerson = numberOf(death.deceased);
+        dd.ownPropertyDigits = death.ownPropertyDigits;
+        dd.simultaneous = death.simultaneous;
+        dd.hicariyeAnswer = inner.hicariyeAnswer;
+        dd.heirs = inner.heirs;
+        QList<ResultRow> innerRows = m_deaths->division(d).result().rows;
+        std::sort(innerRows.begin(), innerRows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
+        for (const ResultRow &r : innerRows) {
+            const std::optional<PersonRef> link = m_deaths->linkOf(d, r.id);
+            dd.heirPersons << (link ? numberOf(*link) : 0);
+        }
+        doc.deaths << dd;
+    }
     return doc;
 }
 
@@ -397,7 +450,13 @@ void CaseSession::save(const QString &path)
 
 void CaseSession::open(const QString &path)
 {
-    load(CaseFile::read(path), path);
+    const CaseDocument document = CaseFile::read(path);
+    try {
+        check(document);
+    } catch (const VarzunError &e) {
+        throw VarzunError(u"Dosya açılamadı: %1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()), e.detail());
+    }
+    load(document, path);
 }
 
 void CaseSession::load(const CaseDocument &document, const QString &path)
@@ -440,8 +499,71 @@ void CaseSession::load(const CaseDocument &document, const QString &path)
         throw;
     }
     m_calcPrompt->preset(std::nullopt);
+    loadDeaths(document);
     // An answer asked now (the file had none) is worth saving.
     setModified(m_hicariye != document.hicariyeAnswer);
+}
+
+void CaseSession::loadDeaths(const CaseDocument &document)
+{
+    if (m_deaths)
+        m_deaths->clear();
+    if (document.deaths.isEmpty())
+        return;
+    SuccessiveDeaths &deaths = this->deaths();
+    const auto personNumbered = [&deaths](int number) {
+        const std::optional<SuccessiveDeaths::Person> p = deaths.personNumbered(number);
+        if (!p)
+            throw VarzunError(u"Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok."_s.arg(number));
+        return p->ref;
+    };
+    for (const DeathDocument &dd : document.deaths) {
+        const int index = deaths.markDead(personNumbered(dd.deceasedPerson), dd.ownPropertyDigits, dd.simultaneous);
+        for (const CaseHeir &h : dd.heirs) {
+            const QString refusal = deaths.admissionRefusal(index, h.kind);
+            if (!refusal.isEmpty())
+                throw VarzunError(refusal);
+        }
+        CaseSession &inner = deaths.division(index);
+        CaseDocument innerDoc;
+        innerDoc.particulars = inner.particulars();
+        innerDoc.settlement.grossDigits = dd.ownPropertyDigits;
+        innerDoc.method = m_calc.method;
+        innerDoc.mode = document.mode;
+        innerDoc.hicariyeAnswer = dd.hicariyeAnswer;
+        innerDoc.deceasedSex = inner.guided().Olen;
+        innerDoc.heirs = dd.heirs;
+        inner.load(innerDoc, {});
+        QList<ResultRow> rows = inner.result().rows;
+        std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
+        for (qsizetype i = 0; i < rows.size() && i < dd.heirPersons.size(); ++i) {
+            if (dd.heirPersons[i] != 0)
+                deaths.link(index, rows[i].id, personNumbered(dd.heirPersons[i]));
+        }
+    }
+}
+
+void CaseSession::check(const CaseDocument &document)
+{
+    // Answers the calculation's question without asking: only the structure is being checked.
+    class Quiet : public IUserPrompt
+    {
+    public:
+        void showMessage(const QString &) override {}
+        bool askYesNo(const QString &, const QString &) override { return false; }
+    };
+    static int serial = 0;
+    Td scratch(u"varzun-check-%1"_s.arg(++serial));
+    scratch.openInMemory();
+    Quiet quiet;
+    CaseSession session(scratch, quiet);
+    try {
+        session.load(document, {});
+    } catch (const VarzunError &e) {
+        // A division too large to calculate is still a valid case; anything else is refused.
+        if (!e.message().contains(u"çok büyüyor"_s))
+            throw;
+    }
 }
 
 void CaseSession::setModified(bool modified)

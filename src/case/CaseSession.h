@@ -15,6 +15,7 @@
 #include <optional>
 
 class IStepAsker;
+class SuccessiveDeaths;
 class IUserPrompt;
 class Td;
 struct CaseDocument;
@@ -119,6 +120,13 @@ public:
     // The case as a file holds it, and loading a checked one (used by open and the command line).
     CaseDocument document() const;
     void load(const CaseDocument &document, const QString &path);
+    // Loads the document into a scratch case first and throws what a load would refuse (a death of
+    // a person not in the case, a link to a dead person, ...), leaving this case untouched.
+    static void check(const CaseDocument &document);
+
+    // Heirs who died before the division, their own divisions and the combined table.
+    SuccessiveDeaths &deaths();
+    const SuccessiveDeaths *deathsIfAny() const { return m_deaths; }
 
 signals:
     void modifiedChanged(bool modified);
@@ -135,6 +143,7 @@ private:
     void changeSettlement(const SettlementInput &settlement);
     // Heir rows that are gone no longer receive bequests as heirs or give consent.
     void forgetHeirs(const QSet<qint64> &heirIds);
+    void loadDeaths(const CaseDocument &document);
 
     Td &m_db;
     IUserPrompt &m_prompt;
@@ -149,4 +158,5 @@ private:
     QString m_style;
     QString m_filePath;
     bool m_modified = false;
+    SuccessiveDeaths *m_deaths = nullptr;
 };

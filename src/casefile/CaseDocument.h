@@ -23,6 +23,19 @@ struct CaseHeir
     qint64 denominator = 0;
 };
 
+// An heir who died before the division, with his own heirs: each is a new person of the case, or
+// one already in it (by number: the first division's heirs in entry order, then each death's new
+// heirs in turn).
+struct DeathDocument
+{
+    int deceasedPerson = 0;
+    QString ownPropertyDigits = QStringLiteral("0");
+    bool simultaneous = false; // died with the previous one, or in an unknown order
+    std::optional<bool> hicariyeAnswer;
+    QList<CaseHeir> heirs;
+    QList<int> heirPersons; // per heir, the person he is; 0 for a new person
+};
+
 // Everything a case file holds: what the user entered, in the order the heirs were entered. In the
 // settlement an heir is named by his position in `heirs` (1 for the first), not by a row identifier:
 // a bequest's heirId and the consenting heirs.
@@ -35,4 +48,5 @@ struct CaseDocument
     std::optional<bool> hicariyeAnswer;
     int deceasedSex = 1; // 1 man, 0 woman, as the step-by-step mode asks it
     QList<CaseHeir> heirs;
+    QList<DeathDocument> deaths; // in the order they happened
 };

@@ -44,6 +44,11 @@ const QStringList &createStatements()
         u"CREATE TABLE creditors (position INTEGER PRIMARY KEY, name TEXT NOT NULL, amount_digits TEXT NOT NULL)"_s,
         u"CREATE TABLE bequests (position INTEGER PRIMARY KEY, beneficiary TEXT NOT NULL, heir_position INTEGER, "
         u"amount_digits TEXT, numerator INTEGER, denominator INTEGER)"_s,
+        u"CREATE TABLE deaths (position INTEGER PRIMARY KEY, deceased_person INTEGER NOT NULL, "
+        u"own_property_digits TEXT NOT NULL, simultaneous INTEGER NOT NULL, hicariye_answer INTEGER)"_s,
+        u"CREATE TABLE death_heirs (death INTEGER NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
+        u"muslim INTEGER NOT NULL, caused_death INTEGER NOT NULL, adopted_in INTEGER NOT NULL, "
+        u"given_away INTEGER NOT NULL, person INTEGER, PRIMARY KEY (death, position))"_s,
     };
     return statements;
 }
@@ -141,6 +146,52 @@ QString digits(QString text, const QString &path)
     while (text.size() > 1 && text.startsWith(u'0'))
         text.remove(0, 1);
     return text;
+}
+
+// The heirs who died before the division (format 3), checked as far as the file alone tells: the
+// persons they name must exist by then; links to dead persons and the like are the case's to refuse.
+void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
+{
+    qsizetype persons = doc.heirs.size();
+    DbQuery deaths(c.name(), u"SELECT * FROM deaths ORDER BY position"_s);
+    deaths.open();
+    for (deaths.first(); !deaths.eof(); deaths.next()) {
+        DeathDocument d;
+        d.deceasedPerson = int(deaths.asInt(u"deceased_person"_s));
+        d.ownPropertyDigits = digits(deaths.asText(u"own_property_digits"_s), path);
+        const qint64 simultaneous = deaths.asInt(u"simultaneous"_s);
+        const bool hasAnswer = !deaths.isNull(u"hicariye_answer"_s);
+        const qint64 answer = deaths.asInt(u"hicariye_answer"_s);
+        if (d.deceasedPerson < 1 || d.deceasedPerson > persons || !isBit(simultaneous) || (hasAnswer && !isBit(answer)))
+            refuse(path, u"Dosyadaki %1. vefat kaydı geçersiz."_s.arg(doc.deaths.size() + 1));
+        d.simultaneous = simultaneous == 1;
+        if (hasAnswer)
+            d.hicariyeAnswer = answer == 1;
+        DbQuery heirs(c.name(), u"SELECT * FROM death_heirs WHERE death="_s + QString::number(deaths.asInt(u"position"_s)) +
+                                    u" ORDER BY position"_s);
+        heirs.open();
+        QHash<qint64, int> counts;
+        for (heirs.first(); !heirs.eof(); heirs.next()) {
+            CaseHeir h;
+            h.kind = heirs.asInt(u"kind"_s);
+            const qint64 muslim = heirs.asInt(u"muslim"_s), causedDeath = heirs.asInt(u"caused_death"_s),
+                         adoptedIn = heirs.asInt(u"adopted_in"_s), givenAway = heirs.asInt(u"given_away"_s);
+            const qint64 person = heirs.asInt(u"person"_s);
+            if (!HeirCatalogue::find(h.kind) || !isBit(muslim) || !isBit(causedDeath) || !isBit(adoptedIn) ||
+                !isBit(givenAway) || person < 0 || person > persons)
+                refuse(path, u"Dosyadaki %1. vefatın mirasçılarından biri geçersiz."_s.arg(doc.deaths.size() + 1));
+            const QString refusal = HeirAdmission::refusal(h.kind, [&counts](qint64 kind) { return counts.value(kind); });
+            if (!refusal.isEmpty())
+                refuse(path, u"Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2"_s.arg(doc.deaths.size() + 1)
+                                 .arg(refusal));
+            ++counts[h.kind];
+            h.answers = {muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
+            d.heirs << h;
+            d.heirPersons << int(person);
+        }
+        persons += std::count(d.heirPersons.cbegin(), d.heirPersons.cend(), 0);
+        doc.deaths << d;
+    }
 }
 
 // The values of a file of format 1 or 2; format 1 had the estate alone, which becomes the gross
@@ -244,6 +295,8 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     } catch (const VarzunError &e) {
         refuse(path, u"Dosyadaki bir vasiyet geçersiz."_s, e.message());
     }
+    if (version >= 3)
+        readDeaths(c, path, doc);
     return doc;
 }
 
@@ -393,6 +446,31 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                 creditors.setValue(u"name"_s, notNull(cr.name));
                 creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
                 creditors.post();
+            }
+            DbQuery deaths(c.name(), u"SELECT * FROM deaths"_s);
+            DbQuery deathHeirs(c.name(), u"SELECT * FROM death_heirs"_s);
+            position = 0;
+            for (const DeathDocument &d : document.deaths) {
+                deaths.append();
+                deaths.setValue(u"position"_s, ++position);
+                deaths.setValue(u"deceased_person"_s, d.deceasedPerson);
+                deaths.setValue(u"own_property_digits"_s, notNull(d.ownPropertyDigits));
+                deaths.setValue(u"simultaneous"_s, d.simultaneous ? 1 : 0);
+                deaths.setValue(u"hicariye_answer"_s, d.hicariyeAnswer ? QVariant(*d.hicariyeAnswer ? 1 : 0) : QVariant());
+                deaths.post();
+                for (qsizetype i = 0; i < d.heirs.size(); ++i) {
+                    const CaseHeir &h = d.heirs[i];
+                    deathHeirs.append();
+                    deathHeirs.setValue(u"death"_s, position);
+                    deathHeirs.setValue(u"position"_s, i + 1);
+                    deathHeirs.setValue(u"kind"_s, h.kind);
+                    deathHeirs.setValue(u"muslim"_s, h.answers.Musluman ? 1 : 0);
+                    deathHeirs.setValue(u"caused_death"_s, h.answers.OlumSebep ? 1 : 0);
+                    deathHeirs.setValue(u"adopted_in"_s, h.answers.EvAl ? 1 : 0);
+                    deathHeirs.setValue(u"given_away"_s, h.answers.EvVer ? 1 : 0);
+                    deathHeirs.setValue(u"person"_s, d.heirPersons.value(i) > 0 ? QVariant(d.heirPersons[i]) : QVariant());
+                    deathHeirs.post();
+                }
             }
             DbQuery bequests(c.name(), u"SELECT * FROM bequests"_s);
             position = 0;

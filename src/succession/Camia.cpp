@@ -1,0 +1,70 @@
+#include "Camia.h"
+
+#include "calc/Calculation.h"
+
+#include <numeric>
+
+namespace Camia {
+
+CamiaResult combine(const QList<DivisionShares> &divisions, int start)
+{
+    CamiaResult r;
+    if (start < 0 || start >= divisions.size())
+        return r;
+    const auto receive = [&r](const PersonRef &p, qint64 amount) {
+        if (!r.shares.contains(p))
+            r.persons << p;
+        r.shares[p] = Calculation::fitting(r.shares.value(p) + amount);
+    };
+    const DivisionShares &first = divisions[start];
+    r.denominator = first.denominator;
+    for (const DivisionShares::Share &s : first.shares) {
+        if (s.numerator > 0)
+            receive(s.person, s.numerator);
+    }
+
+    for (int k = start + 1; k < divisions.size(); ++k) {
+        const DivisionShares &d = divisions[k];
+        CamiaStage stage;
+        stage.division = k;
+        stage.holding = r.shares.value(d.deceased);
+        stage.mesele = d.denominator;
+        if (stage.holding == 0 || d.denominator <= 0) {
+            // Nothing reaches this division from the estate being followed.
+            stage.denominator = r.denominator;
+            r.stages << stage;
+            continue;
+        }
+        stage.common = std::gcd(stage.holding, stage.mesele);
+        stage.multiplier = stage.mesele / stage.common;
+        stage.heirsMultiplier = stage.holding / stage.common;
+        stage.relation = stage.common == stage.mesele ? CamiaStage::Relation::Temasul
+                         : stage.common > 1         ? CamiaStage::Relation::Tevafuk
+                                                    : CamiaStage::Relation::Tebayun;
+        // The whole table is raised so that the dead heir's holding divides by his own mesele.
+        r.denominator = Calculation::product(r.denominator, stage.multiplier);
+        for (const PersonRef &p : std::as_const(r.persons))
+            r.shares[p] = Calculation::product(r.shares.value(p), stage.multiplier);
+        r.shares.remove(d.deceased);
+        r.persons.removeAll(d.deceased);
+        for (const DivisionShares::Share &s : d.shares) {
+            if (s.numerator > 0)
+                receive(s.person, Calculation::product(s.numerator, stage.heirsMultiplier));
+        }
+        stage.denominator = r.denominator;
+        r.stages << stage;
+    }
+
+    // Lowest terms.
+    qint64 g = r.denominator;
+    for (const PersonRef &p : std::as_const(r.persons))
+        g = std::gcd(g, r.shares.value(p));
+    if (g > 1) {
+        r.denominator /= g;
+        for (const PersonRef &p : std::as_const(r.persons))
+            r.shares[p] /= g;
+    }
+    return r;
+}
+
+} // namespace Camia

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The combined table of successive deaths (münasaha, câmia): heirs who die before the estate is
+// divided pass what they hold to their own heirs by a division of their own, and every living
+// person's whole shares of the first estate come out over one denominator.
+
+// A person of the case: an heir row of one division (0 is the first deceased's division).
+struct PersonRef
+{
+    int division = 0;
+    qint64 heirId = 0;
+
+    bool isValid() const { return heirId != 0; }
+    friend bool operator==(const PersonRef &, const PersonRef &) = default;
+};
+
+inline size_t qHash(const PersonRef &p, size_t seed = 0)
+{
+    return qHashMulti(seed, p.division, p.heirId);
+}
+
+// One division as the calculation left it: every heir row's person and whole share over the
+// division's denominator, and whose death it is (nobody for the first).
+struct DivisionShares
+{
+    PersonRef deceased; // invalid for the first division
+    struct Share
+    {
+        PersonRef person;
+        qint64 numerator = 0;
+    };
+    QList<Share> shares;
+    qint64 denominator = 0; // 0 when nobody receives anything
+};
+
+// How a later division joined the table.
+struct CamiaStage
+{
+    int division = 0;
+    qint64 holding = 0;     // what the dead heir held, over the table's denominator before this stage
+    qint64 mesele = 0;      // the denominator of his own division
+    qint64 common = 1;      // the greatest common divisor of the two
+    qint64 multiplier = 1;  // of the whole table so far
+    qint64 heirsMultiplier = 0; // of the shares of his own division
+    qint64 denominator = 0; // of the table after this stage
+    enum class Relation
+    {
+        Nothing,    // he held nothing: his division passes nothing on
+        Temasul,    // his holding divides by his mesele: the table stands
+        Tevafuk,    // they share a factor
+        Tebayun     // they share none
+    } relation = Relation::Nothing;
+};
+
+struct CamiaResult
+{
+    qint64 denominator = 0;
+    QList<PersonRef> persons;     // every person with a share, in the order they first receive one
+    QHash<PersonRef, qint64> shares;
+    QList<CamiaStage> stages;
+};
+
+namespace Camia {
+
+// Joins the divisions in order, starting from division `start` (0: the first estate; a later one
+// for the property a dead heir left of his own, which only his own heirs and theirs share). The
+// shares are reduced to lowest terms at the end. A product beyond the calculation's column range
+// throws the calculation's "çok büyüyor" VarzunError.
+CamiaResult combine(const QList<DivisionShares> &divisions, int start = 0);
+
+} // namespace Camia
