@@ -1,6 +1,8 @@
 #include "TAnaF.h"
 
+#include "DeathDialog.h"
 #include "HomePicture.h"
+#include "PersonLinkDialog.h"
 
 #include "QtFileChooser.h"
 #include "case/CaseSession.h"
@@ -137,6 +139,7 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     buildHomePage();
     buildHiddenPanel();
     connectCalculator();
+    connectDeaths();
     connectResults();
     buildTeachingPages();
     buildSettingsCommands();
@@ -167,6 +170,8 @@ void TAnaF::createDialogs()
         teachingWindow(link.window);
     dialog(SonucF);
     dialog(BilgiF);
+    dialog(m_deathDialog);
+    dialog(m_linkDialog);
 }
 
 void TAnaF::wireDialog(QDialog *window)
@@ -224,6 +229,10 @@ void TAnaF::buildMenus()
     HisseHesapla1->setObjectName(u"HisseHesapla1"_s);
     DirektHesaplama1 = named(HisseHesapla1->addAction(u"&Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
     AdmAdm1 = named(HisseHesapla1->addAction(u"&Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
+    HisseHesapla1->addSeparator();
+    m_markDeadAction =
+        named(HisseHesapla1->addAction(u"Bu mirasçı taksimden önce &vefat etti"_s), u"markDeadAction"_s);
+    m_removeDeathAction = named(HisseHesapla1->addAction(u"Vefat &kaydını kaldır"_s), u"removeDeathAction"_s);
 
     Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);
     Ayarlar1->setObjectName(u"Ayarlar1"_s);
@@ -278,8 +287,19 @@ void TAnaF::buildCalculatorTab()
     auto *outer = new QHBoxLayout(TabSheet6);
 
     auto *left = new QVBoxLayout;
+    // The division the list shows: the first deceased's, a dead heir's own, or the combined table.
+    auto *divisionRow = new QHBoxLayout;
+    auto *divisionLabel = named(new QLabel(u"&Bölüm :"_s), u"divisionLabel"_s);
+    m_divisionChoice = named(new QComboBox, u"divisionChoice"_s, u"Bölüm"_s);
+    divisionLabel->setBuddy(m_divisionChoice);
+    divisionRow->addWidget(divisionLabel);
+    divisionRow->addWidget(m_divisionChoice, 1);
+    left->addLayout(divisionRow);
     StringGrid1 = makeGrid(u"StringGrid1"_s, u"Hisse listesi"_s);
     left->addWidget(StringGrid1, 1);
+    m_camiaGrid = makeGrid(u"camiaGrid"_s, u"Câmia tablosu"_s);
+    m_camiaGrid->setVisible(false);
+    left->addWidget(m_camiaGrid, 1);
     // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
     m_listNotes = named(new QLabel, u"listNotes"_s, u"Liste notları"_s);
     m_listNotes->setWordWrap(true);

@@ -2,13 +2,19 @@
 
 #include <QMainWindow>
 
+#include "storage/VarzunError.h"
+
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CaseSession;
+class DeathDialog;
 class IAddressOpener;
+class IStepAsker;
 class IFileChooser;
 class IUserPrompt;
 class QAction;
@@ -41,11 +47,11 @@ class TKocaF;
 class TNineF;
 class TOglunKiziF;
 class TOlenF;
+class PersonLinkDialog;
 class TSecimF;
 class TSonucF;
 class SettlementPanel;
 class TeachingWindow;
-class VarzunError;
 enum class CalculationMode;
 namespace ResultReport {
 enum class Kind;
@@ -114,6 +120,11 @@ public:
     void SonuGsterAklamal1Click();
     void Yazdr1Click();
 
+    // Heirs who died before the division: the selected heir is marked dead (his own division opens
+    // for his heirs), and a death is taken back after a question.
+    void markDeadClick();
+    void removeDeathClick();
+
     // The "Dosya" menu.
     void newCaseClick();
     void openCaseClick();
@@ -176,6 +187,31 @@ private:
     void showCalculator();
     void admitFromList(QTableWidget *grid);
     void recompute();
+
+    // The divisions: the first deceased's (0), each dead heir's own, and the combined table.
+    void connectDeaths();
+    // The division the calculator shows, -1 for the combined table.
+    int shownDivision() const;
+    // The case session of the shown division: every calculator action works on it (the first
+    // deceased's while the combined table is shown).
+    CaseSession &division();
+    // Lists the divisions anew, showing `select` when it is still there (else the first).
+    void rebuildDivisionChoice(int select);
+    enum class TooLarge { Report, Keep };
+    void selectDivision(int division);
+    void showDivision(TooLarge tooLarge = TooLarge::Report);
+    void fillCamiaGrid();
+    QStringList linkNotes(int division);
+    qint64 selectedHeirId() const;
+    // The death the command takes back: the selected heir's, else the shown division's (0: none).
+    int deathToRemove();
+    void updateDeathCommands();
+    // Asks before rows whose heirs are marked dead go (with their divisions); true to go on.
+    bool confirmRemoval(const QList<qint64> &heirIds);
+    // Adds heirs to the shown division through the step windows, then asks which of them are
+    // persons already in the case.
+    void enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry);
+    void askLinks(int division, const QSet<qint64> &before);
     void Edit1Enter();
     void Edit1Exit();
     // Hands the estate field's digits to the session; the list follows when the value changed.
@@ -236,6 +272,13 @@ private:
             *Kaynak1 = nullptr, *Lgate1 = nullptr, *Hakknda1 = nullptr;
     QAction *DirektHesaplama1 = nullptr, *AdmAdm1 = nullptr;
     QAction *DilDeitir1 = nullptr, *ProgramSfrla1 = nullptr, *SonGncellemeTarihi1 = nullptr;
+
+    QComboBox *m_divisionChoice = nullptr;
+    QTableWidget *m_camiaGrid = nullptr;
+    std::optional<VarzunError> m_camiaError;
+    QAction *m_markDeadAction = nullptr, *m_removeDeathAction = nullptr;
+    DeathDialog *m_deathDialog = nullptr;
+    PersonLinkDialog *m_linkDialog = nullptr;
 
     QTimer *m_estatePause = nullptr;
     QLabel *m_settlementSummary = nullptr;

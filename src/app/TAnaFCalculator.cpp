@@ -18,12 +18,14 @@
 #include "settlement/SettlementPanel.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
+#include "succession/SuccessiveDeaths.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,6 +185,8 @@ void TAnaF::startMode(CalculationMode mode)
 void TAnaF::showCalculator()
 {
     const bool stepByStep = m_session.mode() == CalculationMode::StepByStep;
+    // A new or opened case shows the first deceased's division.
+    rebuildDivisionChoice(0);
     Button3->setVisible(stepByStep);
     showOnlyTab(TabSheet6);
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6), stepByStep ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
@@ -194,9 +198,9 @@ void TAnaF::showCalculator()
 
 void TAnaF::Button3Click()
 {
-    StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
-    runAction([&] { m_session.runGuidedFlow(asker); });
-    ListeAl_Turkce();
+    if (shownDivision() < 0)
+        return;
+    enterHeirs([](CaseSession &session, IStepAsker &asker) { session.runGuidedFlow(asker); });
 }
 
 void TAnaF::DirektHesaplama1Click()
@@ -222,16 +226,23 @@ void TAnaF::StringGrid3DblClick()
 void TAnaF::admitFromList(QTableWidget *grid)
 {
     // Heirs can be added only once a mode has started.
-    if (m_session.mode() == CalculationMode::None || grid->currentRow() < 0)
+    if (division().mode() == CalculationMode::None || grid->currentRow() < 0)
         return;
     Ekle(grid->item(grid->currentRow(), 0)->text().toLongLong());
 }
 
 void TAnaF::Ekle(qint64 kind)
 {
-    QString refusal;
+    const int shown = shownDivision();
+    if (shown < 0) {
+        m_prompt.showMessage(u"Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz."_s);
+        return;
+    }
+    // A dead heir's division first refuses what his sex rules out (a husband for a man).
+    QString refusal = m_session.deaths().admissionRefusal(shown, kind);
     bool checked = runAction([&] {
-        refusal = HeirAdmission::refusal(m_session.db(), kind);
+        if (refusal.isEmpty())
+            refusal = HeirAdmission::refusal(division().db(), kind);
     });
     if (!checked)
         return;
@@ -240,29 +251,34 @@ void TAnaF::Ekle(qint64 kind)
         return;
     }
     Memo5->clear();
-    StepWindowAsker asker(*dialog(OlenF), *dialog(AdimAdimF));
-    runAction([&] { m_session.admitFromList(kind, asker); });
-    ListeAl_Turkce();
+    enterHeirs([kind](CaseSession &session, IStepAsker &asker) { session.admitFromList(kind, asker); });
 }
 
 void TAnaF::Sil1Click()
 {
-    const int row = StringGrid1->currentRow();
-    if (row < 0 || !StringGrid1->item(row, 0))
+    const qint64 id = selectedHeirId();
+    if (shownDivision() < 0 || id == 0 || !confirmRemoval({id}))
         return;
-    const QString key = StringGrid1->item(row, 0)->text();
-    if (key.isEmpty())
-        return;
-    const qint64 id = key.toLongLong();
-    if (id == 0)
-        return;
-    runAction([&] { m_session.remove(id); });
+    runAction([&] {
+        division().remove(id);
+        m_session.deaths().forgetRemovedHeirs();
+    });
     ListeAl_Turkce();
 }
 
 void TAnaF::mnSil1Click()
 {
-    runAction([&] { m_session.removeAll(); });
+    if (shownDivision() < 0)
+        return;
+    QList<qint64> ids;
+    for (const ResultRow &r : division().result().rows)
+        ids << r.id;
+    if (!confirmRemoval(ids))
+        return;
+    runAction([&] {
+        division().removeAll();
+        m_session.deaths().forgetRemovedHeirs();
+    });
     ListeAl_Turkce();
 }
 
@@ -275,17 +291,26 @@ void TAnaF::Yenile1Click()
 
 void TAnaF::recompute()
 {
-    runAction([&] {
-        m_session.setMethod(RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf
-                                                      : Calculation::KindredMethod::Muhammed);
-        m_session.recompute();
-    });
+    // The distant-kindred method is the whole case's: a division whose method changes is
+    // calculated again, and so is the division shown.
+    const auto method =
+        RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
+    SuccessiveDeaths &deaths = m_session.deaths();
+    for (int d = 0; d < deaths.divisionCount(); ++d) {
+        CaseSession &session = deaths.division(d);
+        if (session.method() != method || d == shownDivision()) {
+            runAction([&] {
+                session.setMethod(method);
+                session.recompute();
+            });
+        }
+    }
     ListeAl_Turkce();
 }
 
 void TAnaF::mirrorSession()
 {
-    const CalculationNotes &notes = m_session.result().notes;
+    const CalculationNotes &notes = division().result().notes;
     Edit2->setText(notes.Edit2);
     Edit3->setText(notes.Edit3);
     Edit4->setText(notes.Edit4);
@@ -303,8 +328,20 @@ void TAnaF::mirrorSession()
 void TAnaF::ListeAl_Turkce()
 {
     mirrorSession();
+    const bool camia = shownDivision() < 0;
+    StringGrid1->setVisible(!camia);
+    m_camiaGrid->setVisible(camia);
+    Button3->setVisible(!camia && division().mode() == CalculationMode::StepByStep);
+    if (camia) {
+        fillCamiaGrid();
+        m_settlementSummary->setVisible(false);
+        m_listNotes->setVisible(false);
+        m_settlementPanel->refresh();
+        updateDeathCommands();
+        return;
+    }
     const int keepRow = StringGrid1->currentRow();
-    const ResultTable table = ResultList::table(m_session.result());
+    const ResultTable table = ResultList::table(division().result());
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(table.headers.size()));
     StringGrid1->setHorizontalHeaderLabels(table.headers);
@@ -322,14 +359,16 @@ void TAnaF::ListeAl_Turkce()
     GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
-    const CaseResult &result = m_session.result();
+    const CaseResult &result = division().result();
     const bool deductions = result.settlementInput.hasDeductions();
     m_settlementSummary->setText(
         deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
     m_settlementSummary->setVisible(deductions);
-    m_listNotes->setText(result.listNotes.join(u'\n'));
-    m_listNotes->setVisible(!result.listNotes.isEmpty());
+    const QStringList notes = result.listNotes + linkNotes(shownDivision());
+    m_listNotes->setText(notes.join(u'\n'));
+    m_listNotes->setVisible(!notes.isEmpty());
     m_settlementPanel->refresh();
+    updateDeathCommands();
     if (m_afterListRebuilt)
         m_afterListRebuilt();
 }
@@ -341,7 +380,7 @@ void TAnaF::connectDataForm(QDialog *window)
         AdimAdimF->setUserPrompt(&m_prompt);
         // The step window's cancel shows the rows of the confirmed steps with their shares.
         AdimAdimF->setRecompute([this] {
-            runAction([&] { m_session.recompute(); });
+            runAction([&] { division().recompute(); });
             ListeAl_Turkce();
         });
     } else if (window == BilgiF) {

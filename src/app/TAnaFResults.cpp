@@ -22,6 +22,7 @@ void TAnaF::connectResults()
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row != previousRow)
             StringGrid1Click();
+        updateDeathCommands();
     });
     setAfterListRebuilt([this] { StringGrid1Click(); });
     connect(SonuGster1, &QAction::triggered, this, &TAnaF::SonuGster1Click);
@@ -31,12 +32,16 @@ void TAnaF::connectResults()
 
 void TAnaF::StringGrid1Click()
 {
-    const int row = StringGrid1->currentRow();
-    const QTableWidgetItem *key = row >= 0 ? StringGrid1->item(row, 0) : nullptr;
-    const qint64 id = key ? key->text().toLongLong() : 0;
+    // The combined table's memo holds its stages instead.
+    if (shownDivision() < 0)
+        return;
+    const qint64 id = selectedHeirId();
+    // Only Turkish explains; another language leaves the memo as it was (the case's language
+    // decides for the dead heirs' divisions too).
+    if (m_session.languageCode() != u"1"_s && &division() != &m_session)
+        return;
     runAction([&] {
-        // Only Turkish explains; another language leaves the memo as it was.
-        if (const auto lines = m_session.explain(id))
+        if (const auto lines = division().explain(id))
             Memo5->setPlainText(lines->join(u'\n'));
     });
 }

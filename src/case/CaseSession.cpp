@@ -446,6 +446,11 @@ void CaseSession::save(const QString &path)
     CaseFile::write(document(), path);
     setFilePath(path);
     setModified(false);
+    // The dead heirs' divisions are saved with the case: their next change marks it changed again.
+    if (m_deaths) {
+        for (int d = 1; d < m_deaths->divisionCount(); ++d)
+            m_deaths->division(d).setModified(false);
+    }
 }
 
 void CaseSession::open(const QString &path)

@@ -102,7 +102,7 @@ private slots:
         for (const QString &name :
              {u"AnaF"_s, u"GirisF"_s, u"HakkindaF"_s, u"OlenF"_s, u"AdimAdimF"_s, u"SecimF"_s, u"BabaF"_s,
               u"DedeF"_s, u"AKardesF"_s, u"KariF"_s, u"KocaF"_s, u"KizF"_s, u"OglunKiziF"_s, u"ABKKF"_s,
-              u"NineF"_s, u"BKKF"_s, u"AnneF"_s, u"SonucF"_s, u"BilgiF"_s})
+              u"NineF"_s, u"BKKF"_s, u"AnneF"_s, u"SonucF"_s, u"BilgiF"_s, u"DeathDialog"_s, u"PersonLinkDialog"_s})
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyControlIsNamedAndReachable()
@@ -137,7 +137,7 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         for (const char *view : {"calculator", "heirs page", "sources page", "text page", "BilgiF", "SonucF", "GirisF",
-                                 "HakkindaF", "OlenF", "AdimAdimF", "SecimF"})
+                                 "HakkindaF", "OlenF", "AdimAdimF", "SecimF", "DeathDialog", "PersonLinkDialog"})
             QTest::newRow(view) << QString::fromLatin1(view);
     }
     void tabReachesEveryShownControl()
@@ -204,7 +204,7 @@ private slots:
         for (const QString &name :
              {u"GirisF"_s, u"HakkindaF"_s, u"OlenF"_s, u"AdimAdimF"_s, u"BabaF"_s, u"DedeF"_s, u"AKardesF"_s,
               u"KariF"_s, u"KocaF"_s, u"KizF"_s, u"OglunKiziF"_s, u"ABKKF"_s, u"NineF"_s, u"BKKF"_s, u"AnneF"_s,
-              u"SonucF"_s, u"BilgiF"_s})
+              u"SonucF"_s, u"BilgiF"_s, u"DeathDialog"_s, u"PersonLinkDialog"_s})
             QTest::newRow(qPrintable(name)) << name << true;
         QTest::newRow("SecimF") << u"SecimF"_s << false;
     }

@@ -233,6 +233,8 @@ private slots:
             u"-||hidden"_s,           u"Yazdır||hidden disabled"_s,
             u"-||shown"_s,            u"Sonuç Göster||shown"_s,
             u"Sonuç Göster (Açıklamalı)||shown"_s,
+            u"-||shown"_s,            u"Bu mirasçı taksimden önce &vefat etti||shown disabled"_s,
+            u"Vefat &kaydını kaldır||shown disabled"_s,
         };
         QCOMPARE(entries, expected);
     }

@@ -1,0 +1,80 @@
+#include "DeathDialog.h"
+
+#include "DialogButtons.h"
+#include "case/IUserPrompt.h"
+#include "results/DigitsValidator.h"
+#include "results/TurkishNumber.h"
+#include "settlement/Settlement.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"DeathDialog"_s);
+    setWindowTitle(u"Taksimden Önce Vefat"_s);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    m_heading = new QLabel;
+    m_heading->setObjectName(u"deathHeading"_s);
+    m_heading->setWordWrap(true);
+    layout->addWidget(m_heading);
+    auto *form = new QFormLayout;
+    m_ownProperty = new QLineEdit;
+    m_ownProperty->setObjectName(u"ownProperty"_s);
+    m_ownProperty->setAccessibleName(u"Kendi malı"_s);
+    m_ownProperty->setAlignment(Qt::AlignRight);
+    m_ownProperty->setPlaceholderText(u"yoksa boş bırakınız"_s);
+    auto *validator = new DigitsValidator(Settlement::maxDigits, m_ownProperty);
+    m_ownProperty->setValidator(validator);
+    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) {
+        if (m_prompt)
+            m_prompt->showMessage(why);
+    }, Qt::QueuedConnection);
+    auto *ownLabel = new QLabel(u"&Kendi malı (TL) :"_s);
+    ownLabel->setBuddy(m_ownProperty);
+    form->addRow(ownLabel, m_ownProperty);
+    layout->addLayout(form);
+    auto *hint = new QLabel(u"Kendi malı yalnız onun mirasçılarına geçer; ilk terekeye katılmaz."_s);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    m_simultaneous = new QCheckBox;
+    m_simultaneous->setObjectName(u"simultaneous"_s);
+    layout->addWidget(m_simultaneous);
+    layout->addWidget(DialogButtons::okCancel(this));
+}
+
+std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const QString &previous,
+                                                    IUserPrompt &prompt)
+{
+    m_prompt = &prompt;
+    m_result.reset();
+    m_heading->setText(u"%1 taksimden önce vefat etti. Onun mirasçıları ayrı bir bölümde girilir."_s.arg(person));
+    m_ownProperty->clear();
+    m_simultaneous->setChecked(false);
+    m_simultaneous->setVisible(!previous.isEmpty());
+    m_simultaneous->setText(u"%1 ile &aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti"_s.arg(previous));
+    m_simultaneous->setAccessibleName(m_simultaneous->text().remove(u'&'));
+    m_ownProperty->setFocus();
+    exec();
+    return m_result;
+}
+
+void DeathDialog::accept()
+{
+    const QString own = m_ownProperty->text().isEmpty() ? u"0"_s : m_ownProperty->text();
+    if (!TurkishNumber::isDigits(own)) {
+        if (m_prompt)
+            m_prompt->showMessage(u"Kendi malını lira olarak yazınız (yalnız rakam) ya da boş bırakınız."_s);
+        m_ownProperty->setFocus();
+        return;
+    }
+    m_result = Answer{own, !m_simultaneous->isHidden() && m_simultaneous->isChecked()};
+    QDialog::accept();
+}

@@ -1,0 +1,296 @@
+#include "MainWindowHarness.h"
+#include "ModalScript.h"
+#include "Named.h"
+#include "app/TAnaF.h"
+#include "case/CaseSession.h"
+#include "succession/SuccessiveDeaths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// Heirs who die before the estate is divided, in the main window: the command on a heir's line,
+// his own division entered in the same lists, the question whether a new heir is a person already
+// in the case, the list of divisions and the combined table (câmia), taking a death back, and a
+// case with deaths saved and opened again.
+class SuccessiveDeathsWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindowHarness> m_h;
+    std::unique_ptr<ModalScript> m_script;
+    int m_counter = 0;
+
+    TAnaF &w() { return *m_h->window; }
+    QTableWidget *list() { return m_h->control<QTableWidget>(u"StringGrid1"_s); }
+    QTableWidget *camiaGrid() { return m_h->control<QTableWidget>(u"camiaGrid"_s); }
+    QComboBox *divisions() { return m_h->control<QComboBox>(u"divisionChoice"_s); }
+    QStringList divisionTitles()
+    {
+        QStringList titles;
+        for (int i = 0; i < divisions()->count(); ++i)
+            titles << divisions()->itemText(i);
+        return titles;
+    }
+    // "name total/denominator" of every heir line of the division shown.
+    QStringList lines()
+    {
+        QStringList out;
+        for (int r = 0; r + 1 < list()->rowCount(); ++r)
+            out << list()->item(r, 3)->text() + u' ' + list()->item(r, 8)->text() + u'/' + list()->item(r, 9)->text();
+        return out;
+    }
+    QStringList camiaLines()
+    {
+        QStringList out;
+        for (int r = 0; r < camiaGrid()->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < camiaGrid()->columnCount(); ++c)
+                cells << camiaGrid()->item(r, c)->text();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    void selectLineOfKind(int code)
+    {
+        for (int r = 0; r + 1 < list()->rowCount(); ++r) {
+            if (list()->item(r, 1)->text() == QString::number(code)) {
+                MainWindowHarness::clickRow(list(), r);
+                return;
+            }
+        }
+        QFAIL("no such line");
+    }
+    // Chooses a division in the list of divisions with the keyboard.
+    void showDivision(int index)
+    {
+        divisions()->setFocus();
+        while (divisions()->currentIndex() != index)
+            QTest::keyClick(divisions(), divisions()->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // The death dialog answered: the amount he left of his own and the question about the previous death.
+    void expectDeathDialog(const QString &own, bool simultaneous = false)
+    {
+        m_script->expect(u"DeathDialog"_s, [own, simultaneous](QDialog *d) {
+            auto *box = named<QCheckBox>(d, u"simultaneous"_s);
+            if (simultaneous)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            QTest::keyClicks(named<QLineEdit>(d, u"ownProperty"_s), own);
+            QTest::mouseClick(named<QPushButton>(d, u"okButton"_s), Qt::LeftButton);
+        });
+    }
+    // The link dialog answered with the entry `choice` (0: a new person); its entries are recorded.
+    void expectLinkDialog(int choice, QStringList *offered = nullptr)
+    {
+        m_script->expect(u"PersonLinkDialog"_s, [choice, offered](QDialog *d) {
+            auto *person = named<QComboBox>(d, u"personChoice"_s);
+            if (offered) {
+                for (int i = 0; i < person->count(); ++i)
+                    *offered << person->itemText(i);
+            }
+            for (int i = 0; i < choice; ++i)
+                QTest::keyClick(person, Qt::Key_Down);
+            QTest::mouseClick(named<QPushButton>(d, u"okButton"_s), Qt::LeftButton);
+        });
+    }
+    // The command of the result list's popup menu, chosen from the keyboard at the selected line.
+    void popupCommand(const QString &name)
+    {
+        auto *menu = m_h->control<QMenu>(u"PopupMenu1"_s);
+        QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == name) {
+                QVERIFY2(a->isEnabled(), qPrintable(name));
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        QFAIL("no such command");
+    }
+
+    // A man leaves a son and a daughter and 1200; the son dies before the division, leaving his
+    // widow and his sister, who is that same daughter.
+    void enterSonAndDaughter()
+    {
+        m_h->startDirect(u"1200"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(14);
+        QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
+        QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
+        selectLineOfKind(16);
+        expectDeathDialog(QString());
+        popupCommand(u"markDeadAction"_s);
+        QVERIFY(m_script->finished());
+        // His own division opens, empty, for his heirs.
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu"_s, u"Câmia"_s}));
+        QCOMPARE(divisions()->currentIndex(), 1);
+        QCOMPARE(lines(), QStringList());
+        // The widow is somebody new; the sister is the daughter.
+        QStringList offered;
+        expectLinkDialog(0, &offered);
+        m_h->addFirstList(5);
+        QCOMPARE(offered, (QStringList{u"Hayır, yeni bir kişi"_s, u"2. Kızı"_s}));
+        expectLinkDialog(1);
+        m_h->addFirstList(11);
+        QVERIFY(m_script->finished());
+        // Widow 1/4; the sister 1/2 and the rest returned to her, as the spouse takes no return.
+        QCOMPARE(lines(), (QStringList{u"Hanımı 1/4"_s, u"(AB) Kız Kardeşi 3/4"_s}));
+    }
+
+private slots:
+    void init()
+    {
+        m_h = std::make_unique<MainWindowHarness>(u"deaths%1"_s.arg(++m_counter));
+        m_script = std::make_unique<ModalScript>();
+        QVERIFY(m_h->isActive());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_script->failures.isEmpty(), qPrintable(m_script->failures.join(u", "_s)));
+        QVERIFY2(m_script->finished(), "a scripted dialog did not open");
+        QVERIFY2(m_h->prompt->messages.isEmpty(), qPrintable(m_h->prompt->messages.join(u'\n')));
+        m_script.reset();
+        m_h.reset();
+    }
+
+    void deadSonsShareGoesToWidowAndSister()
+    {
+        enterSonAndDaughter();
+        QVERIFY(m_h->control<QLabel>(u"listNotes"_s)->text().contains(u"2. kişidir (Kızı)"_s));
+        // The first estate in 3: son 2, daughter 1. His own mesele 4 shares 2 with his 2: the
+        // first table doubled to 6, his heirs' shares times 1: daughter 2 + 3, widow 1.
+        showDivision(2);
+        QVERIFY(camiaGrid()->isVisible());
+        QVERIFY(!list()->isVisible());
+        QCOMPARE(camiaLines(), (QStringList{u"2|Kızı|5|6|83,33 %|1.000,00"_s, u"3|Oğlu → Hanımı|1|6|16,67 %|200,00"_s,
+                                            u"|TOPLAM|6|6|100,00 %|1.200,00"_s}));
+        const QStringList memo =
+            m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(memo.value(0), u"Câmia paydası: 6"_s);
+        QCOMPARE(memo.size(), 2);
+        QVERIFY2(memo[1].startsWith(u"2. Muris: Oğlu: payı 2, meselesi 4: 2 ile tevâfuk"_s), qPrintable(memo[1]));
+        // The table takes no heirs; the first division is still there as it was.
+        m_h->addFirstList(7);
+        QCOMPARE(m_h->prompt->messages.size(), 1);
+        QVERIFY(m_h->prompt->messages.takeFirst().contains(u"Câmia"_s));
+        showDivision(0);
+        QVERIFY(list()->isVisible());
+        QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
+    }
+
+    // A husband for a dead man is refused; so is a death together with the previous dead heir by
+    // one who is his heir, as those who die together do not inherit from each other.
+    void refusals()
+    {
+        m_h->startDirect(u"0"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(16);
+        list()->setCurrentCell(0, 3);
+        expectDeathDialog(u"500"_s);
+        m_h->control<QAction>(u"markDeadAction"_s)->trigger();
+        QCOMPARE(w().session().deaths().death(1).ownPropertyDigits, u"500"_s);
+        m_h->addFirstList(4);
+        QCOMPARE(m_h->prompt->messages, QStringList{u"Vefat eden Oğlu bir erkek; kocası olamaz."_s});
+        m_h->prompt->messages.clear();
+        QCOMPARE(lines(), QStringList());
+        // His brother is the other son.
+        expectLinkDialog(1);
+        m_h->addFirstList(10);
+        QCOMPARE(lines(), QStringList{u"(AB) Erkek Kardeşi 1/1"_s});
+
+        // The other son, in the line after the first.
+        showDivision(0);
+        list()->setCurrentCell(1, 3);
+        expectDeathDialog(QString(), true);
+        m_h->control<QAction>(u"markDeadAction"_s)->trigger();
+        QCOMPARE(m_h->prompt->messages.size(), 1);
+        QVERIFY2(m_h->prompt->messages.takeFirst().contains(u"aynı anda"_s), "the simultaneous death was not refused");
+        QCOMPARE(divisionTitles().size(), 3);
+        QCOMPARE(divisions()->currentIndex(), 0);
+    }
+
+    // A death is taken back by its command or by removing the dead heir's line, each after a question.
+    void takingADeathBack_data()
+    {
+        QTest::addColumn<bool>("byCommand");
+        QTest::newRow("command") << true;
+        QTest::newRow("removing his line") << false;
+    }
+    void takingADeathBack()
+    {
+        QFETCH(bool, byCommand);
+        enterSonAndDaughter();
+        const auto takeBack = [&] {
+            if (byCommand) {
+                m_h->control<QAction>(u"removeDeathAction"_s)->trigger();
+            } else {
+                showDivision(0);
+                selectLineOfKind(16);
+                QTest::keyClick(list(), Qt::Key_Delete);
+            }
+        };
+        m_h->prompt->queueAnswer(false);
+        takeBack();
+        QCOMPARE(m_h->prompt->questions.size(), 1);
+        QVERIFY2(m_h->prompt->questions[0].contains(u"2. Muris: Oğlu"_s), qPrintable(m_h->prompt->questions[0]));
+        QCOMPARE(divisionTitles().size(), 3);
+        QCOMPARE(w().session().deaths().divisionCount(), 2);
+
+        m_h->prompt->queueAnswer(true);
+        takeBack();
+        QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
+        QCOMPARE(w().session().deaths().divisionCount(), 1);
+        const QStringList left = byCommand ? QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s} : QStringList{u"Kızı 2/2"_s};
+        QCOMPARE(lines(), left);
+    }
+
+    // The case file keeps the divisions and the links; a change in a dead heir's division marks the
+    // case as changed like any other.
+    void savedAndOpenedAgain()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"munasaha.varzun"_s);
+        enterSonAndDaughter();
+        w().session().save(file);
+        QVERIFY(!w().isWindowModified());
+        m_h->control<QAction>(u"newCaseAction"_s)->trigger();
+        QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
+
+        QVERIFY(w().openCaseFile(file));
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu"_s, u"Câmia"_s}));
+        QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
+        QVERIFY(!w().isWindowModified());
+        showDivision(2);
+        QCOMPARE(camiaLines().value(0), u"2|Kızı|5|6|83,33 %|1.000,00"_s);
+        showDivision(1);
+        QCOMPARE(lines(), (QStringList{u"Hanımı 1/4"_s, u"(AB) Kız Kardeşi 3/4"_s}));
+        // His mother too, somebody new: the case is changed.
+        m_h->addFirstList(7);
+        QVERIFY(w().isWindowModified());
+        // Saved, then changed again in his division.
+        w().session().save(file);
+        QVERIFY(!w().isWindowModified());
+        selectLineOfKind(7);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QVERIFY(w().isWindowModified());
+    }
+};
+
+QTEST_MAIN(SuccessiveDeathsWindowTest)
+#include "tst_successivedeathswindow.moc"
