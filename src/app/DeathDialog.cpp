@@ -20,6 +20,7 @@ DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
     setObjectName(u"DeathDialog"_s);
     setWindowTitle(u"Taksimden Önce Vefat"_s);
     setModal(true);
+    setMinimumWidth(420);
     auto *layout = new QVBoxLayout(this);
     m_heading = new QLabel;
     m_heading->setObjectName(u"deathHeading"_s);
@@ -46,6 +47,7 @@ DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(hint);
     m_simultaneous = new QCheckBox;
     m_simultaneous->setObjectName(u"simultaneous"_s);
+    m_simultaneous->setAccessibleName(u"Önceki vefat edenle aynı anda vefat etti"_s);
     layout->addWidget(m_simultaneous);
     layout->addWidget(DialogButtons::okCancel(this));
 }
@@ -60,7 +62,6 @@ std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const
     m_simultaneous->setChecked(false);
     m_simultaneous->setVisible(!previous.isEmpty());
     m_simultaneous->setText(u"%1 ile &aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti"_s.arg(previous));
-    m_simultaneous->setAccessibleName(m_simultaneous->text().remove(u'&'));
     m_ownProperty->setFocus();
     exec();
     return m_result;

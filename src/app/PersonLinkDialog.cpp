@@ -15,6 +15,7 @@ PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
     setObjectName(u"PersonLinkDialog"_s);
     setWindowTitle(u"Mirasçı Hesapta Var mı?"_s);
     setModal(true);
+    setMinimumWidth(420);
     auto *layout = new QVBoxLayout(this);
     m_question = new QLabel;
     m_question->setObjectName(u"linkQuestion"_s);

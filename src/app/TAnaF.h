@@ -197,20 +197,28 @@ private:
     CaseSession &division();
     // Lists the divisions anew, showing `select` when it is still there (else the first).
     void rebuildDivisionChoice(int select);
+    // Whether showing the combined table reports a table too large to calculate (only when the
+    // user chose it, not on every refresh).
     enum class TooLarge { Report, Keep };
+    // Shows a division chosen by the program (after a death is added or taken back).
     void selectDivision(int division);
     void showDivision(TooLarge tooLarge = TooLarge::Report);
+    // The combined table in its grid, its stages and notes in the memo.
     void fillCamiaGrid();
-    QStringList linkNotes(int division);
+    // The lines under a dead heir's list: whose money it shows, which heirs are persons already in the case.
+    QStringList divisionNotes(int division);
+    // The heir row of the selected line of the result list, 0 for none or the total line.
     qint64 selectedHeirId() const;
     // The death the command takes back: the selected heir's, else the shown division's (0: none).
     int deathToRemove();
     void updateDeathCommands();
     // Asks before rows whose heirs are marked dead go (with their divisions); true to go on.
-    bool confirmRemoval(const QList<qint64> &heirIds);
+    bool confirmRemoval(const QSet<qint64> &heirIds);
+    static QSet<qint64> heirIds(const CaseSession &session);
     // Adds heirs to the shown division through the step windows, then asks which of them are
     // persons already in the case.
     void enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry);
+    // Asks about each heir of the division not among `before` that may be a person already in the case.
     void askLinks(int division, const QSet<qint64> &before);
     void Edit1Enter();
     void Edit1Exit();

@@ -200,6 +200,9 @@ void TAnaF::Button3Click()
 {
     if (shownDivision() < 0)
         return;
+    // The flow enters the division's heirs afresh: a dead heir among them takes his division along.
+    if (!confirmRemoval(heirIds(division())))
+        return;
     enterHeirs([](CaseSession &session, IStepAsker &asker) { session.runGuidedFlow(asker); });
 }
 
@@ -270,10 +273,7 @@ void TAnaF::mnSil1Click()
 {
     if (shownDivision() < 0)
         return;
-    QList<qint64> ids;
-    for (const ResultRow &r : division().result().rows)
-        ids << r.id;
-    if (!confirmRemoval(ids))
+    if (!confirmRemoval(heirIds(division())))
         return;
     runAction([&] {
         division().removeAll();
@@ -364,7 +364,7 @@ void TAnaF::ListeAl_Turkce()
     m_settlementSummary->setText(
         deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
     m_settlementSummary->setVisible(deductions);
-    const QStringList notes = result.listNotes + linkNotes(shownDivision());
+    const QStringList notes = result.listNotes + divisionNotes(shownDivision());
     m_listNotes->setText(notes.join(u'\n'));
     m_listNotes->setVisible(!notes.isEmpty());
     m_settlementPanel->refresh();

@@ -53,14 +53,6 @@ private:
     int m_olen;
 };
 
-QSet<qint64> heirIds(const CaseSession &session)
-{
-    QSet<qint64> ids;
-    for (const ResultRow &r : session.result().rows)
-        ids << r.id;
-    return ids;
-}
-
 } // namespace
 
 void TAnaF::connectDeaths()
@@ -177,13 +169,16 @@ void TAnaF::fillCamiaGrid()
     Memo5->setPlainText(memo.join(u'\n'));
 }
 
-QStringList TAnaF::linkNotes(int division)
+QStringList TAnaF::divisionNotes(int division)
 {
-    // Which heirs of a dead heir's division are persons already in the case.
     QStringList notes;
     if (division <= 0)
         return notes;
     const SuccessiveDeaths &deaths = m_session.deaths();
+    // The estate field keeps the first estate; this list's money is the dead heir's own.
+    notes << u"Bu bölümün HİSSE sütunu vefat edenin kendi malının (%1) paylaşımıdır; ilk terekeden ona düşenin "
+             u"paylaşımı Câmia tablosundadır."_s.arg(TurkishNumber::estate(deaths.death(division).ownPropertyDigits));
+    // Which heirs are persons already in the case.
     for (const ResultRow &r : deaths.division(division).result().rows) {
         const std::optional<PersonRef> link = deaths.linkOf(division, r.id);
         const std::optional<SuccessiveDeaths::Person> p = link ? deaths.person(*link) : std::nullopt;
@@ -240,7 +235,7 @@ void TAnaF::markDeadClick()
         if (const auto last = deaths.person(deaths.death(deaths.divisionCount() - 1).deceased))
             previous = last->name;
     }
-    const std::optional<DeathDialog::Answer> answer = dialog(m_deathDialog)->ask(person->name, previous, m_prompt);
+    const std::optional<DeathDialog::Answer> answer = dialog(m_deathDialog)->ask(u"%1 (%2. kişi)"_s.arg(person->name).arg(person->number), previous, m_prompt);
     if (!answer)
         return;
     int index = 0;
@@ -270,20 +265,32 @@ void TAnaF::removeDeathClick()
     selectDivision(death.deceased.division);
 }
 
-bool TAnaF::confirmRemoval(const QList<qint64> &heirIds)
+QSet<qint64> TAnaF::heirIds(const CaseSession &session)
+{
+    QSet<qint64> ids;
+    for (const ResultRow &r : session.result().rows)
+        ids << r.id;
+    return ids;
+}
+
+bool TAnaF::confirmRemoval(const QSet<qint64> &heirIds)
 {
     // Removing a dead heir's own row takes his division with it.
     const int d = shownDivision();
     SuccessiveDeaths &deaths = m_session.deaths();
-    QStringList titles;
+    QList<int> dying;
     for (qint64 id : heirIds) {
         if (deaths.linkOf(d, id))
             continue; // a person of an earlier division stays in the case
         if (const int died = deaths.deathOf({d, id}))
-            titles << deaths.divisionTitle(died);
+            dying << died;
     }
-    if (titles.isEmpty())
+    if (dying.isEmpty())
         return true;
+    std::sort(dying.begin(), dying.end());
+    QStringList titles;
+    for (int died : std::as_const(dying))
+        titles << deaths.divisionTitle(died);
     return m_prompt.askYesNo(u"Sil"_s, u"Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; "
                                        u"onun bölümü de silinir: %1.\nSilinsin mi?"_s.arg(titles.join(u", "_s)));
 }

@@ -260,6 +260,70 @@ private slots:
         QCOMPARE(lines(), left);
     }
 
+    // Nine deaths in a line, each leaving a prime number of sons, multiply the table past the
+    // columns' range (2·3·5·…·29 > 2.147.483.647): choosing the table says so once, and every
+    // division is still there to read.
+    void camiaTooLarge()
+    {
+        m_h->startDirect(u"0"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(16);
+        SuccessiveDeaths &deaths = w().session().deaths();
+        PersonRef dead = deaths.personNumbered(1)->ref;
+        for (int sons : {3, 5, 7, 11, 13, 17, 19, 23, 29}) {
+            const int division = deaths.markDead(dead, u"0"_s, false);
+            for (int i = 0; i < sons; ++i)
+                QCOMPARE(deaths.division(division).admit(16), QString());
+            dead = {division, deaths.division(division).result().rows.first().id};
+        }
+        QCOMPARE(divisions()->count(), 11);
+        showDivision(10);
+        QCOMPARE(m_h->prompt->messages.size(), 1);
+        QVERIFY2(m_h->prompt->messages.takeFirst().contains(u"çok büyüyor"_s), "no message about the size");
+        QCOMPARE(camiaGrid()->rowCount(), 0);
+        QVERIFY(m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"çok büyüyor"_s));
+        showDivision(9);
+        QCOMPARE(lines().size(), 29);
+        QCOMPARE(lines().first(), u"Oğlu 1/29"_s);
+    }
+
+    // In the step-by-step mode a dead heir's division runs the question flow as the first one did,
+    // without asking his sex: a son's division asks about his wives first, never about a husband.
+    void stepByStepDivisionKnowsTheSex()
+    {
+        const auto keys = [](const QList<Qt::Key> &sequence) {
+            return [sequence](QDialog *d) {
+                for (Qt::Key k : sequence)
+                    QTest::keyClick(ModalScript::focusIn(d), k);
+            };
+        };
+        const auto promptOf = [](QDialog *d) { return named<QLabel>(d, u"Label1"_s)->text(); };
+        m_script->expect(u"BilgiF"_s, [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
+        m_script->expect(u"OlenF"_s, [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
+        for (int step = 0; step < 3; ++step) // wives, father, mother: none
+            m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_Return}));
+        m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_1, Qt::Key_Return})); // one son
+        m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_Escape}));            // daughters: the flow ends
+        m_h->control<QAction>(u"AdmAdm1"_s)->trigger();
+        QVERIFY(m_script->finished());
+        QCOMPARE(lines(), QStringList{u"Oğlu 1/1"_s});
+
+        selectLineOfKind(16);
+        expectDeathDialog(QString());
+        QString firstQuestion;
+        m_script->expect(u"AdimAdimF"_s, [&](QDialog *d) {
+            firstQuestion = promptOf(d);
+            keys({Qt::Key_1, Qt::Key_Return})(d);
+        });
+        m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_Escape}));
+        m_h->control<QAction>(u"markDeadAction"_s)->trigger();
+        QVERIFY(m_script->finished());
+        QCOMPARE(firstQuestion, u"Hanımlarının Sayısını Giriniz."_s);
+        QCOMPARE(divisions()->currentText(), u"2. Muris: Oğlu"_s);
+        QCOMPARE(lines(), QStringList{u"Hanımı 1/1"_s});
+        QCOMPARE(list()->columnCount(), 16);
+    }
+
     // The case file keeps the divisions and the links; a change in a dead heir's division marks the
     // case as changed like any other.
     void savedAndOpenedAgain()
