@@ -358,7 +358,35 @@ std::optional<QStringList> CaseSession::explain(qint64 heirId)
 
 QStringList CaseSession::report(ResultReport::Kind kind)
 {
-    return ResultReport::lines(m_calc, m_result, m_particulars, kind, m_language);
+    QStringList out = ResultReport::lines(m_calc, m_result, m_particulars, kind, m_language);
+    if (!m_deaths || m_deaths->divisionCount() < 2)
+        return out;
+    // Every later division, then the combined table.
+    const QString rule(124, u'=');
+    for (int d = 1; d < m_deaths->divisionCount(); ++d) {
+        CaseSession &s = m_deaths->division(d);
+        const SuccessiveDeaths::Death &death = m_deaths->death(d);
+        QString title = m_deaths->divisionTitle(d);
+        if (death.ownPropertyDigits.toLongLong() > 0)
+            title += u" (kendi malı: "_s + TurkishNumber::estate(death.ownPropertyDigits) + u')';
+        out << QString() << rule << title << rule;
+        out << ResultReport::heirBlocks(s.m_calc, s.m_result, kind, m_language);
+    }
+    out << QString() << rule << u"CÂMİA: her kişinin ilk terekeden toplam payı"_s << rule;
+    try {
+        const CamiaOutcome c = m_deaths->camia();
+        for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
+            const std::optional<SuccessiveDeaths::Person> p = m_deaths->person(c.table.persons[i]);
+            out << u"* %1. %2"_s.arg(p ? p->number : 0).arg(p ? p->name : QString());
+            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.table.persons[i]))
+                       .arg(c.table.denominator)
+                       .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
+        }
+        out << c.stageTexts << c.notes;
+    } catch (const VarzunError &e) {
+        out << e.message();
+    }
+    return out;
 }
 
 void CaseSession::fillRapor()

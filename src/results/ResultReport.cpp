@@ -30,7 +30,13 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
     // What came out of the estate before the division.
     if (result.settlementInput.hasDeductions())
         out << SettlementTexts::summary(result.settlementInput, result.settlement) << QString();
+    out << heirBlocks(calc, result, kind, languageCode);
+    return out;
+}
 
+QStringList heirBlocks(Calculation &calc, const CaseResult &result, Kind kind, const QString &languageCode)
+{
+    QStringList out;
     for (const ResultRow &row : result.rows) {
         out << u"* "_s + row.name;
         out << u"    (Oran :"_s + ResultList::numberCell(row.total()) + u'/' + ResultList::numberCell(row.denominator) +

@@ -26,6 +26,10 @@ enum class Kind
 QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,
                   const QString &languageCode);
 
+// The heir blocks of a result list (each heir's share, with its explanation for the explained
+// kind) and the notes under the list: the report without its head.
+QStringList heirBlocks(Calculation &calc, const CaseResult &result, Kind kind, const QString &languageCode);
+
 // Empties Rapor and copies the list into it as the list shows it: the heir lines, one separator
 // record after the last heir line, then the total line. Texts are stored whole.
 void fillRapor(Td &db, const CaseResult &result);

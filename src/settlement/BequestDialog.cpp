@@ -1,6 +1,7 @@
 #include "BequestDialog.h"
 
 #include "SettlementTexts.h"
+#include "EntryDialogButtons.h"
 #include "case/IUserPrompt.h"
 #include "results/TurkishNumber.h"
 
@@ -44,13 +45,7 @@ BequestDialog::BequestDialog(QWidget *parent) : QDialog(parent)
     auto *hint = new QLabel(u"Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir."_s);
     hint->setWordWrap(true);
     layout->addWidget(hint);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(u"Tamam"_s);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"Vazgeç"_s);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &BequestDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addEntryButtons(this, layout);
 }
 
 std::optional<Bequest> BequestDialog::ask(const QList<HeirChoice> &heirs, IUserPrompt &prompt)

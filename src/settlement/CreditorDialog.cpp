@@ -1,5 +1,6 @@
 #include "CreditorDialog.h"
 
+#include "EntryDialogButtons.h"
 #include "case/IUserPrompt.h"
 #include "results/DigitsValidator.h"
 #include "results/TurkishNumber.h"
@@ -42,13 +43,7 @@ CreditorDialog::CreditorDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
     auto *hint = new QLabel(u"Ödenmemiş mehir de murisin borcudur."_s);
     layout->addWidget(hint);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(u"Tamam"_s);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"okButton"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"Vazgeç"_s);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CreditorDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addEntryButtons(this, layout);
 }
 
 std::optional<Creditor> CreditorDialog::ask(IUserPrompt &prompt)

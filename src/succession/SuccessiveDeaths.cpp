@@ -353,33 +353,23 @@ CamiaOutcome SuccessiveDeaths::camia() const
     });
 
     for (const CamiaStage &st : std::as_const(out.table.stages)) {
+        const QString head = u"%1: payı %2, meselesi %3: "_s.arg(divisionTitle(st.division)).arg(st.holding).arg(st.mesele);
+        const QString raised = u"ilk mesele %1 ile, mirasçılarının payları %2 ile çarpıldı."_s.arg(st.multiplier)
+                                   .arg(st.heirsMultiplier);
         switch (st.relation) {
         case CamiaStage::Relation::Nothing:
-            out.stageTexts << u"%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz."_s.arg(divisionTitle(st.division));
+            out.stageTexts << u"%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz."_s.arg(
+                divisionTitle(st.division));
             break;
         case CamiaStage::Relation::Temasul:
-            out.stageTexts << u"%1: payı %2, meselesi %3: temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, "
-                              u"mirasçılarının payları %4 ile çarpıldı."_s.arg(divisionTitle(st.division))
-                                  .arg(st.holding)
-                                  .arg(st.mesele)
-                                  .arg(st.heirsMultiplier);
+            out.stageTexts << head + u"temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının "
+                                     u"payları %1 ile çarpıldı."_s.arg(st.heirsMultiplier);
             break;
         case CamiaStage::Relation::Tevafuk:
-            out.stageTexts << u"%1: payı %2, meselesi %3: %4 ile tevâfuk; ilk mesele %5 ile, mirasçılarının payları %6 "
-                              u"ile çarpıldı."_s.arg(divisionTitle(st.division))
-                                  .arg(st.holding)
-                                  .arg(st.mesele)
-                                  .arg(st.common)
-                                  .arg(st.multiplier)
-                                  .arg(st.heirsMultiplier);
+            out.stageTexts << head + u"%1 ile tevâfuk; "_s.arg(st.common) + raised;
             break;
         case CamiaStage::Relation::Tebayun:
-            out.stageTexts << u"%1: payı %2, meselesi %3: tebâyün; ilk mesele %4 ile, mirasçılarının payları %5 ile "
-                              u"çarpıldı."_s.arg(divisionTitle(st.division))
-                                  .arg(st.holding)
-                                  .arg(st.mesele)
-                                  .arg(st.multiplier)
-                                  .arg(st.heirsMultiplier);
+            out.stageTexts << head + u"tebâyün; "_s + raised;
             break;
         }
     }

@@ -165,6 +165,17 @@ private slots:
                                   u"payları 1 ile çarpıldı."_s);
         QCOMPARE(c.deaths().divisionTitle(1), u"2. Muris: Oğlu"_s);
         QCOMPARE(c.deaths().personNumbered(3)->name, u"Oğlu → Hanımı"_s);
+
+        // The report holds every division and the combined table.
+        const QStringList report = c.session.report(ResultReport::Kind::Summary);
+        const qsizetype second = report.indexOf(u"2. Muris: Oğlu"_s);
+        QVERIFY(second > 0);
+        QVERIFY(report.indexOf(u"* Hanımı"_s, second) > second);
+        const qsizetype camia = report.indexOf(u"CÂMİA: her kişinin ilk terekeden toplam payı"_s);
+        QVERIFY(camia > second);
+        QCOMPARE(report.mid(camia + 2, 4),
+                 (QStringList{u"* 2. Kızı"_s, u"    (Pay :5/6)  (Yüzde :83,33 %)   (Hisse :,00)"_s, u"* 3. Oğlu → Hanımı"_s,
+                              u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :,00)"_s}));
     }
 
     // The dead son's own 600 goes only to his own heirs: widow 1/4, sister 3/4 (she takes the return).

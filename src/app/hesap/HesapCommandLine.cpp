@@ -9,6 +9,7 @@
 #include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
 #include "settlement/SettlementTexts.h"
+#include "succession/SuccessiveDeaths.h"
 #include "results/TurkishNumber.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
@@ -106,6 +107,124 @@ void printTable(const ResultTable &table, const QList<QStringList> &explanations
     }
 }
 
+// One heir line of a result list as JSON, with its explanation where asked for.
+QJsonObject heirObject(const ResultRow &r, const std::optional<QStringList> &explanation)
+{
+    QJsonObject heir{
+        {u"ID"_s, r.id},
+        {u"MurisID"_s, r.murisId},
+        {u"ad"_s, r.name},
+        {u"Musluman"_s, r.answers.Musluman ? 1 : 0},
+        {u"OlumSebep"_s, r.answers.OlumSebep ? 1 : 0},
+        {u"EvAl"_s, r.answers.EvAl ? 1 : 0},
+        {u"EvVer"_s, r.answers.EvVer ? 1 : 0},
+        {u"Hisse_EF"_s, r.fixed},
+        {u"Hisse_AS"_s, r.residuary},
+        {u"Hisse_Red"_s, r.radd},
+        {u"Hisse_ZE"_s, r.kindred},
+        {u"Hisse_TP"_s, r.total()},
+        {u"Payda"_s, r.denominator},
+        {u"yuzde"_s, r.percent},
+        {u"hisse"_s, r.money},
+        {u"kurus"_s, r.kurus},
+    };
+    if (explanation)
+        heir.insert(u"aciklama"_s, QJsonArray::fromStringList(*explanation));
+    return heir;
+}
+
+// An heir line's explanation in Turkish, with what its amount carries.
+QStringList explanationOf(CaseSession &session, const ResultRow &row)
+{
+    return AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList()) +
+           SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
+}
+
+int personNumber(const SuccessiveDeaths &deaths, int division, qint64 heirId)
+{
+    const std::optional<SuccessiveDeaths::Person> p = deaths.person(deaths.personOf(division, heirId));
+    return p ? p->number : 0;
+}
+
+// Every division: the dead person, his own property and his result list as the first one's.
+QJsonArray divisionsArray(SuccessiveDeaths &deaths, bool explain)
+{
+    QJsonArray out;
+    for (int d = 0; d < deaths.divisionCount(); ++d) {
+        CaseSession &s = deaths.division(d);
+        QJsonArray heirs;
+        for (const ResultRow &r : s.result().rows) {
+            QJsonObject heir = heirObject(r, explain ? std::optional(explanationOf(s, r)) : std::nullopt);
+            heir.insert(u"kisi"_s, personNumber(deaths, d, r.id));
+            heirs.append(heir);
+        }
+        QJsonObject division{{u"bolum"_s, d + 1}, {u"ad"_s, deaths.divisionTitle(d)}, {u"varisler"_s, heirs}};
+        if (d > 0) {
+            division.insert(u"olen"_s, deaths.person(deaths.death(d).deceased)->number);
+            division.insert(u"mal"_s, deaths.death(d).ownPropertyDigits.toLongLong() * 100);
+            division.insert(u"ayni_anda"_s, deaths.death(d).simultaneous);
+        }
+        out.append(division);
+    }
+    return out;
+}
+
+// The combined table: every living person's whole shares of the first estate, in lowest terms.
+QJsonObject camiaObject(const SuccessiveDeaths &deaths)
+{
+    const CamiaOutcome c = deaths.camia();
+    QJsonArray persons;
+    for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
+        const PersonRef &ref = c.table.persons[i];
+        const std::optional<SuccessiveDeaths::Person> p = deaths.person(ref);
+        persons.append(QJsonObject{{u"kisi"_s, p ? p->number : 0},
+                                   {u"ad"_s, p ? p->name : QString()},
+                                   {u"pay"_s, c.table.shares.value(ref)},
+                                   {u"yuzde"_s, QString(TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s)},
+                                   {u"hisse"_s, TurkishNumber::hundredths(c.kurus[i])},
+                                   {u"kurus"_s, c.kurus[i]}});
+    }
+    return {{u"payda"_s, c.table.denominator},
+            {u"kisiler"_s, persons},
+            {u"asamalar"_s, QJsonArray::fromStringList(c.stageTexts)},
+            {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
+}
+
+// The later divisions one after the other, then the combined table.
+void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
+{
+    for (int d = 1; d < deaths.divisionCount(); ++d) {
+        CaseSession &s = deaths.division(d);
+        const SuccessiveDeaths::Death &death = deaths.death(d);
+        out << u"\n%1 (%2. kişi)"_s.arg(deaths.divisionTitle(d)).arg(deaths.person(death.deceased)->number);
+        if (death.ownPropertyDigits.toLongLong() > 0)
+            out << u", kendi malı "_s << TurkishNumber::estate(death.ownPropertyDigits);
+        if (death.simultaneous)
+            out << u", bir öncekiyle aynı anda vefat etti"_s;
+        out << u"\n"_s;
+        QList<QStringList> explanations;
+        if (explain) {
+            for (const ResultRow &r : s.result().rows)
+                explanations << explanationOf(s, r);
+        }
+        printTable(ResultList::table(s.result()), explanations, out);
+    }
+    const CamiaOutcome c = deaths.camia();
+    out << u"\nCÂMİA (payda %1)\n"_s.arg(c.table.denominator);
+    ResultTable table;
+    table.headers = {QString(), QString(), u"KİŞİ"_s, u"AD"_s, u"PAY"_s, u"YÜZDE %"_s, u"HİSSE"_s};
+    for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
+        const std::optional<SuccessiveDeaths::Person> p = deaths.person(c.table.persons[i]);
+        table.lines << QStringList{QString(), QString(), QString::number(p ? p->number : 0), p ? p->name : QString(),
+                                   u"%1/%2"_s.arg(c.table.shares.value(c.table.persons[i])).arg(c.table.denominator),
+                                   TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
+                                   TurkishNumber::hundredths(c.kurus[i])};
+    }
+    printTable(table, {}, out);
+    for (const QString &line : c.stageTexts + c.notes)
+        out << line << '\n';
+}
+
 // The settlement in kuruş: from the gross estate to the heirs' net amount.
 QJsonObject estateObject(const CaseResult &result)
 {
@@ -178,6 +297,11 @@ QString HesapCommandLine::usage()
            u"  --izin hepsi|yok|K,K...\n"
            u"               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)\n"
            u"  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)\n"
+           u"  --vefat P [--mal N] [--ayni-anda] VARİS...\n"
+           u"               P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun\n"
+           u"               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),\n"
+           u"               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).\n"
+           u"               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.\n"
            u"  --aciklama   her varisin açıklamasını da yazar\n"
            u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
@@ -193,8 +317,18 @@ QString HesapCommandLine::usage()
 QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
 {
     const qsizetype colon = argument.indexOf(u':');
-    const QString head = colon < 0 ? argument : argument.left(colon);
+    QString head = colon < 0 ? argument : argument.left(colon);
     const QString flags = colon < 0 ? QString() : argument.mid(colon + 1);
+    // "KOD=Q": one heir who is person Q, already in the case.
+    if (const qsizetype equals = head.indexOf(u'='); equals >= 0) {
+        const QString person = head.mid(equals + 1);
+        head = head.left(equals);
+        if (!TurkishNumber::isDigits(person) || person.size() > 6 || person.toInt() < 1)
+            return u"Kişi numarası geçersiz \"%1\": %2"_s.arg(echoed(person), echoed(argument));
+        heir.person = person.toInt();
+        if (head.contains(u'x', Qt::CaseInsensitive))
+            return u"Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1"_s.arg(echoed(argument));
+    }
     const qsizetype x = head.indexOf(u'x', 0, Qt::CaseInsensitive);
     const QString code = x < 0 ? head : head.left(x);
 
@@ -337,6 +471,30 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                 options.consent = arguments[++i];
         } else if (a == u"--imameyn"_s) {
             options.imameyn = true;
+        } else if (a == u"--vefat"_s) {
+            if (i + 1 >= arguments.size())
+                return u"--vefat seçeneğinin değeri eksik."_s;
+            const QString person = arguments[++i];
+            if (!TurkishNumber::isDigits(person) || person.size() > 6 || person.toInt() < 1)
+                return u"--vefat bir kişi numarası ister (1, 2, ...): %1"_s.arg(echoed(person));
+            Death death;
+            death.person = person.toInt();
+            options.deaths << death;
+        } else if (a == u"--mal"_s || a == u"--ayni-anda"_s) {
+            if (options.deaths.isEmpty())
+                return u"%1 yalnız bir --vefat seçeneğinden sonra gelir."_s.arg(a);
+            if (a == u"--ayni-anda"_s) {
+                options.deaths.last().together = true;
+            } else {
+                if (i + 1 >= arguments.size())
+                    return u"--mal seçeneğinin değeri eksik."_s;
+                const QString value = arguments[++i];
+                if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
+                    return u"--mal değeri yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir: %2"_s
+                        .arg(Settlement::maxDigits)
+                        .arg(echoed(value));
+                options.deaths.last().ownProperty = value;
+            }
         } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
@@ -348,7 +506,13 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             const QString problem = parseHeir(a, heir);
             if (!problem.isEmpty())
                 return problem;
-            options.heirs << heir;
+            if (!options.deaths.isEmpty())
+                options.deaths.last().heirs << heir;
+            else if (heir.person != 0)
+                return u"Hesapta olan bir kişi (\"=Q\") yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1"_s.arg(
+                    echoed(a));
+            else
+                options.heirs << heir;
         }
     }
     if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty())
@@ -414,6 +578,43 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         err << u"varzun-hesap: "_s << settlementProblem << Qt::endl;
         return BadInput;
     }
+    // Heirs who died before the division, each with his own heirs; persons are numbered as the
+    // program numbers them: the first division's heirs in order, then each death's new heirs.
+    for (const Death &death : std::as_const(options.deaths)) {
+        DeathDocument d;
+        d.deceasedPerson = death.person;
+        d.ownPropertyDigits = death.ownProperty;
+        d.simultaneous = death.together;
+        QHash<qint64, int> deathCounts;
+        for (const Heir &h : death.heirs) {
+            for (int r = 0; r < h.count; ++r) {
+                const QString refusal =
+                    HeirAdmission::refusal(h.code, [&deathCounts](qint64 kind) { return deathCounts.value(kind); });
+                if (!refusal.isEmpty()) {
+                    err << u"varzun-hesap: %1. kişinin mirasçıları: "_s.arg(death.person) << refusal << Qt::endl;
+                    return BadInput;
+                }
+                if (++deathCounts[h.code] > maxCount) {
+                    err << u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount) << Qt::endl;
+                    return BadInput;
+                }
+                CaseHeir heir;
+                heir.kind = h.code;
+                heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
+                d.heirs << heir;
+                d.heirPersons << h.person;
+            }
+        }
+        document.deaths << d;
+    }
+    if (!document.deaths.isEmpty()) {
+        try {
+            CaseSession::check(document);
+        } catch (const VarzunError &e) {
+            err << u"varzun-hesap: "_s << e.message() << Qt::endl;
+            return BadInput;
+        }
+    }
 
     try {
         Td db(u"varzun-hesap"_s);
@@ -426,10 +627,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         // Every heir line's explanation, in Turkish; the total line has none.
         QList<QStringList> explanations;
         if (options.explain) {
-            for (const ResultRow &row : result.rows) {
-                explanations << AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList()) +
-                                    SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
-            }
+            for (const ResultRow &row : result.rows)
+                explanations << explanationOf(session, row);
         }
         if (!options.saveTo.isEmpty()) {
             try {
@@ -455,6 +654,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             printTable(table, explanations, out);
             for (const QString &line : result.listNotes)
                 out << line << '\n';
+            if (!document.deaths.isEmpty())
+                printDeaths(session.deaths(), options.explain, out);
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = result.notes.*n.field;
@@ -470,34 +671,12 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         }
 
         QJsonArray heirs;
-        for (qsizetype i = 0; i < result.rows.size(); ++i) {
-            const ResultRow &r = result.rows[i];
-            QJsonObject heir{
-                {u"ID"_s, r.id},
-                {u"MurisID"_s, r.murisId},
-                {u"ad"_s, r.name},
-                {u"Musluman"_s, r.answers.Musluman ? 1 : 0},
-                {u"OlumSebep"_s, r.answers.OlumSebep ? 1 : 0},
-                {u"EvAl"_s, r.answers.EvAl ? 1 : 0},
-                {u"EvVer"_s, r.answers.EvVer ? 1 : 0},
-                {u"Hisse_EF"_s, r.fixed},
-                {u"Hisse_AS"_s, r.residuary},
-                {u"Hisse_Red"_s, r.radd},
-                {u"Hisse_ZE"_s, r.kindred},
-                {u"Hisse_TP"_s, r.total()},
-                {u"Payda"_s, r.denominator},
-                {u"yuzde"_s, r.percent},
-                {u"hisse"_s, r.money},
-                {u"kurus"_s, r.kurus},
-            };
-            if (options.explain)
-                heir.insert(u"aciklama"_s, QJsonArray::fromStringList(explanations.value(i)));
-            heirs.append(heir);
-        }
+        for (qsizetype i = 0; i < result.rows.size(); ++i)
+            heirs.append(heirObject(result.rows[i], options.explain ? std::optional(explanations.value(i)) : std::nullopt));
         QJsonObject noteObject;
         for (const Note &n : notes)
             noteObject.insert(QString::fromUtf16(n.name), result.notes.*n.field);
-        const QJsonObject json{
+        QJsonObject json{
             {u"varisler"_s, heirs},
             {u"toplam"_s, QJsonObject{{u"EF"_s, result.totals.fixed},
                                       {u"AS"_s, result.totals.residuary},
@@ -509,6 +688,10 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             {u"alacaklilar"_s, creditorArray(result)},
             {u"vasiyetler"_s, bequestArray(result)},
         };
+        if (!document.deaths.isEmpty()) {
+            json.insert(u"bolumler"_s, divisionsArray(session.deaths(), options.explain));
+            json.insert(u"camia"_s, camiaObject(session.deaths()));
+        }
         out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();
         return Success;

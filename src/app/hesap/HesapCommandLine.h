@@ -29,6 +29,15 @@ private:
         qint64 code = 0;
         int count = 1;
         bool notMuslim = false, causedDeath = false, adoptedIn = false, givenAway = false;
+        int person = 0; // "KOD=Q": person Q already in the case
+    };
+    // --vefat P [--mal N] [--ayni-anda] and the heirs after it.
+    struct Death
+    {
+        int person = 0;
+        QString ownProperty = QStringLiteral("0");
+        bool together = false;
+        QList<Heir> heirs;
     };
     struct Options
     {
@@ -42,6 +51,7 @@ private:
         QString caseFile; // --dosya: a saved case to start from
         QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
+        QList<Death> deaths;
     };
 
     // Fills the options or returns the Turkish message naming the offending argument.

@@ -264,6 +264,45 @@ private slots:
         QTest::newRow("bequest in words") << u"--vasiyet yarım@Ali 16"_s << u"yarım"_s << false;
         QTest::newRow("bequest to a person not there") << u"--vasiyet 100@#4 16x2 14"_s << u"#4"_s << false;
         QTest::newRow("consent of a person not there") << u"--vasiyet 1/2 --izin 1,3 16x2"_s << u"1,3"_s << false;
+        QTest::newRow("a death of nobody") << u"16x2 --vefat 5 10=1"_s << u"5. kişi hesapta yok"_s << false;
+        QTest::newRow("a person who dies twice") << u"16x3 --vefat 3 10=1 --vefat 3 10=2"_s << u"zaten vefat etmiş"_s
+                                                 << false;
+        QTest::newRow("the dead as his own heir") << u"16x2 --vefat 1 10=1"_s << u"kendisine mirasçı olamaz"_s << false;
+        QTest::newRow("a dead person as an heir") << u"16x3 --vefat 1 10=2 --vefat 2 10=1"_s << u"hayatta değildi"_s
+                                                  << false;
+        QTest::newRow("a known person with a count") << u"16x2 --vefat 1 10x2=2"_s << u"adet verilemez"_s << true;
+        QTest::newRow("own property without a death") << u"--mal 100 16"_s << u"--vefat"_s << true;
+    }
+
+    // Successive deaths: every living person's share of the first estate over the câmia.
+    void successiveDeaths_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QStringList>("persons"); // "person pay/payda"
+        QTest::newRow("son dies, widow and sister") << u"16 14 --vefat 1 5 11=2"_s
+                                                    << QStringList{u"2 5/6"_s, u"3 1/6"_s};
+        QTest::newRow("three sons, one dies") << u"16x3 --vefat 3 10=1 10=2"_s << QStringList{u"1 1/2"_s, u"2 1/2"_s};
+        QTest::newRow("husband dies, four sons")
+            << u"4 10x2 --vefat 1 16x4"_s
+            << QStringList{u"2 2/8"_s, u"3 2/8"_s, u"4 1/8"_s, u"5 1/8"_s, u"6 1/8"_s, u"7 1/8"_s};
+    }
+
+    void successiveDeaths()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QStringList, persons);
+        const QJsonObject o = json(arguments);
+        const QJsonObject camia = o[u"camia"_s].toObject();
+        QStringList got;
+        for (const QJsonValue &v : camia[u"kisiler"_s].toArray()) {
+            const QJsonObject p = v.toObject();
+            got << u"%1 %2/%3"_s.arg(p[u"kisi"_s].toInt()).arg(p[u"pay"_s].toInt()).arg(camia[u"payda"_s].toInt());
+        }
+        QCOMPARE(got, persons);
+        QCOMPARE(o[u"bolumler"_s].toArray().size(), 2);
+        // The second division is the dead person's, as --vefat named him.
+        const int dead = arguments.section(u"--vefat "_s, 1).section(u' ', 0, 0).toInt();
+        QCOMPARE(o[u"bolumler"_s].toArray()[1].toObject()[u"olen"_s].toInt(), dead);
     }
 
     // Settling the estate from the command line: the worked cases, in kuruş.
