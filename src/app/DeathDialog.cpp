@@ -1,13 +1,12 @@
 #include "DeathDialog.h"
 
-#include "DialogButtons.h"
 #include "case/IUserPrompt.h"
 #include "results/DigitsValidator.h"
 #include "results/TurkishNumber.h"
+#include "settlement/EntryDialogButtons.h"
 #include "settlement/Settlement.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +48,7 @@ DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
     m_simultaneous->setObjectName(u"simultaneous"_s);
     m_simultaneous->setAccessibleName(u"Önceki vefat edenle aynı anda vefat etti"_s);
     layout->addWidget(m_simultaneous);
-    layout->addWidget(DialogButtons::okCancel(this));
+    addEntryButtons(this, layout);
 }
 
 std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const QString &previous,

@@ -1,9 +1,8 @@
 #include "PersonLinkDialog.h"
 
-#include "DialogButtons.h"
+#include "settlement/EntryDialogButtons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,7 +28,7 @@ PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
     personLabel->setBuddy(m_person);
     form->addRow(personLabel, m_person);
     layout->addLayout(form);
-    layout->addWidget(DialogButtons::okCancel(this));
+    addEntryButtons(this, layout);
 }
 
 std::optional<PersonRef> PersonLinkDialog::ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates)

@@ -5,8 +5,8 @@
 #include <QLayout>
 #include <QPushButton>
 
-// The "Tamam" and "Vazgeç" buttons of the settlement's small entry dialogs: "Tamam" runs the
-// dialog's own accept() (virtual), which checks what was entered before it closes.
+// The "Tamam" and "Vazgeç" buttons of the small entry dialogs (the settlement's, a dead heir's):
+// "Tamam" runs the dialog's own accept() (virtual), which checks what was entered before it closes.
 inline void addEntryButtons(QDialog *dialog, QLayout *layout)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
