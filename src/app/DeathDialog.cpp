@@ -33,10 +33,13 @@ DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
     m_ownProperty->setPlaceholderText(u"yoksa boş bırakınız"_s);
     auto *validator = new DigitsValidator(Settlement::maxDigits, m_ownProperty);
     m_ownProperty->setValidator(validator);
-    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) {
-        if (m_prompt)
-            m_prompt->showMessage(why);
-    }, Qt::QueuedConnection);
+    connect(
+        validator, &DigitsValidator::refused, this,
+        [this](const QString &why) {
+            if (m_prompt)
+                m_prompt->showMessage(why);
+        },
+        Qt::QueuedConnection);
     auto *ownLabel = new QLabel(u"&Kendi malı (TL) :"_s);
     ownLabel->setBuddy(m_ownProperty);
     form->addRow(ownLabel, m_ownProperty);
@@ -51,8 +54,7 @@ DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
     addEntryButtons(this, layout);
 }
 
-std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const QString &previous,
-                                                    IUserPrompt &prompt)
+std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const QString &previous, IUserPrompt &prompt)
 {
     m_prompt = &prompt;
     m_result.reset();

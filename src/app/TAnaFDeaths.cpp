@@ -140,7 +140,9 @@ void TAnaF::fillCamiaGrid()
     for (qsizetype i = 0; i < table.persons.size(); ++i) {
         const std::optional<SuccessiveDeaths::Person> p = m_session.deaths().person(table.persons[i]);
         const qint64 share = table.shares.value(table.persons[i]);
-        lines << QStringList{p ? QString::number(p->number) : QString(), p ? p->name : QString(), QString::number(share),
+        lines << QStringList{p ? QString::number(p->number) : QString(),
+                             p ? p->name : QString(),
+                             QString::number(share),
                              QString::number(table.denominator),
                              TurkishNumber::hundredths(camia.percentHundredths[i]) + u" %"_s,
                              TurkishNumber::hundredths(camia.kurus[i])};
@@ -148,8 +150,12 @@ void TAnaF::fillCamiaGrid()
         kurus += camia.kurus[i];
         percent += camia.percentHundredths[i];
     }
-    lines << QStringList{QString(), u"TOPLAM"_s, QString::number(shares), QString::number(table.denominator),
-                         TurkishNumber::hundredths(percent) + u" %"_s, TurkishNumber::hundredths(kurus)};
+    lines << QStringList{QString(),
+                         u"TOPLAM"_s,
+                         QString::number(shares),
+                         QString::number(table.denominator),
+                         TurkishNumber::hundredths(percent) + u" %"_s,
+                         TurkishNumber::hundredths(kurus)};
     m_camiaGrid->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         for (int c = 0; c < lines[r].size(); ++c) {
@@ -235,7 +241,8 @@ void TAnaF::markDeadClick()
         if (const auto last = deaths.person(deaths.death(deaths.divisionCount() - 1).deceased))
             previous = last->name;
     }
-    const std::optional<DeathDialog::Answer> answer = dialog(m_deathDialog)->ask(u"%1 (%2. kişi)"_s.arg(person->name).arg(person->number), previous, m_prompt);
+    const std::optional<DeathDialog::Answer> answer =
+        dialog(m_deathDialog)->ask(u"%1 (%2. kişi)"_s.arg(person->name).arg(person->number), previous, m_prompt);
     if (!answer)
         return;
     int index = 0;
@@ -256,8 +263,9 @@ void TAnaF::removeDeathClick()
     SuccessiveDeaths &deaths = m_session.deaths();
     const SuccessiveDeaths::Death death = deaths.death(k);
     const std::optional<SuccessiveDeaths::Person> person = deaths.person(death.deceased);
-    const QString question = u"%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar "
-                             u"silinir."_s.arg(person ? person->name : deaths.divisionTitle(k), deaths.divisionTitle(k));
+    const QString question =
+        u"%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar "
+        u"silinir."_s.arg(person ? person->name : deaths.divisionTitle(k), deaths.divisionTitle(k));
     if (!m_prompt.askYesNo(u"Vefat Kaydı"_s, question))
         return;
     runAction([&] { deaths.removeDeath(k); });

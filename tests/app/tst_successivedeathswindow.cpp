@@ -298,8 +298,10 @@ private slots:
             };
         };
         const auto promptOf = [](QDialog *d) { return named<QLabel>(d, u"Label1"_s)->text(); };
-        m_script->expect(u"BilgiF"_s, [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
-        m_script->expect(u"OlenF"_s, [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
+        m_script->expect(u"BilgiF"_s,
+                         [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
+        m_script->expect(u"OlenF"_s,
+                         [](QDialog *d) { QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton); });
         for (int step = 0; step < 3; ++step) // wives, father, mother: none
             m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_Return}));
         m_script->expect(u"AdimAdimF"_s, keys({Qt::Key_1, Qt::Key_Return})); // one son
