@@ -230,8 +230,7 @@ void TAnaF::buildMenus()
     DirektHesaplama1 = named(HisseHesapla1->addAction(u"&Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
     AdmAdm1 = named(HisseHesapla1->addAction(u"&Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
     HisseHesapla1->addSeparator();
-    m_markDeadAction =
-        named(HisseHesapla1->addAction(u"Bu mirasçı taksimden önce &vefat etti"_s), u"markDeadAction"_s);
+    m_markDeadAction = named(HisseHesapla1->addAction(u"Bu mirasçı taksimden önce &vefat etti"_s), u"markDeadAction"_s);
     m_removeDeathAction = named(HisseHesapla1->addAction(u"Vefat &kaydını kaldır"_s), u"removeDeathAction"_s);
 
     Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);

@@ -199,7 +199,11 @@ private:
     void rebuildDivisionChoice(int select);
     // Whether showing the combined table reports a table too large to calculate (only when the
     // user chose it, not on every refresh).
-    enum class TooLarge { Report, Keep };
+    enum class TooLarge
+    {
+        Report,
+        Keep
+    };
     // Shows a division chosen by the program (after a death is added or taken back).
     void selectDivision(int division);
     void showDivision(TooLarge tooLarge = TooLarge::Report);
