@@ -110,11 +110,8 @@ void TAnaF::showDivision(TooLarge tooLarge)
 {
     Memo5->clear();
     ListeAl_Turkce();
-    if (shownDivision() == camiaEntry) {
-        if (tooLarge == TooLarge::Report && m_camiaError)
-            reportError(*m_camiaError);
-        m_camiaGrid->setFocus();
-    }
+    if (shownDivision() == camiaEntry && tooLarge == TooLarge::Report && m_camiaError)
+        reportError(*m_camiaError);
 }
 
 void TAnaF::fillCamiaGrid()
