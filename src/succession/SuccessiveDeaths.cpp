@@ -64,8 +64,10 @@ QString SuccessiveDeaths::divisionTitle(int index) const
 {
     if (index == 0)
         return u"1. Muris"_s;
+    // The person's number tells two sons apart.
     const std::optional<Person> p = person(m_deaths.at(index - 1).deceased);
-    return u"%1. Muris: %2"_s.arg(index + 1).arg(p ? p->name : u"?"_s);
+    return p ? u"%1. Muris: %2 (%3. kişi)"_s.arg(index + 1).arg(p->name).arg(p->number)
+             : u"%1. Muris: ?"_s.arg(index + 1);
 }
 
 QList<SuccessiveDeaths::Person> SuccessiveDeaths::persons() const

@@ -137,7 +137,7 @@ class SuccessiveDeathsWindowTest : public QObject
         popupCommand(u"markDeadAction"_s);
         QVERIFY(m_script->finished());
         // His own division opens, empty, for his heirs.
-        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu"_s, u"Câmia"_s}));
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (1. kişi)"_s, u"Câmia"_s}));
         QCOMPARE(divisions()->currentIndex(), 1);
         QCOMPARE(lines(), QStringList());
         // The widow is somebody new; the sister is the daughter.
@@ -184,7 +184,7 @@ private slots:
             m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(memo.value(0), u"Câmia paydası: 6"_s);
         QCOMPARE(memo.size(), 2);
-        QVERIFY2(memo[1].startsWith(u"2. Muris: Oğlu: payı 2, meselesi 4: 2 ile tevâfuk"_s), qPrintable(memo[1]));
+        QVERIFY2(memo[1].startsWith(u"2. Muris: Oğlu (1. kişi): payı 2, meselesi 4: 2 ile tevâfuk"_s), qPrintable(memo[1]));
         // The table takes no heirs; the first division is still there as it was.
         m_h->addFirstList(7);
         QCOMPARE(m_h->prompt->messages.size(), 1);
@@ -248,7 +248,7 @@ private slots:
         m_h->prompt->queueAnswer(false);
         takeBack();
         QCOMPARE(m_h->prompt->questions.size(), 1);
-        QVERIFY2(m_h->prompt->questions[0].contains(u"2. Muris: Oğlu"_s), qPrintable(m_h->prompt->questions[0]));
+        QVERIFY2(m_h->prompt->questions[0].contains(u"2. Muris: Oğlu (1. kişi)"_s), qPrintable(m_h->prompt->questions[0]));
         QCOMPARE(divisionTitles().size(), 3);
         QCOMPARE(w().session().deaths().divisionCount(), 2);
 
@@ -321,7 +321,7 @@ private slots:
         m_h->control<QAction>(u"markDeadAction"_s)->trigger();
         QVERIFY(m_script->finished());
         QCOMPARE(firstQuestion, u"Hanımlarının Sayısını Giriniz."_s);
-        QCOMPARE(divisions()->currentText(), u"2. Muris: Oğlu"_s);
+        QCOMPARE(divisions()->currentText(), u"2. Muris: Oğlu (1. kişi)"_s);
         QCOMPARE(lines(), QStringList{u"Hanımı 1/1"_s});
         QCOMPARE(list()->columnCount(), 16);
     }
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
 
         QVERIFY(w().openCaseFile(file));
-        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu"_s, u"Câmia"_s}));
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (1. kişi)"_s, u"Câmia"_s}));
         QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
         QVERIFY(!w().isWindowModified());
         showDivision(2);

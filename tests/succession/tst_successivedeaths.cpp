@@ -161,14 +161,14 @@ private slots:
         const CamiaOutcome o = c.deaths().camia();
         QCOMPARE(o.table.stages.size(), 1);
         QCOMPARE(o.table.stages[0].relation, CamiaStage::Relation::Tevafuk);
-        QCOMPARE(o.stageTexts[0], u"2. Muris: Oğlu: payı 2, meselesi 4: 2 ile tevâfuk; ilk mesele 2 ile, mirasçılarının "
+        QCOMPARE(o.stageTexts[0], u"2. Muris: Oğlu (1. kişi): payı 2, meselesi 4: 2 ile tevâfuk; ilk mesele 2 ile, mirasçılarının "
                                   u"payları 1 ile çarpıldı."_s);
-        QCOMPARE(c.deaths().divisionTitle(1), u"2. Muris: Oğlu"_s);
+        QCOMPARE(c.deaths().divisionTitle(1), u"2. Muris: Oğlu (1. kişi)"_s);
         QCOMPARE(c.deaths().personNumbered(3)->name, u"Oğlu → Hanımı"_s);
 
         // The report holds every division and the combined table.
         const QStringList report = c.session.report(ResultReport::Kind::Summary);
-        const qsizetype second = report.indexOf(u"2. Muris: Oğlu"_s);
+        const qsizetype second = report.indexOf(u"2. Muris: Oğlu (1. kişi)"_s);
         QVERIFY(second > 0);
         QVERIFY(report.indexOf(u"* Hanımı"_s, second) > second);
         const qsizetype camia = report.indexOf(u"CÂMİA: her kişinin ilk terekeden toplam payı"_s);

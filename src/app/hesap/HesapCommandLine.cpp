@@ -196,7 +196,7 @@ void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
     for (int d = 1; d < deaths.divisionCount(); ++d) {
         CaseSession &s = deaths.division(d);
         const SuccessiveDeaths::Death &death = deaths.death(d);
-        out << u"\n%1 (%2. kişi)"_s.arg(deaths.divisionTitle(d)).arg(deaths.person(death.deceased)->number);
+        out << u"\n"_s << deaths.divisionTitle(d);
         if (death.ownPropertyDigits.toLongLong() > 0)
             out << u", kendi malı "_s << TurkishNumber::estate(death.ownPropertyDigits);
         if (death.simultaneous)
