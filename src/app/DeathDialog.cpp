@@ -3,7 +3,7 @@
 #include "case/IUserPrompt.h"
 #include "results/DigitsValidator.h"
 #include "results/TurkishNumber.h"
-#include "settlement/EntryDialogButtons.h"
+#include "settlement/EntryDialogParts.h"
 #include "settlement/Settlement.h"
 
 #include <QCheckBox>
@@ -16,30 +16,17 @@ using namespace Qt::StringLiterals;
 
 DeathDialog::DeathDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"DeathDialog"_s);
-    setWindowTitle(u"Taksimden Önce Vefat"_s);
-    setModal(true);
-    setMinimumWidth(420);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginEntryDialog(this, u"DeathDialog"_s, u"Taksimden Önce Vefat"_s, 420);
     m_heading = new QLabel;
     m_heading->setObjectName(u"deathHeading"_s);
     m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
     auto *form = new QFormLayout;
-    m_ownProperty = new QLineEdit;
-    m_ownProperty->setObjectName(u"ownProperty"_s);
-    m_ownProperty->setAccessibleName(u"Kendi malı"_s);
-    m_ownProperty->setAlignment(Qt::AlignRight);
+    m_ownProperty = moneyField(u"ownProperty"_s, u"Kendi malı"_s, this, [this](const QString &why) {
+        if (m_prompt)
+            m_prompt->showMessage(why);
+    });
     m_ownProperty->setPlaceholderText(u"yoksa boş bırakınız"_s);
-    auto *validator = new DigitsValidator(Settlement::maxDigits, m_ownProperty);
-    m_ownProperty->setValidator(validator);
-    connect(
-        validator, &DigitsValidator::refused, this,
-        [this](const QString &why) {
-            if (m_prompt)
-                m_prompt->showMessage(why);
-        },
-        Qt::QueuedConnection);
     auto *ownLabel = new QLabel(u"&Kendi malı (TL) :"_s);
     ownLabel->setBuddy(m_ownProperty);
     form->addRow(ownLabel, m_ownProperty);

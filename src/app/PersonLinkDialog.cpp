@@ -1,6 +1,6 @@
 #include "PersonLinkDialog.h"
 
-#include "settlement/EntryDialogButtons.h"
+#include "settlement/EntryDialogParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,11 +11,7 @@ using namespace Qt::StringLiterals;
 
 PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"PersonLinkDialog"_s);
-    setWindowTitle(u"Mirasçı Hesapta Var mı?"_s);
-    setModal(true);
-    setMinimumWidth(420);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginEntryDialog(this, u"PersonLinkDialog"_s, u"Mirasçı Hesapta Var mı?"_s, 420);
     m_question = new QLabel;
     m_question->setObjectName(u"linkQuestion"_s);
     m_question->setWordWrap(true);

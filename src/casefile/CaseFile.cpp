@@ -138,6 +138,24 @@ bool isBit(qint64 v)
     return v == 0 || v == 1;
 }
 
+// The four answers of an heir row: nothing when one of them is not 0 or 1.
+std::optional<HeirAnswers> readAnswers(const DbQuery &row)
+{
+    const qint64 muslim = row.asInt(u"muslim"_s), causedDeath = row.asInt(u"caused_death"_s),
+                 adoptedIn = row.asInt(u"adopted_in"_s), givenAway = row.asInt(u"given_away"_s);
+    if (!isBit(muslim) || !isBit(causedDeath) || !isBit(adoptedIn) || !isBit(givenAway))
+        return std::nullopt;
+    return HeirAnswers{muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
+}
+
+void writeAnswers(DbQuery &row, const HeirAnswers &answers)
+{
+    row.setValue(u"muslim"_s, answers.Musluman ? 1 : 0);
+    row.setValue(u"caused_death"_s, answers.OlumSebep ? 1 : 0);
+    row.setValue(u"adopted_in"_s, answers.EvAl ? 1 : 0);
+    row.setValue(u"given_away"_s, answers.EvVer ? 1 : 0);
+}
+
 // An amount of the file: plain digits of at most twelve, without leading zeros.
 QString digits(QString text, const QString &path)
 {
@@ -174,18 +192,16 @@ void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
         for (heirs.first(); !heirs.eof(); heirs.next()) {
             CaseHeir h;
             h.kind = heirs.asInt(u"kind"_s);
-            const qint64 muslim = heirs.asInt(u"muslim"_s), causedDeath = heirs.asInt(u"caused_death"_s),
-                         adoptedIn = heirs.asInt(u"adopted_in"_s), givenAway = heirs.asInt(u"given_away"_s);
+            const std::optional<HeirAnswers> answers = readAnswers(heirs);
             const qint64 person = heirs.asInt(u"person"_s);
-            if (!HeirCatalogue::find(h.kind) || !isBit(muslim) || !isBit(causedDeath) || !isBit(adoptedIn) ||
-                !isBit(givenAway) || person < 0 || person > persons)
+            if (!HeirCatalogue::find(h.kind) || !answers || person < 0 || person > persons)
                 refuse(path, u"Dosyadaki %1. vefatın mirasçılarından biri geçersiz."_s.arg(doc.deaths.size() + 1));
             const QString refusal = HeirAdmission::refusal(h.kind, [&counts](qint64 kind) { return counts.value(kind); });
             if (!refusal.isEmpty())
                 refuse(path, u"Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2"_s.arg(doc.deaths.size() + 1)
                                  .arg(refusal));
             ++counts[h.kind];
-            h.answers = {muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
+            h.answers = *answers;
             d.heirs << h;
             d.heirPersons << int(person);
         }
@@ -241,11 +257,10 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
         h.kind = heirs.asInt(u"kind"_s);
         if (!HeirCatalogue::find(h.kind))
             refuse(path, u"Dosyadaki %1. varisin türü bilinmiyor (kod %2)."_s.arg(position).arg(h.kind));
-        const qint64 muslim = heirs.asInt(u"muslim"_s), causedDeath = heirs.asInt(u"caused_death"_s),
-                     adoptedIn = heirs.asInt(u"adopted_in"_s), givenAway = heirs.asInt(u"given_away"_s);
-        if (!isBit(muslim) || !isBit(causedDeath) || !isBit(adoptedIn) || !isBit(givenAway))
+        const std::optional<HeirAnswers> answers = readAnswers(heirs);
+        if (!answers)
             refuse(path, u"Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı)."_s.arg(position));
-        h.answers = {muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
+        h.answers = *answers;
         h.fixed = heirs.asInt(u"fixed_share"_s);
         h.residuary = heirs.asInt(u"residuary_share"_s);
         h.radd = heirs.asInt(u"radd_share"_s);
@@ -423,10 +438,7 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                 heirs.append();
                 heirs.setValue(u"position"_s, ++position);
                 heirs.setValue(u"kind"_s, h.kind);
-                heirs.setValue(u"muslim"_s, h.answers.Musluman ? 1 : 0);
-                heirs.setValue(u"caused_death"_s, h.answers.OlumSebep ? 1 : 0);
-                heirs.setValue(u"adopted_in"_s, h.answers.EvAl ? 1 : 0);
-                heirs.setValue(u"given_away"_s, h.answers.EvVer ? 1 : 0);
+                writeAnswers(heirs, h.answers);
                 heirs.setValue(u"fixed_share"_s, h.fixed);
                 heirs.setValue(u"residuary_share"_s, h.residuary);
                 heirs.setValue(u"radd_share"_s, h.radd);
@@ -464,10 +476,7 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                     deathHeirs.setValue(u"death"_s, position);
                     deathHeirs.setValue(u"position"_s, i + 1);
                     deathHeirs.setValue(u"kind"_s, h.kind);
-                    deathHeirs.setValue(u"muslim"_s, h.answers.Musluman ? 1 : 0);
-                    deathHeirs.setValue(u"caused_death"_s, h.answers.OlumSebep ? 1 : 0);
-                    deathHeirs.setValue(u"adopted_in"_s, h.answers.EvAl ? 1 : 0);
-                    deathHeirs.setValue(u"given_away"_s, h.answers.EvVer ? 1 : 0);
+                    writeAnswers(deathHeirs, h.answers);
                     deathHeirs.setValue(u"person"_s, d.heirPersons.value(i) > 0 ? QVariant(d.heirPersons[i]) : QVariant());
                     deathHeirs.post();
                 }

@@ -1,7 +1,7 @@
 #include "BequestDialog.h"
 
 #include "SettlementTexts.h"
-#include "EntryDialogButtons.h"
+#include "EntryDialogParts.h"
 #include "case/IUserPrompt.h"
 #include "results/TurkishNumber.h"
 
@@ -17,10 +17,7 @@ using namespace Qt::StringLiterals;
 
 BequestDialog::BequestDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"BequestDialog"_s);
-    setWindowTitle(u"Vasiyet"_s);
-    setModal(true);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginEntryDialog(this, u"BequestDialog"_s, u"Vasiyet"_s);
     auto *form = new QFormLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(u"beneficiaryName"_s);

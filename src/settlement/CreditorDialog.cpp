@@ -1,6 +1,6 @@
 #include "CreditorDialog.h"
 
-#include "EntryDialogButtons.h"
+#include "EntryDialogParts.h"
 #include "case/IUserPrompt.h"
 #include "results/DigitsValidator.h"
 #include "results/TurkishNumber.h"
@@ -16,24 +16,15 @@ using namespace Qt::StringLiterals;
 
 CreditorDialog::CreditorDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(u"CreditorDialog"_s);
-    setWindowTitle(u"Borç"_s);
-    setModal(true);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginEntryDialog(this, u"CreditorDialog"_s, u"Borç"_s);
     auto *form = new QFormLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(u"creditorName"_s);
     m_name->setAccessibleName(u"Alacaklı"_s);
-    m_amount = new QLineEdit;
-    m_amount->setObjectName(u"creditorAmount"_s);
-    m_amount->setAccessibleName(u"Borç tutarı"_s);
-    m_amount->setAlignment(Qt::AlignRight);
-    auto *validator = new DigitsValidator(Settlement::maxDigits, m_amount);
-    m_amount->setValidator(validator);
-    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) {
+    m_amount = moneyField(u"creditorAmount"_s, u"Borç tutarı"_s, this, [this](const QString &why) {
         if (m_prompt)
             m_prompt->showMessage(why);
-    }, Qt::QueuedConnection);
+    });
     auto *nameLabel = new QLabel(u"&Alacaklı :"_s);
     auto *amountLabel = new QLabel(u"&Tutar :"_s);
     nameLabel->setBuddy(m_name);

@@ -2,6 +2,7 @@
 
 #include "BequestDialog.h"
 #include "CreditorDialog.h"
+#include "EntryDialogParts.h"
 #include "SettlementTexts.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
@@ -52,14 +53,8 @@ SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWid
 
     auto *funeralRow = new QHBoxLayout;
     auto *funeralLabel = new QLabel(u"&Teçhiz ve tekfin giderleri :"_s);
-    m_funeral = new QLineEdit;
-    m_funeral->setObjectName(u"funeralField"_s);
-    m_funeral->setAccessibleName(u"Teçhiz ve tekfin giderleri"_s);
-    m_funeral->setAlignment(Qt::AlignRight);
-    auto *validator = new DigitsValidator(Settlement::maxDigits, m_funeral);
-    m_funeral->setValidator(validator);
-    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) { m_prompt.showMessage(why); },
-            Qt::QueuedConnection);
+    m_funeral = moneyField(u"funeralField"_s, u"Teçhiz ve tekfin giderleri"_s, this,
+                           [this](const QString &why) { m_prompt.showMessage(why); });
     funeralLabel->setBuddy(m_funeral);
     funeralRow->addWidget(funeralLabel);
     funeralRow->addWidget(m_funeral, 1);
