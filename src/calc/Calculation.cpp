@@ -22,7 +22,7 @@ const QString eligible = u" AND Musluman=1 AND EvAl=0 AND OlumSebep=0"_s;
 
 [[noreturn]] void tooLarge(const QString &detail)
 {
-    throw VarzunError(u"Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); "
+    throw VarzunError(VarzunError::Kind::TooLarge, u"Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); "
                       u"hesaplama yapılamadı."_s,
                       detail);
 }

@@ -594,7 +594,7 @@ void CaseSession::check(const CaseDocument &document)
         session.load(document, {});
     } catch (const VarzunError &e) {
         // A division too large to calculate is still a valid case; anything else is refused.
-        if (!e.message().contains(u"çok büyüyor"_s))
+        if (e.kind() != VarzunError::Kind::TooLarge)
             throw;
     }
 }

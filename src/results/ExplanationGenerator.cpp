@@ -8,6 +8,11 @@ using namespace Qt::StringLiterals;
 
 ExplanationGenerator::ExplanationGenerator(Calculation &calc) : m_calc(calc) {}
 
+ExplanationGenerator::ExplanationGenerator(Calculation &calc, std::shared_ptr<const HeirTableSnapshot> rows)
+    : m_calc(calc), m_snapshot(std::move(rows)), m_fixedSnapshot(true)
+{
+}
+
 const HeirTableSnapshot &ExplanationGenerator::snapshot()
 {
     if (!m_snapshot)
@@ -24,7 +29,8 @@ QStringList ExplanationGenerator::AciklamaTurkce(qint64 heirId)
         return m_lines;
 
     // The table as it stands now: the same snapshot for every heir until something is written.
-    m_snapshot = HeirTableSnapshot::current(m_calc);
+    if (!m_fixedSnapshot)
+        m_snapshot = HeirTableSnapshot::current(m_calc);
     const HisseRow *row = m_snapshot->row(m_calc.ID);
     if (!row)
         return m_lines; // a line whose row was deleted meanwhile: nothing to explain

@@ -22,6 +22,9 @@ class ExplanationGenerator
 {
 public:
     explicit ExplanationGenerator(Calculation &calc);
+    // Over rows taken earlier: the database behind the calculation is not read. The calculation
+    // carries the notes and the method of the run that left the rows.
+    ExplanationGenerator(Calculation &calc, std::shared_ptr<const HeirTableSnapshot> rows);
 
     // The lines for the heir row with this identifier; 0 (the total line) gives no line.
     QStringList AciklamaTurkce(qint64 heirId);
@@ -72,6 +75,7 @@ private:
 
     Calculation &m_calc;
     std::shared_ptr<const HeirTableSnapshot> m_snapshot;
+    bool m_fixedSnapshot = false;
     HisseRow m_row;
     QStringList m_lines;
 };

@@ -33,25 +33,36 @@ HeirTableSnapshot HeirTableSnapshot::read(Td &db)
     t.close();
     t.setSql(u"SELECT * FROM Hisse"_s);
     t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        const HisseRow r = HisseRow::read(t);
-        s.m_rows.insert(r.ID, r);
-        if (!isEligible(r))
-            continue;
-        KindTally &k = s.m_kinds[r.MurisID];
-        ++k.eligible;
-        k.withShare += r.Hisse_TP > 0 ? 1 : 0;
-        k.withFixed += r.Hisse_EF > 0 ? 1 : 0;
-        k.withResiduary += r.Hisse_AS > 0 ? 1 : 0;
-        ++s.m_groups[r.Tipi];
-        ++s.m_classes[r.Turu];
-        if (r.Tipi != 4)
-            ++s.m_classesWithoutSpouses[r.Turu];
-        ++s.m_eligible;
-        s.m_withFixed += r.Hisse_EF > 0 ? 1 : 0;
-    }
+    for (t.first(); !t.eof(); t.next())
+        s.add(HisseRow::read(t));
     t.close();
     return s;
+}
+
+HeirTableSnapshot HeirTableSnapshot::fromRows(const QList<HisseRow> &rows)
+{
+    HeirTableSnapshot s;
+    for (const HisseRow &r : rows)
+        s.add(r);
+    return s;
+}
+
+void HeirTableSnapshot::add(const HisseRow &r)
+{
+    m_rows.insert(r.ID, r);
+    if (!isEligible(r))
+        return;
+    KindTally &k = m_kinds[r.MurisID];
+    ++k.eligible;
+    k.withShare += r.Hisse_TP > 0 ? 1 : 0;
+    k.withFixed += r.Hisse_EF > 0 ? 1 : 0;
+    k.withResiduary += r.Hisse_AS > 0 ? 1 : 0;
+    ++m_groups[r.Tipi];
+    ++m_classes[r.Turu];
+    if (r.Tipi != 4)
+        ++m_classesWithoutSpouses[r.Turu];
+    ++m_eligible;
+    m_withFixed += r.Hisse_EF > 0 ? 1 : 0;
 }
 
 std::shared_ptr<const HeirTableSnapshot> HeirTableSnapshot::current(Calculation &calc)

@@ -3,6 +3,7 @@
 #include "storage/HisseRow.h"
 
 #include <QHash>
+#include <QList>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
 
     // One pass over Hisse.
     static HeirTableSnapshot read(Td &db);
+    // The same over rows already read.
+    static HeirTableSnapshot fromRows(const QList<HisseRow> &rows);
 
     // The snapshot of the rows as the calculation's last run left them. It is taken once and then
     // handed out again as long as nothing has been written through the connection since (a new run,
@@ -49,6 +52,8 @@ public:
     const KindTally &tally(qint64 kind) const;
 
 private:
+    void add(const HisseRow &r);
+
     QHash<qint64, HisseRow> m_rows;
     QHash<qint64, KindTally> m_kinds;
     QHash<qint64, qint64> m_groups;

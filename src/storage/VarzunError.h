@@ -10,7 +10,20 @@
 class VarzunError : public std::exception
 {
 public:
+    // What went wrong, where a caller must tell errors apart (never by their wording).
+    enum class Kind
+    {
+        General,
+        TooLarge // a division whose shares or denominators do not fit the share columns
+    };
+
     VarzunError(QString message, QString detail = {}) : m_message(std::move(message)), m_detail(std::move(detail)) {}
+    VarzunError(Kind kind, QString message, QString detail = {})
+        : m_kind(kind), m_message(std::move(message)), m_detail(std::move(detail))
+    {
+    }
+
+    Kind kind() const { return m_kind; }
 
     const QString &message() const { return m_message; }
     const QString &detail() const { return m_detail; }
@@ -19,6 +32,7 @@ public:
     const char *what() const noexcept override { return "VarzunError"; }
 
 private:
+    Kind m_kind = Kind::General;
     QString m_message;
     QString m_detail;
 };
