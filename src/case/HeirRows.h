@@ -11,6 +11,7 @@ struct HeirAnswers
     bool OlumSebep = false;
     bool EvAl = false;
     bool EvVer = false;
+    friend bool operator==(const HeirAnswers &, const HeirAnswers &) = default;
 };
 
 // Writing heir rows: one appended row per heir (its identifier comes from the sequence),
