@@ -92,7 +92,7 @@ public:
             so_far.down = shape.down.left(1);
             const Sex sex = sexOfLink(shape.down[0]);
             const bool last = shape.down.size() == 1;
-            int sibling = last ? 0 : placeholderSibling(f, m, father, mother, sex);
+            int sibling = last ? 0 : placeholderSibling(cur, f, m, father, mother, sex);
             if (!sibling) {
                 sibling = newPerson(sex, so_far, !last || asPlaceholder);
                 const ParentTieKind kind = last ? finalTie : ParentTieKind::Blood;
@@ -161,12 +161,12 @@ private:
         return best;
     }
 
-    // A placeholder brother or sister already standing on this line.
-    int placeholderSibling(int f, int m, bool father, bool mother, Sex sex) const
+    // A placeholder brother or sister of `base` already standing on this line.
+    int placeholderSibling(int base, int f, int m, bool father, bool mother, Sex sex) const
     {
         int best = 0;
         for (const Person &p : m_f.persons) {
-            if (!p.placeholder || p.sex != sex || (best && p.id >= best))
+            if (p.id == base || p.id == m_deceased || !p.placeholder || p.sex != sex || (best && p.id >= best))
                 continue;
             const int pf = parentOf(m_f, p.id, Sex::Male), pm = parentOf(m_f, p.id, Sex::Female);
             const bool sharesFather = f && pf == f, sharesMother = m && pm == m;
@@ -404,7 +404,7 @@ void remove(Family &family, int deceased, int person)
     p->placeholder = true;
     p->dead = true;
     p->laterDeathRank = 0;
-    // Placeholders tied to one person or none connect nothing.
+    // Placeholders tied to one person or none, or without a child, connect nothing.
     QList<int> work{person};
     while (!work.isEmpty()) {
         const int x = work.takeLast();
@@ -412,9 +412,12 @@ void remove(Family &family, int deceased, int person)
         if (x == deceased || !w || !w->placeholder)
             continue;
         QSet<int> neighbours;
+        bool parent = false;
         for (const ParentTie &t : std::as_const(family.parentTies)) {
-            if (t.parent == x)
+            if (t.parent == x) {
                 neighbours.insert(t.child);
+                parent = true;
+            }
             if (t.child == x)
                 neighbours.insert(t.parent);
         }
@@ -425,7 +428,8 @@ void remove(Family &family, int deceased, int person)
                 neighbours.insert(m.husband);
         }
         neighbours.remove(x);
-        if (neighbours.size() > 1)
+        // A placeholder stands between persons: above a child, and beside somebody else.
+        if (parent && neighbours.size() > 1)
             continue;
         family.remove(x);
         for (int n : std::as_const(neighbours))
