@@ -44,6 +44,9 @@ void Family::remove(int id)
 FamilyIndex::FamilyIndex(const Family &family) : m_family(family)
 {
     m_position.reserve(family.persons.size());
+    m_parents.reserve(family.persons.size());
+    m_children.reserve(family.persons.size() / 2);
+    m_marriages.reserve(family.marriages.size() * 2);
     for (qsizetype i = 0; i < family.persons.size(); ++i) {
         m_position.insert(family.persons[i].id, i);
         for (const ListedHeirship &l : family.persons[i].listed)
