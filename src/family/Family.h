@@ -88,6 +88,7 @@ struct Person
         }
         return nullptr;
     }
+
     bool isDead() const { return dead || !death.isEmpty() || laterDeathRank > 0; }
     friend bool operator==(const Person &, const Person &) = default;
 };
