@@ -37,13 +37,21 @@ void Family::remove(int id)
     parentTies.removeIf([id](const ParentTie &t) { return t.parent == id || t.child == id; });
     marriages.removeIf([id](const Marriage &m) { return m.husband == id || m.wife == id; });
     killings.removeIf([id](const Killing &k) { return k.killer == id || k.victim == id; });
+    for (Person &p : persons)
+        p.listed.removeIf([id](const ListedHeirship &l) { return l.deceased == id; });
 }
 
 FamilyIndex::FamilyIndex(const Family &family) : m_family(family)
 {
     m_position.reserve(family.persons.size());
-    for (qsizetype i = 0; i < family.persons.size(); ++i)
+    m_parents.reserve(family.persons.size());
+    m_children.reserve(family.persons.size() / 2);
+    m_marriages.reserve(family.marriages.size() * 2);
+    for (qsizetype i = 0; i < family.persons.size(); ++i) {
         m_position.insert(family.persons[i].id, i);
+        for (const ListedHeirship &l : family.persons[i].listed)
+            m_listed[l.deceased] << family.persons[i].id;
+    }
     for (const ParentTie &t : family.parentTies) {
         m_parents[t.child] << &t;
         m_children[t.parent] << &t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenealogyDate.h"
+#include "case/HeirRows.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,25 @@ enum class Religion
     Other
 };
 
+// One heir row as an older case file's list entered it: the kind and the four answers.
+struct ListedRow
+{
+    qint64 kind = 0;
+    HeirAnswers answers;
+    friend bool operator==(const ListedRow &, const ListedRow &) = default;
+};
+
+// What an older case file's lists said of a person for one deceased where the ties cannot say it
+// (such lists may contradict each other: a full sister of a dead son who is missing from his father's
+// list): the rows he holds in that deceased's division, whatever his ties make him. No rows: he is not
+// an heir of that deceased. Only cases opened from files of the flat lists carry these.
+struct ListedHeirship
+{
+    int deceased = 0;
+    QList<ListedRow> rows;
+    friend bool operator==(const ListedHeirship &, const ListedHeirship &) = default;
+};
+
 struct Person
 {
     int id = 0; // the person's number in the case, from 1; never reused within a family
@@ -57,6 +77,17 @@ struct Person
     bool unborn = false;
     bool missing = false;
     bool sexUnsettled = false;
+    // Rows an older case file's lists gave him that his ties do not (see ListedHeirship).
+    QList<ListedHeirship> listed;
+
+    const ListedHeirship *listedFor(int deceased) const
+    {
+        for (const ListedHeirship &l : listed) {
+            if (l.deceased == deceased)
+                return &l;
+        }
+        return nullptr;
+    }
 
     bool isDead() const { return dead || !death.isEmpty() || laterDeathRank > 0; }
     friend bool operator==(const Person &, const Person &) = default;
@@ -143,6 +174,8 @@ public:
     const QList<const Marriage *> &marriagesOf(int id) const;
     // Whether `killer` caused `victim`'s death.
     bool killed(int killer, int victim) const;
+    // Persons whose rows for this deceased an older case file's lists fixed (Person::listed).
+    QList<int> listedFor(int deceased) const { return m_listed.value(deceased); }
 
 private:
     const Family &m_family;
@@ -151,6 +184,7 @@ private:
     QHash<int, QList<const ParentTie *>> m_children;
     QHash<int, QList<const Marriage *>> m_marriages;
     QSet<QPair<int, int>> m_killings;
+    QHash<int, QList<int>> m_listed;
     QList<const ParentTie *> m_noTies;
     QList<const Marriage *> m_noMarriages;
 };
