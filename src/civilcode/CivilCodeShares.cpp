@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,10 @@ const Heir *Division::heir(int person) const
 namespace {
 
 using CivilCodeTexts::Gone;
+
+// The longest a child is presumed carried: one born within this many days after the end of a marriage
+// is the husband's (TMK 285).
+constexpr qint64 gestationDays = 300;
 
 // How a relative stands for the division: he inherits, or his place goes to his descendants (he died
 // before, in an order nobody knows, or is unworthy), or he is no part of the family at this death (born
@@ -117,6 +122,7 @@ private:
     bool hasHeir(int id);
     std::array<Slot, 2> parentSlots(int child) const;
     const ParentTie *bloodTie(int parent, int child) const;
+    bool bornWithinGestation(const Person &child) const;
     QList<int> spouses();
 
     void shareOut(int id, const ExactFraction &amount, const Branch &branch);
@@ -173,6 +179,12 @@ Probe Divider::probe(int id)
             break;
         case Presence::BornAfter:
         case Presence::BirthOrderUnknown:
+            // The deceased's own child born within 300 days of his death was in the womb at the death
+            // (TMK 285) and inherits, being born alive (TMK 28, 582).
+            if (bornWithinGestation(*who)) {
+                p.standing = Standing::Heir;
+                note(CivilCodeTexts::posthumousNote(name(id), m_ofDeceased));
+            }
             break;
         }
     }
@@ -258,6 +270,14 @@ std::array<Slot, 2> Divider::parentSlots(int child) const
         places[1] = {0, Sex::Female};
     }
     return places;
+}
+
+bool Divider::bornWithinGestation(const Person &child) const
+{
+    const GenealogyDate &T = m_deceased->death;
+    return child.birth.isKnown() && T.isKnown() && bloodTie(m_deceased->id, child.id) &&
+           child.birth.latestDay() != GenealogyDate::openEnd && T.earliestDay() != GenealogyDate::openStart &&
+           child.birth.latestDay() - T.earliestDay() <= gestationDays;
 }
 
 const ParentTie *Divider::bloodTie(int parent, int child) const

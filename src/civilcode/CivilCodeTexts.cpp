@@ -204,7 +204,8 @@ QString unworthyNote(const QString &name, const QString &ofDeceased)
 {
     return u"%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş "
            u"gibi mirasçı olur (TMK 579). Kanun'a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan "
-           u"yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır."_s.arg(name, ofDeceased);
+           u"yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu "
+           u"affetmişse yoksunluk kalkar."_s.arg(name, ofDeceased);
 }
 
 QString deathOrderNote(const QString &name, const QString &deceasedName)
@@ -228,6 +229,12 @@ QString unbornNote(const QString &name)
 {
     return u"%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı "
            u"varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir."_s.arg(name);
+}
+
+QString posthumousNote(const QString &name, const QString &ofDeceased)
+{
+    return u"%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu "
+           u"için mirasçıdır (TMK 28, 285, 582)."_s.arg(name, ofDeceased);
 }
 
 QString missingPersonNote(const QString &name)

@@ -82,6 +82,7 @@ QString deathOrderNote(const QString &name, const QString &deceasedName);
 QString outsideMarriageNote(const QString &child, const QString &father);
 QString religionNote(const QStringList &names);
 QString unbornNote(const QString &name);
+QString posthumousNote(const QString &name, const QString &ofDeceased);
 QString missingPersonNote(const QString &name);
 QString missingAncestorNote(const QString &ofDeceased, const QString &relation);
 // A whole side without heirs: its part goes over to the other side.

@@ -14,7 +14,8 @@ namespace {
 // A small family written as text, so that a case reads like its description.
 // Persons: "Name:flags" with m/f the sex, * the deceased (died 10 May 2020), - died before him (2019),
 // a digit N died 2020+N (after him; equal digits died in the same year, in an order nobody knows),
-// ? died at a time nobody knows, p a placeholder, u in the womb, o of another religion.
+// ? died at a time nobody knows, p a placeholder, u in the womb, o of another religion, b born 1 September
+// 2020 (113 days after the death), B born in 2022.
 // Ties: A>B A is B's parent by blood, A!B the same outside marriage, A~B A adopted B, A+B married,
 // A/B divorced, A#B A caused B's death.
 struct Case
@@ -63,6 +64,10 @@ Case build(const QString &persons, const QString &ties)
                 p.unborn = true;
             else if (f == u'o')
                 p.religion = Religion::Other;
+            else if (f == u'b')
+                p.birth = GenealogyDate::fromDay(2020, 9, 1);
+            else if (f == u'B')
+                p.birth = GenealogyDate::parse(u"2022"_s);
         }
         const int id = c.family.add(p);
         if (flags.contains(u'*'))
@@ -207,6 +212,9 @@ private slots:
             << u"Hatice=1/4,1/4 AliKızı=3/8,3/16 Ayşe=3/8,3/16"_s;
         QTest::newRow("child in the womb")
             << u"Muris:m* Hatice:f Cenin:u"_s << u"Muris+Hatice Muris>Cenin"_s << u"Hatice=1/4,1/4 Cenin=3/4,3/8"_s;
+        QTest::newRow("his child born within 300 days of his death inherits, a later one does not")
+            << u"Muris:m* Hatice:f Ali:m Bebek:mb Geç:fB"_s << u"Muris+Hatice Muris>Ali Muris>Bebek Muris>Geç"_s
+            << u"Hatice=1/4,1/4 Ali=3/8,3/16 Bebek=3/8,3/16"_s;
         QTest::newRow("two standing wives share the spouse's part")
             << u"Muris:m* Hatice:f Zeynep:f Ali:m"_s << u"Muris+Hatice Muris+Zeynep Muris>Ali"_s
             << u"Hatice=1/8,1/8 Zeynep=1/8,1/8 Ali=3/4,3/8"_s;
