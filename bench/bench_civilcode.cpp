@@ -53,14 +53,21 @@ Family thirdRankFamily(int strangers, int *deceased)
     return f;
 }
 
-void thirdRank(benchmark::State &state)
+// The request for a deceased of the family, on an estate of a billion lira.
+CivilCode::Request request(const Family &f, int deceased)
 {
-    int deceased = 0;
-    const Family f = thirdRankFamily(int(state.range(0)) / 2, &deceased);
     CivilCode::Request r;
     r.deceased = deceased;
     r.context = {deceased, f.person(deceased)->death, GenealogyDate::fromDay(2026, 1, 1)};
     r.netEstate = 100000000000;
+    return r;
+}
+
+void thirdRank(benchmark::State &state)
+{
+    int deceased = 0;
+    const Family f = thirdRankFamily(int(state.range(0)) / 2, &deceased);
+    const CivilCode::Request r = request(f, deceased);
     for (auto _ : state)
         benchmark::DoNotOptimize(CivilCode::divide(f, r));
     state.counters["heirs"] = double(CivilCode::divide(f, r).holdings.size());
@@ -82,10 +89,7 @@ void laterDeaths(benchmark::State &state)
                      << ParentTie{wife, son, ParentTieKind::Blood, false};
         father = son;
     }
-    CivilCode::Request r;
-    r.deceased = first;
-    r.context = {first, f.person(first)->death, GenealogyDate::fromDay(2026, 1, 1)};
-    r.netEstate = 100000000000;
+    const CivilCode::Request r = request(f, first);
     for (auto _ : state)
         benchmark::DoNotOptimize(CivilCode::divide(f, r));
     state.counters["stages"] = double(CivilCode::divide(f, r).stages.size());

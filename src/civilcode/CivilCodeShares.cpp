@@ -489,7 +489,7 @@ void Divider::grandparentRank(const std::array<Side, 2> &sides, const ExactFract
 Division Divider::run()
 {
     const int D = m_deceased->id;
-    const QList<int> wives = spouses();
+    const QList<int> partners = spouses();
 
     // Which rank inherits: the descendants, else the parents' rank, else the grandparents' rank (with a
     // spouse only the grandparents and their living children count, TMK 497 and 499).
@@ -516,7 +516,7 @@ Division Divider::run()
         if (parentHas[0] || parentHas[1]) {
             spouseShare = ExactFraction(1, 2);
         } else {
-            sides = grandparentSides(!wives.isEmpty());
+            sides = grandparentSides(!partners.isEmpty());
             grandparentsHave = sides[0].any() || sides[1].any();
             if (grandparentsHave)
                 spouseShare = ExactFraction(3, 4);
@@ -531,22 +531,22 @@ Division Divider::run()
                                                                    : CivilCodeTexts::SpouseBeside::Nobody;
     const bool fullReserve =
         beside == CivilCodeTexts::SpouseBeside::Descendants || beside == CivilCodeTexts::SpouseBeside::Parents;
-    if (wives.size() > 1) {
+    if (partners.size() > 1) {
         QStringList names;
-        for (int w : wives)
+        for (int w : partners)
             names << name(w);
         note(CivilCodeTexts::severalSpousesNote(names));
     }
-    for (int w : wives) {
-        const ExactFraction share = spouseShare / ExactFraction(wives.size());
+    for (int w : partners) {
+        const ExactFraction share = spouseShare / ExactFraction(partners.size());
         addPart(w, Part{Role::Spouse,
                         share,
                         fullReserve ? share : share * ExactFraction(3, 4),
                         {},
                         0,
-                        CivilCodeTexts::spousePart(beside, wives.size() > 1)});
+                        CivilCodeTexts::spousePart(beside, partners.size() > 1)});
     }
-    const ExactFraction pool = wives.isEmpty() ? ExactFraction(1) : ExactFraction(1) - spouseShare;
+    const ExactFraction pool = partners.isEmpty() ? ExactFraction(1) : ExactFraction(1) - spouseShare;
 
     if (!kids.isEmpty()) {
         for (const Child &c : kids) {
@@ -584,8 +584,8 @@ Division Divider::run()
                             false});
         }
     } else if (grandparentsHave) {
-        grandparentRank(sides, pool, !wives.isEmpty());
-    } else if (wives.isEmpty()) {
+        grandparentRank(sides, pool, !partners.isEmpty());
+    } else if (partners.isEmpty()) {
         addPart(0, Part{Role::State, ExactFraction(1), ExactFraction(0), {}, 0, CivilCodeTexts::statePart()});
         note(CivilCodeTexts::stateNote());
     }
