@@ -183,6 +183,11 @@ private slots:
         QTest::newRow("a cousin beside a spouse: the spouse takes all")
             << u"Muris:m* Hatice:f Baba:m- Dede:m- Nine:f- Amca:m- Kuzen:m"_s
             << u"Muris+Hatice Baba>Muris Dede>Baba Nine>Baba Dede>Amca Nine>Amca Amca>Kuzen"_s << u"Hatice=1/1,3/4"_s;
+        // With a spouse a side whose grandparents left no living child passes over, cousin or not.
+        QTest::newRow("a spouse, a cousin on the father's side, a grandmother on the mother's")
+            << u"Muris:m* Hatice:f Baba:m- Ana:f- Dede:m- Nine:f- Amca:m- Kuzen:m Anneanne:f"_s
+            << u"Muris+Hatice Baba>Muris Ana>Muris Dede>Baba Nine>Baba Dede>Amca Nine>Amca Amca>Kuzen Anneanne>Ana"_s
+            << u"Hatice=3/4,9/16 Anneanne=1/4,0/1"_s;
         QTest::newRow("spouse alone") << u"Muris:m* Hatice:f"_s << u"Muris+Hatice"_s << u"Hatice=1/1,3/4"_s;
         QTest::newRow("divorced wife does not inherit")
             << u"Muris:m* Hatice:f Ali:m"_s << u"Muris/Hatice Muris>Ali"_s << u"Ali=1/1,1/2"_s;
