@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/Calculation.h"
+#include "case/HeirRows.h"
+#include "settlement/ExactFraction.h"
+
+#include <QList>
+
+#include <memory>
+
+class Td;
+
+// Divides a flat list of heirs (kind and the four answers) by the unchanged engine on a private
+// in-memory database, and gives every heir's share of the whole estate as an exact fraction. One
+// object serves any number of divisions: each starts from an empty heir table.
+class FlatDivision
+{
+public:
+    struct Heir
+    {
+        qint64 kind = 0;
+        HeirAnswers answers;
+    };
+
+    struct Options
+    {
+        Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed;
+        // The answer to the Hicariye question, given once for the case, should a division ask it.
+        bool hicariye = false;
+    };
+
+    explicit FlatDivision(const Options &options);
+    ~FlatDivision();
+    FlatDivision(const FlatDivision &) = delete;
+    FlatDivision &operator=(const FlatDivision &) = delete;
+
+    // One share per heir, in the order given; zero for an heir who receives nothing. Throws
+    // VarzunError with the admission rules' refusal (a second father, a fifth wife) or the engine's.
+    QList<ExactFraction> divide(const QList<Heir> &heirs);
+
+    // Some division so far asked the Hicariye question (and took the answer of the options).
+    bool hicariyeAsked() const;
+
+private:
+    class Prompt;
+
+    std::unique_ptr<Td> m_db;
+    std::unique_ptr<Prompt> m_prompt;
+    std::unique_ptr<Calculation> m_calc;
+};
