@@ -13,24 +13,28 @@
 using namespace Qt::StringLiterals;
 
 // The engine's way to the user during a scratch division: the Hicariye question takes the case's
-// answer; a message (the engine has none today) is kept and ends the division as an error.
+// answer or asks the user once; a message (the engine has none today) is kept and ends the division as
+// an error.
 class FlatDivision::Prompt : public IUserPrompt
 {
 public:
-    explicit Prompt(bool hicariye) : m_hicariye(hicariye) {}
+    Prompt(std::optional<bool> answer, IUserPrompt *user) : m_answer(answer), m_user(user) {}
 
     void showMessage(const QString &text) override { m_message = text; }
-    bool askYesNo(const QString &, const QString &) override
+    bool askYesNo(const QString &caption, const QString &text) override
     {
+        if (!m_answer)
+            m_answer = m_user && m_user->askYesNo(caption, text);
         m_asked = true;
-        return m_hicariye;
+        return *m_answer;
     }
 
-    bool asked() const { return m_asked; }
+    std::optional<bool> answer() const { return m_asked ? m_answer : std::nullopt; }
     QString takeMessage() { return std::exchange(m_message, QString()); }
 
 private:
-    bool m_hicariye;
+    std::optional<bool> m_answer;
+    IUserPrompt *m_user;
     bool m_asked = false;
     QString m_message;
 };
@@ -43,7 +47,7 @@ std::atomic<int> serial{0};
 
 FlatDivision::FlatDivision(const Options &options)
     : m_db(std::make_unique<Td>(u"varzun-supposition-%1"_s.arg(++serial))),
-      m_prompt(std::make_unique<Prompt>(options.hicariye))
+      m_prompt(std::make_unique<Prompt>(options.hicariye, options.prompt))
 {
     m_db->openInMemory();
     m_calc = std::make_unique<Calculation>(*m_db, *m_prompt);
@@ -52,9 +56,9 @@ FlatDivision::FlatDivision(const Options &options)
 
 FlatDivision::~FlatDivision() = default;
 
-bool FlatDivision::hicariyeAsked() const
+std::optional<bool> FlatDivision::hicariyeAnswer() const
 {
-    return m_prompt->asked();
+    return m_prompt->answer();
 }
 
 QList<ExactFraction> FlatDivision::divide(const QList<Heir> &heirs)

@@ -7,7 +7,9 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
+class IUserPrompt;
 class Td;
 
 // Divides a flat list of heirs (kind and the four answers) by the unchanged engine on a private
@@ -25,8 +27,11 @@ public:
     struct Options
     {
         Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed;
-        // The answer to the Hicariye question, given once for the case, should a division ask it.
-        bool hicariye = false;
+        // The case's answer to the Hicariye question, should a division ask it. Without one the user is
+        // asked through `prompt` (once for all the divisions of this object), or, with no prompt
+        // either, the answer is no.
+        std::optional<bool> hicariye;
+        IUserPrompt *prompt = nullptr;
     };
 
     explicit FlatDivision(const Options &options);
@@ -38,8 +43,8 @@ public:
     // VarzunError with the admission rules' refusal (a second father, a fifth wife) or the engine's.
     QList<ExactFraction> divide(const QList<Heir> &heirs);
 
-    // Some division so far asked the Hicariye question (and took the answer of the options).
-    bool hicariyeAsked() const;
+    // The answer to the Hicariye question where a division so far asked it, to be kept with the case.
+    std::optional<bool> hicariyeAnswer() const;
 
 private:
     class Prompt;

@@ -77,6 +77,19 @@ struct SuppositionCase
     std::optional<Birth> birth; // recorded after the birth; needs an unborn child
     HunsaView hunsaView = HunsaView::EbuHanife;
 
+    // Something about the heirs is not known (or was not known before an outcome was recorded): the
+    // case is divided under suppositions rather than once.
+    bool hasSuppositions() const
+    {
+        if (unborn)
+            return true;
+        for (const SuppositionHeir &h : heirs) {
+            if (h.uncertainty != Uncertainty::None)
+                return true;
+        }
+        return false;
+    }
+
     // The same case as it stood before anything became known.
     SuppositionCase withoutOutcomes() const
     {

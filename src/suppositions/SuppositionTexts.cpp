@@ -121,16 +121,16 @@ QString imamEbuYusuf()
 
 QString unbornOne(const QString &reserve)
 {
-    return u"Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf'un görüşü; fetva bununladır): erkek ve kız "
-           u"olması varsayımlarından hangisi çok ise. Ayrılan %1 doğumdan sonra cenine ve payı ayrılan mirasçılara "
-           u"verilir."_s.arg(reserve);
+    return u"Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf'un görüşü; fetva bununladır): mesele cenin erkek ve "
+           u"kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan "
+           u"sonra cenine ve payı ayrılan mirasçılara verilir."_s.arg(reserve);
 }
 
 QString unbornMany(int count, const QString &reserve)
 {
-    return u"Cenin için %1 çocuk payı ayrıldı (eski görüş): bir erkek, bir kız, %1 erkek ve %1 kız olması "
-           u"varsayımlarından hangisi çok ise. Ayrılan %2 doğumdan sonra cenine ve payı ayrılan mirasçılara "
-           u"verilir."_s.arg(count)
+    return u"Cenin için %1 çocuk payı ayrıldı (eski görüş): mesele cenin bir ve %1 çocuk, erkek ya da kız sayılarak "
+           u"taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %2, doğumdan sonra cenine ve "
+           u"payı ayrılan mirasçılara verilir."_s.arg(count)
                .arg(reserve);
 }
 

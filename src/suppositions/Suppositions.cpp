@@ -513,7 +513,7 @@ SuppositionResult divide(const SuppositionCase &c, const FlatDivision::Options &
         }
         groups << g;
     }
-    out.hicariyeAsked = engine.hicariyeAsked();
+    out.hicariye = engine.hicariyeAnswer();
 
     QList<const Group *> open; // the groups the reserve covers
     for (const Group &g : std::as_const(groups)) {

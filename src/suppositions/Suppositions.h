@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One line of a supposition's table.
 struct SuppositionLine
 {
@@ -36,7 +38,7 @@ struct SuppositionResult
     QList<bool> guarantor;           // per heir: his share could still fall, so he gives a guarantor
     QList<QStringList> explanations; // per heir: why he receives what he receives now
     QStringList notes;               // about the whole case: the reserve, the views applied
-    bool hicariyeAsked = false;      // a division asked the Hicariye question
+    std::optional<bool> hicariye;    // the answer to the Hicariye question where a division asked it
 };
 
 // The kuruş of one result: every heir's now, the born children's, and the reserve, rounded as one

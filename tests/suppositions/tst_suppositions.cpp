@@ -1,3 +1,4 @@
+#include "ScriptedPrompt.h"
 #include "storage/VarzunError.h"
 #include "suppositions/FlatDivision.h"
 #include "suppositions/SuppositionTexts.h"
@@ -186,7 +187,8 @@ private slots:
         HeirAnswers notMuslim;
         notMuslim.Musluman = false;
         QCOMPARE(fractions(engine.divide({{16, notMuslim}, {14, {}}})), u"0 1"_s);
-        QVERIFY(!engine.hicariyeAsked());
+        QCOMPARE(engine.hicariyeAnswer(), std::nullopt);
+        QVERIFY(!makeCase(u"16 14"_s).hasSuppositions());
         // The admission rules hold.
         try {
             engine.divide({{6, {}}, {6, {}}});
@@ -198,9 +200,29 @@ private slots:
         // takes the case's answer (the third shared by the three brothers).
         FlatDivision yes(options(true));
         QCOMPARE(fractions(yes.divide({{4, {}}, {7, {}}, {8, {}}, {8, {}}, {10, {}}})), u"1/2 1/6 1/9 1/9 1/9"_s);
-        QVERIFY(yes.hicariyeAsked());
+        QCOMPARE(yes.hicariyeAnswer(), true);
         FlatDivision no(options(false));
         QCOMPARE(fractions(no.divide({{4, {}}, {7, {}}, {8, {}}, {8, {}}, {10, {}}})), u"1/2 1/6 1/6 1/6 0"_s);
+    }
+
+    void hicariyeAskedOnce()
+    {
+        // Husband, mother and two maternal brothers: the question arises only where the child in the
+        // womb is a full brother. The user is asked once for all the suppositions.
+        ScriptedPrompt prompt;
+        prompt.queueAnswer(true);
+        FlatDivision::Options o;
+        o.prompt = &prompt;
+        const SuppositionResult r = Suppositions::divide(makeCase(u"4 7 8 8"_s, u"10"_s), o);
+        QCOMPARE(prompt.questions.size(), 1);
+        QCOMPARE(r.hicariye, true);
+        // As a full brother he shares the maternal brothers' third: 1/9 each.
+        QCOMPARE(r.suppositions[0].lines.last().share, ExactFraction(1, 9));
+        // Husband 1/2 or 3/9, mother 1/6 or 1/9, each maternal brother 1/9 either way.
+        QCOMPARE(fractions(r.now), u"1/3 1/9 1/9 1/9"_s);
+        QCOMPARE(Suppositions::fractionText(r.reserve), u"1/3"_s);
+        // Without the question no answer is reported.
+        QCOMPARE(Suppositions::divide(makeCase(u"4 7"_s, u"16"_s), o).hicariye, std::nullopt);
     }
 
     void unborn_data()
@@ -404,6 +426,7 @@ private slots:
         const SuppositionCase before = makeCase(heirs, unborn);
         const SuppositionCase after = makeCase(recorded, unborn, 0, birth);
         QCOMPARE(after.withoutOutcomes(), before);
+        QVERIFY(before.hasSuppositions() && after.hasSuppositions());
         const SuppositionResult r0 = Suppositions::divide(before, options());
         const SuppositionResult r1 = Suppositions::divide(after, options());
         QCOMPARE(fractions(r1.now), now);
