@@ -221,6 +221,11 @@ QString reserveToTreasury()
     return u"Mirasçı kalmadığından ayrılan pay beytülmale kalır."_s;
 }
 
+QString unknownKind(qint64 kind)
+{
+    return u"Bilinmeyen mirasçı türü: %1"_s.arg(kind);
+}
+
 QString notAPair(const QString &heir)
 {
     return u"%1 hünsa olarak girilemez: hünsa, bir erkek ve kız türü olan yakınlığın erkek türüyle girilir "

@@ -56,6 +56,7 @@ QString stillHeld(const QString &reserve);
 QString reserveToTreasury();
 
 // Refusals.
+QString unknownKind(qint64 kind);
 QString notAPair(const QString &heir);
 QString unbornKind();
 QString reservedCount();

@@ -444,7 +444,7 @@ void check(const SuppositionCase &c)
     for (int i = 0; i < c.heirs.size(); ++i) {
         const SuppositionHeir &h = c.heirs[i];
         if (!HeirCatalogue::find(h.kind))
-            throw VarzunError(u"Bilinmeyen mirasçı türü: %1"_s.arg(h.kind));
+            throw VarzunError(Texts::unknownKind(h.kind));
         if (h.uncertainty == Uncertainty::Hunsa) {
             if (!HeirPairs::ofMale(h.kind)) {
                 const HeirKind *k = HeirCatalogue::find(h.kind);

@@ -533,6 +533,7 @@ private slots:
                                           << Texts::tooManyMissing(Suppositions::maxMissing);
         QTest::newRow("too many hünsas") << u"16:h 16:h 16:h 16:h"_s << QString() << QString()
                                          << Texts::tooManyHunsa(Suppositions::maxHunsa);
+        QTest::newRow("an unknown kind") << u"26"_s << QString() << QString() << Texts::unknownKind(26);
         QTest::newRow("two husbands") << u"4 4:k"_s << QString() << QString() << u"Kocası zaten listede!"_s;
     }
 
