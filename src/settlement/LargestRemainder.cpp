@@ -11,6 +11,11 @@ namespace LargestRemainder {
 
 Apportioned apportion(const QList<ExactFraction> &parts, qint64 total)
 {
+    return apportion(parts, total, {});
+}
+
+Apportioned apportion(const QList<ExactFraction> &parts, qint64 total, const QList<qint64> &caps)
+{
     Apportioned out;
     BigInt sum;
     QList<ExactFraction> remainders;
@@ -29,10 +34,16 @@ Apportioned apportion(const QList<ExactFraction> &parts, qint64 total)
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&remainders](qsizetype a, qsizetype b) { return remainders[b] < remainders[a]; });
-    for (qsizetype i = 0, left = qsizetype(missing.toInt64()); left > 0; ++i, --left) {
+    qint64 left = missing.toInt64();
+    for (qsizetype i = 0; left > 0 && i < order.size(); ++i) {
+        if (!caps.isEmpty() && out.units[order[i]] >= caps[order[i]])
+            continue;
         ++out.units[order[i]];
         out.raised[order[i]] = true;
+        --left;
     }
+    if (left > 0 && caps.isEmpty())
+        throw VarzunError(u"Tutarlar toplamı tutmuyor."_s, u"Eksik birim: %1"_s.arg(left));
     return out;
 }
 

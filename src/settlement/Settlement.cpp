@@ -83,6 +83,22 @@ Reckoning reckon(const QList<ExactFraction> &claims, const QList<ExactFraction> 
     return r;
 }
 
+// Whole kuruş for the legatees: their sum rounded down and shared as a column, no legatee above
+// what he asked; returns what they are paid in all.
+qint64 payBequests(const QList<ExactFraction> &legatee, SettlementResult &r)
+{
+    QList<qint64> asked;
+    for (const BequestOutcome &o : std::as_const(r.bequests))
+        asked << o.asked;
+    const QList<qint64> paid = LargestRemainder::apportion(legatee, toInt64(sum(legatee).floor()), asked).units;
+    r.bequestsPaid = 0;
+    for (qsizetype j = 0; j < paid.size(); ++j) {
+        r.bequests[j].paid = paid[j];
+        r.bequestsPaid += paid[j];
+    }
+    return r.bequestsPaid;
+}
+
 } // namespace
 
 QString fractionProblem(const QString &text, qint64 &numerator, qint64 &denominator)
@@ -338,11 +354,7 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         // Whole kuruş: the bequests first (their sum rounded down), then the heirs share what is
         // actually left, each keeping his own reckoning and a part of the bequests' rounding by
         // his share.
-        const qint64 paid = toInt64(sum(legatee).floor());
-        const QList<qint64> paidEach = LargestRemainder::apportion(legatee, paid).units;
-        for (qsizetype j = 0; j < n; ++j)
-            r.bequests[j].paid = paidEach[j];
-        r.bequestsPaid = paid;
+        const qint64 paid = payBequests(legatee, r);
         const ExactFraction unshared = (ExactFraction(1) - whole) * remaining;
         const ExactFraction leftover = ExactFraction(K - paid) - sum(heirExact) - unshared;
         QList<ExactFraction> parts = heirExact;
@@ -359,11 +371,7 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         return r;
     }
 
-    const qint64 paid = toInt64(sum(legatee).floor());
-    const QList<qint64> paidEach = LargestRemainder::apportion(legatee, paid).units;
-    for (qsizetype j = 0; j < n; ++j)
-        r.bequests[j].paid = paidEach[j];
-    r.bequestsPaid = paid;
+    const qint64 paid = payBequests(legatee, r);
     r.undistributed = K - paid;
     return r;
 }
