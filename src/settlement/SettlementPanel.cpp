@@ -143,6 +143,12 @@ CaseSession &SettlementPanel::session()
 
 void SettlementPanel::showDivision(CaseSession &session, const QString &title)
 {
+    // Another division's value replaces whatever was being typed for the one before.
+    if (&session != m_shown.data()) {
+        m_refreshing = true;
+        m_funeral->setText(session.settlementInput().funeralDigits);
+        m_refreshing = false;
+    }
     m_shown = &session;
     m_title->setText(title);
     m_title->setAccessibleDescription(title);
