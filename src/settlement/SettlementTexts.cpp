@@ -82,6 +82,11 @@ QStringList listNotes(const SettlementInput &input, const SettlementResult &r, c
     QStringList out;
     if (r.debtsExceedEstate)
         out << u"Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz."_s;
+    // Without deductions the block that says so is not shown.
+    if (r.undistributed > 0 && !input.hasDeductions()) {
+        out << u"Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır."_s.arg(
+            money(r.undistributed));
+    }
     QStringList bearing;
     for (qsizetype i = 0; i < r.heirBearsBequest.size(); ++i) {
         if (r.heirBearsBequest[i])

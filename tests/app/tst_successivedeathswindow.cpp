@@ -247,6 +247,23 @@ private slots:
         QVERIFY(w().isWindowModified());
     }
 
+    // A daughter who dies leaving nobody leaves the living: her third is the treasury's.
+    void deadHeirWithoutHeirsInTheTable()
+    {
+        m_h->startDirect(u"900"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(14);
+        selectLineOfKind(14);
+        expectDeathDialog(QString());
+        popupCommand(u"markDeadAction"_s);
+        QVERIFY(m_script->finished());
+        showDivision(2);
+        QCOMPARE(camiaLines(), (QStringList{u"1|Oğlu|2|3|66,67 %|600,00"_s, u"|Beytülmal (Hazine)|1|3|33,33 %|300,00"_s,
+                                            u"|TOPLAM|3|3|100,00 %|900,00"_s}));
+        QVERIFY(
+            m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"payı Beytülmal'e (Hazine'ye) kalır"_s));
+    }
+
     // A husband for a dead man is refused; so is a death together with the previous dead heir by
     // one who is his heir, as those who die together do not inherit from each other.
     void refusals()

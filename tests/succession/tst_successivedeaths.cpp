@@ -277,6 +277,9 @@ private slots:
             c.die(d.section(u'|', 0, 0).toInt(), d.section(u'|', 1, 1), d.section(u'|', 2));
         QCOMPARE(c.money(), expected);
         QCOMPARE(c.deaths().camia().stageTexts.last(), stage);
+        // The report's table has the treasury's line whenever the list does.
+        const QStringList report = c.session.report(ResultReport::Kind::Summary);
+        QCOMPARE(report.contains(u"* Beytülmal (Hazine)"_s), expected.last().startsWith(u"Hazine"_s));
         // Nobody dead is among the living.
         for (const PersonRef &p : c.deaths().camia().persons)
             QCOMPARE(c.deaths().deathOf(p), 0);
