@@ -291,10 +291,10 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         }
 
         // Each heir's amount is reckoned as he consented: his share of what remains after the
-        // bequests as his consent lets them stand. An heir given a bequest has no say in it; once
-        // another heir allows it, his own inheritance is reckoned with it taken out, like theirs,
-        // so the bequest shows what it is worth (his total is the same either way). A bequest to
-        // the only heir, or one no other heir allows, stands nowhere and takes no part in any scaling.
+        // bequests as his consent lets them stand, never more than remains. An heir given a bequest
+        // has no say in it: once another heir allows it, his own inheritance is reckoned with it
+        // standing, like theirs, so the bequest shows what it is worth. A bequest to the only heir,
+        // or one no other heir allows, stands nowhere and takes no part in any scaling.
         // Shares that do not add up to the whole leave the rest to the treasury; shares beyond the
         // whole (never so from the calculation) share the estate in their proportions.
         const ExactFraction whole = ExactFraction::min(shareSum, ExactFraction(1));

@@ -146,52 +146,10 @@ int personNumber(const SuccessiveDeaths &deaths, int division, qint64 heirId)
     return p ? p->number : 0;
 }
 
-// The settlement in kuruş: from the gross estate to the heirs' net amount.
-QJsonObject estateObject(const CaseResult &result)
-{
-    const SettlementResult &s = result.settlement;
-    return {{u"brut"_s, s.gross},
-            {u"techiz"_s, s.funeral},
-            {u"borc"_s, s.debts},
-            {u"kalan"_s, s.remaining},
-            {u"ucte_bir"_s, s.third},
-            {u"vasiyet_istenen"_s, s.bequestsAsked},
-            {u"vasiyet_odenen"_s, s.bequestsPaid},
-            {u"net"_s, s.net},
-            {u"borclar_terekeyi_asiyor"_s, s.debtsExceedEstate},
-            {u"dagitilmayan"_s, s.undistributed}};
-}
-
-QJsonArray creditorArray(const CaseResult &result)
-{
-    QJsonArray out;
-    const QList<Creditor> &creditors = result.settlementInput.creditors;
-    for (qsizetype i = 0; i < creditors.size(); ++i) {
-        out.append(QJsonObject{{u"ad"_s, creditors[i].name},
-                               {u"alacak"_s, creditors[i].amountDigits.toLongLong() * 100},
-                               {u"odenen"_s, result.settlement.creditorsPaid.value(i)}});
-    }
-    return out;
-}
-
-QJsonArray bequestArray(const CaseResult &result)
-{
-    QJsonArray out;
-    const QList<Bequest> &bequests = result.settlementInput.bequests;
-    for (qsizetype i = 0; i < bequests.size(); ++i) {
-        const BequestOutcome o = result.settlement.bequests.value(i);
-        QJsonObject b{{u"kime"_s, bequests[i].beneficiary},
-                      {u"istenen"_s, o.asked},
-                      {u"odenen"_s, o.paid},
-                      {u"mirasciya"_s, o.toHeir},
-                      {u"ucte_bire_indirildi"_s, o.cutToThird && o.paid < o.asked},
-                      {u"oranla_indirildi"_s, o.scaledDown && o.paid < o.asked}};
-        if (bequests[i].isFraction())
-            b.insert(u"oran"_s, u"%1/%2"_s.arg(bequests[i].numerator).arg(bequests[i].denominator));
-        out.append(b);
-    }
-    return out;
-}
+// Each estate's settlement in JSON, below.
+QJsonObject estateObject(const CaseResult &result);
+QJsonArray creditorArray(const CaseResult &result);
+QJsonArray bequestArray(const CaseResult &result);
 
 // Every division: the dead person, his own property and his result list as the first one's.
 QJsonArray divisionsArray(SuccessiveDeaths &deaths, bool explain)
@@ -301,6 +259,53 @@ void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
     printTable(table, {}, out);
     for (const QString &line : c.stageTexts + c.notes)
         out << line << '\n';
+}
+
+// The settlement in kuruş: from the gross estate to the heirs' net amount.
+QJsonObject estateObject(const CaseResult &result)
+{
+    const SettlementResult &s = result.settlement;
+    return {{u"brut"_s, s.gross},
+            {u"techiz"_s, s.funeral},
+            {u"borc"_s, s.debts},
+            {u"kalan"_s, s.remaining},
+            {u"ucte_bir"_s, s.third},
+            {u"vasiyet_istenen"_s, s.bequestsAsked},
+            {u"vasiyet_odenen"_s, s.bequestsPaid},
+            {u"net"_s, s.net},
+            {u"borclar_terekeyi_asiyor"_s, s.debtsExceedEstate},
+            {u"dagitilmayan"_s, s.undistributed}};
+}
+
+QJsonArray creditorArray(const CaseResult &result)
+{
+    QJsonArray out;
+    const QList<Creditor> &creditors = result.settlementInput.creditors;
+    for (qsizetype i = 0; i < creditors.size(); ++i) {
+        out.append(QJsonObject{{u"ad"_s, creditors[i].name},
+                               {u"alacak"_s, creditors[i].amountDigits.toLongLong() * 100},
+                               {u"odenen"_s, result.settlement.creditorsPaid.value(i)}});
+    }
+    return out;
+}
+
+QJsonArray bequestArray(const CaseResult &result)
+{
+    QJsonArray out;
+    const QList<Bequest> &bequests = result.settlementInput.bequests;
+    for (qsizetype i = 0; i < bequests.size(); ++i) {
+        const BequestOutcome o = result.settlement.bequests.value(i);
+        QJsonObject b{{u"kime"_s, bequests[i].beneficiary},
+                      {u"istenen"_s, o.asked},
+                      {u"odenen"_s, o.paid},
+                      {u"mirasciya"_s, o.toHeir},
+                      {u"ucte_bire_indirildi"_s, o.cutToThird && o.paid < o.asked},
+                      {u"oranla_indirildi"_s, o.scaledDown && o.paid < o.asked}};
+        if (bequests[i].isFraction())
+            b.insert(u"oran"_s, u"%1/%2"_s.arg(bequests[i].numerator).arg(bequests[i].denominator));
+        out.append(b);
+    }
+    return out;
 }
 
 } // namespace
