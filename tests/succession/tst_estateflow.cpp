@@ -1,6 +1,7 @@
 #include "storage/VarzunError.h"
 #include "succession/EstateFlow.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +157,92 @@ private slots:
         // Nobody who died keeps anything.
         for (qsizetype d = 1; d < input.size(); ++d)
             QVERIFY(!r.living.contains(input[d].deceased));
+    }
+
+    // Five hundred random chains of deaths: random shares, deductions, bequests to heirs and to
+    // strangers, consent, and heirs who are persons of earlier divisions. Every kuruş of every
+    // estate is accounted for, nothing is negative, and nobody dead keeps anything.
+    void randomChainsKeepEveryKurus()
+    {
+        QRandomGenerator g(22);
+        for (int k = 0; k < 500; ++k) {
+            QList<PersonRef> alive;
+            QList<EstateFlow::Division> input;
+            const int deaths = int(g.bounded(5u));
+            for (int d = 0; d <= deaths; ++d) {
+                EstateFlow::Division e;
+                if (d > 0) {
+                    if (alive.isEmpty())
+                        break;
+                    e.deceased = alive.takeAt(g.bounded(alive.size()));
+                }
+                e.settlement.grossDigits = QString::number(g.bounded(0, d == 0 ? 100000 : 1000));
+                // Heirs: new persons and living ones of earlier divisions, shares over one denominator.
+                const int count = int(g.bounded(5u));
+                const qint64 denominator = 1 + g.bounded(12);
+                qint64 left = g.bounded(4) == 0 ? 0 : denominator;
+                QList<PersonRef> chosen;
+                for (int i = 0; i < count; ++i) {
+                    PersonRef person{d, i + 1};
+                    if (!alive.isEmpty() && g.bounded(3) == 0) {
+                        const PersonRef known = alive[g.bounded(alive.size())];
+                        if (!chosen.contains(known))
+                            person = known;
+                    }
+                    chosen << person;
+                    const qint64 n = i + 1 == count ? left : qint64(g.bounded(quint64(left + 1)));
+                    left -= n;
+                    e.heirs << EstateFlow::Heir{i + 1, person, n, n > 0 ? denominator : 0};
+                }
+                if (g.bounded(3) == 0)
+                    e.settlement.funeralDigits = QString::number(g.bounded(1, 300));
+                if (g.bounded(3) == 0)
+                    e.settlement.creditors << Creditor{u"A"_s, QString::number(g.bounded(1, 2000))};
+                for (int b = int(g.bounded(3u)); b > 0; --b) {
+                    Bequest bequest;
+                    bequest.heirId = count > 0 && g.bounded(2) == 0 ? 1 + g.bounded(count) : 0;
+                    if (g.bounded(2) == 0) {
+                        bequest.denominator = 1 + g.bounded(9);
+                        bequest.numerator = 1 + g.bounded(bequest.denominator);
+                    } else {
+                        bequest.amountDigits = QString::number(g.bounded(1, 5000));
+                    }
+                    e.settlement.bequests << bequest;
+                }
+                e.settlement.consent = ConsentMode(g.bounded(3));
+                for (int i = 1; i <= count; ++i) {
+                    if (g.bounded(2) == 0)
+                        e.settlement.consentingHeirs << i;
+                }
+                for (const PersonRef &p : std::as_const(chosen)) {
+                    if (p.division == d)
+                        alive << p;
+                }
+                input << e;
+            }
+            const EstateFlow::Result r = EstateFlow::run(input);
+            qint64 estates = 0, living = 0;
+            for (qsizetype d = 0; d < input.size(); ++d) {
+                const SettlementResult &s = r.settlements[d];
+                qint64 heirs = 0;
+                for (qint64 a : s.heirAmounts) {
+                    QVERIFY(a >= 0);
+                    heirs += a;
+                }
+                QVERIFY(s.bequestsPaid >= 0 && s.undistributed >= 0 && s.bequestsPaid <= s.remaining);
+                QCOMPARE(s.funeralPaid() + s.creditorsTotal() + s.bequestsPaid + heirs + s.undistributed, s.gross);
+                estates += input[d].settlement.grossDigits.toLongLong() * 100;
+                if (d > 0)
+                    QVERIFY(!r.living.contains(input[d].deceased));
+            }
+            for (qint64 a : r.living) {
+                QVERIFY(a > 0);
+                living += a;
+            }
+            QCOMPARE(living + r.treasury + r.paidOut, estates);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Money can never reach a person after his death, nor can a person die twice.
