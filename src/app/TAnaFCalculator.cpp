@@ -336,7 +336,8 @@ void TAnaF::ListeAl_Turkce()
         fillCamiaGrid();
         m_settlementSummary->setVisible(false);
         m_listNotes->setVisible(false);
-        m_settlementPanel->refresh();
+        // The settlement page keeps to an estate: the first deceased's while the table is shown.
+        m_settlementPanel->showDivision(m_session, m_session.deaths().divisionTitle(0));
         updateDeathCommands();
         return;
     }
@@ -367,7 +368,8 @@ void TAnaF::ListeAl_Turkce()
     const QStringList notes = result.listNotes + divisionNotes(shownDivision());
     m_listNotes->setText(notes.join(u'\n'));
     m_listNotes->setVisible(!notes.isEmpty());
-    m_settlementPanel->refresh();
+    // The settlement page shows the estate of the division shown.
+    m_settlementPanel->showDivision(division(), m_session.deaths().divisionTitle(shownDivision()));
     updateDeathCommands();
     if (m_afterListRebuilt)
         m_afterListRebuilt();

@@ -134,9 +134,9 @@ void TAnaF::fillCamiaGrid()
     const CamiaResult &table = camia.table;
     QList<QStringList> lines;
     qint64 shares = 0, kurus = 0, percent = 0;
-    for (qsizetype i = 0; i < table.persons.size(); ++i) {
-        const std::optional<SuccessiveDeaths::Person> p = m_session.deaths().person(table.persons[i]);
-        const qint64 share = table.shares.value(table.persons[i]);
+    for (qsizetype i = 0; i < camia.persons.size(); ++i) {
+        const std::optional<SuccessiveDeaths::Person> p = m_session.deaths().person(camia.persons[i]);
+        const qint64 share = table.shares.value(camia.persons[i]);
         lines << QStringList{p ? QString::number(p->number) : QString(),
                              p ? p->name : QString(),
                              QString::number(share),
@@ -146,6 +146,18 @@ void TAnaF::fillCamiaGrid()
         shares += share;
         kurus += camia.kurus[i];
         percent += camia.percentHundredths[i];
+    }
+    // What estates nobody inherits left to the treasury.
+    if (camia.hasTreasury()) {
+        lines << QStringList{QString(),
+                             SuccessiveDeaths::treasuryName(),
+                             QString::number(table.treasury),
+                             QString::number(table.denominator),
+                             TurkishNumber::hundredths(camia.treasuryPercentHundredths) + u" %"_s,
+                             TurkishNumber::hundredths(camia.treasuryKurus)};
+        shares += table.treasury;
+        kurus += camia.treasuryKurus;
+        percent += camia.treasuryPercentHundredths;
     }
     lines << QStringList{QString(),
                          u"TOPLAM"_s,
@@ -178,9 +190,11 @@ QStringList TAnaF::divisionNotes(int division)
     if (division <= 0)
         return notes;
     const SuccessiveDeaths &deaths = m_session.deaths();
-    // The estate field keeps the first estate; this list's money is the dead heir's own.
-    notes << u"Bu bölümün HİSSE sütunu vefat edenin kendi malının (%1) paylaşımıdır; ilk terekeden ona düşenin "
-             u"paylaşımı Câmia tablosundadır."_s.arg(TurkishNumber::estate(deaths.death(division).ownPropertyDigits));
+    // The estate field keeps the first estate; this list's money is the dead heir's whole estate.
+    notes << u"Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki "
+             u"terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır."_s.arg(
+                 TurkishNumber::estate(deaths.death(division).ownPropertyDigits),
+                 TurkishNumber::hundredths(deaths.division(division).received()));
     // Which heirs are persons already in the case.
     for (const ResultRow &r : deaths.division(division).result().rows) {
         const std::optional<PersonRef> link = deaths.linkOf(division, r.id);

@@ -335,13 +335,22 @@ const CaseResult &CaseSession::refreshList()
 {
     // The answer columns belong to the step-by-step mode, and to any case whose answers exclude someone.
     bool answerColumns = mode() == CalculationMode::StepByStep;
-    m_result = ListeAl_Turkce(m_calc, m_settlement, answerColumns);
+    m_result = ListeAl_Turkce(m_calc, m_settlement, answerColumns, m_received);
     for (const ResultRow &r : std::as_const(m_result.rows)) {
         const HeirAnswers &a = r.answers;
         answerColumns = answerColumns || !a.Musluman || a.OlumSebep || a.EvAl || a.EvVer;
     }
     m_result.withAnswerColumns = answerColumns;
+    emit resultChanged();
     return m_result;
+}
+
+void CaseSession::setReceived(qint64 kurus)
+{
+    if (kurus == m_received)
+        return;
+    m_received = kurus;
+    refreshList();
 }
 
 std::optional<QStringList> CaseSession::explain(qint64 heirId)
@@ -369,18 +378,29 @@ QStringList CaseSession::report(ResultReport::Kind kind)
         QString title = m_deaths->divisionTitle(d);
         if (death.ownPropertyDigits.toLongLong() > 0)
             title += u" (kendi malı: "_s + TurkishNumber::estate(death.ownPropertyDigits) + u')';
+        if (s.m_received > 0)
+            title += u" (önceki terekelerden aldığı: "_s + TurkishNumber::hundredths(s.m_received) + u')';
         out << QString() << rule << title << rule;
+        if (s.m_result.settlementInput.hasDeductions())
+            out << SettlementTexts::summary(s.m_result.settlementInput, s.m_result.settlement) << QString();
         out << ResultReport::heirBlocks(s.m_calc, s.m_result, kind, m_language);
     }
     out << QString() << rule << u"CÂMİA: her kişinin ilk terekeden toplam payı"_s << rule;
     try {
         const CamiaOutcome c = m_deaths->camia();
-        for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
-            const std::optional<SuccessiveDeaths::Person> p = m_deaths->person(c.table.persons[i]);
+        for (qsizetype i = 0; i < c.persons.size(); ++i) {
+            const std::optional<SuccessiveDeaths::Person> p = m_deaths->person(c.persons[i]);
             out << u"* %1. %2"_s.arg(p ? p->number : 0).arg(p ? p->name : QString());
-            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.table.persons[i]))
+            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.persons[i]))
                        .arg(c.table.denominator)
                        .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
+        }
+        if (c.hasTreasury()) {
+            out << u"* %1"_s.arg(SuccessiveDeaths::treasuryName());
+            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.treasury)
+                       .arg(c.table.denominator)
+                       .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths),
+                            TurkishNumber::hundredths(c.treasuryKurus));
         }
         out << c.stageTexts << c.notes;
     } catch (const VarzunError &e) {
@@ -456,6 +476,8 @@ CaseDocument CaseSession::document() const
         dd.simultaneous = death.simultaneous;
         dd.hicariyeAnswer = inner.hicariyeAnswer;
         dd.heirs = inner.heirs;
+        dd.settlement = inner.settlement;
+        dd.settlement.grossDigits = death.ownPropertyDigits;
         QList<ResultRow> innerRows = m_deaths->division(d).result().rows;
         std::sort(innerRows.begin(), innerRows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
         for (const ResultRow &r : innerRows) {
@@ -560,6 +582,7 @@ void CaseSession::loadDeaths(const CaseDocument &document)
         CaseSession &inner = deaths.division(index);
         CaseDocument innerDoc;
         innerDoc.particulars = inner.particulars();
+        innerDoc.settlement = dd.settlement;
         innerDoc.settlement.grossDigits = dd.ownPropertyDigits;
         innerDoc.method = m_calc.method;
         innerDoc.mode = document.mode;

@@ -92,6 +92,11 @@ public:
     void setConsent(ConsentMode mode, const QSet<qint64> &heirIds = {});
     void setBequestView(BequestView view);
 
+    // In a dead heir's division: what he received from the earlier estates, in kuruş, added to his
+    // own property as the estate his heirs divide. The list follows at once.
+    void setReceived(qint64 kurus);
+    qint64 received() const { return m_received; }
+
     // The calculation from scratch, then the list. On failure the list shows the heirs without
     // shares and the error is thrown.
     const CaseResult &recompute();
@@ -130,6 +135,8 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
+    // The list was rebuilt: its shares or its money may have changed.
+    void resultChanged();
     void filePathChanged(const QString &path);
     void modeChanged(CalculationMode mode);
 
@@ -153,6 +160,7 @@ private:
     CaseResult m_result;
     Particulars m_particulars;
     SettlementInput m_settlement;
+    qint64 m_received = 0;
     std::optional<bool> m_hicariye;
     QString m_language = QStringLiteral("1");
     QString m_style;

@@ -34,6 +34,9 @@ struct DeathDocument
     std::optional<bool> hicariyeAnswer;
     QList<CaseHeir> heirs;
     QList<int> heirPersons; // per heir, the person he is; 0 for a new person
+    // What comes out of his estate before his heirs divide it, his heirs named by their position in
+    // `heirs`; its grossDigits is his own property (what he received is reckoned afresh).
+    SettlementInput settlement;
 };
 
 // Everything a case file holds: what the user entered, in the order the heirs were entered. In the

@@ -49,6 +49,16 @@ const QStringList &createStatements()
         u"CREATE TABLE death_heirs (death INTEGER NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
         u"muslim INTEGER NOT NULL, caused_death INTEGER NOT NULL, adopted_in INTEGER NOT NULL, "
         u"given_away INTEGER NOT NULL, person INTEGER, PRIMARY KEY (death, position))"_s,
+        // What comes out of a dead heir's own estate; files without these tables have nothing.
+        u"CREATE TABLE death_settlements (death INTEGER PRIMARY KEY, funeral_digits TEXT NOT NULL, "
+        u"bequest_view INTEGER NOT NULL, consent_mode INTEGER NOT NULL)"_s,
+        u"CREATE TABLE death_creditors (death INTEGER NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, "
+        u"amount_digits TEXT NOT NULL, PRIMARY KEY (death, position))"_s,
+        u"CREATE TABLE death_bequests (death INTEGER NOT NULL, position INTEGER NOT NULL, beneficiary TEXT NOT NULL, "
+        u"heir_position INTEGER, amount_digits TEXT, numerator INTEGER, denominator INTEGER, "
+        u"PRIMARY KEY (death, position))"_s,
+        u"CREATE TABLE death_consents (death INTEGER NOT NULL, heir_position INTEGER NOT NULL, "
+        u"PRIMARY KEY (death, heir_position))"_s,
     };
     return statements;
 }
@@ -148,6 +158,64 @@ std::optional<HeirAnswers> readAnswers(const DbQuery &row)
     return HeirAnswers{muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
 }
 
+// A bequest row; `death` names the dead heir's estate it comes out of (0 for the first estate).
+void writeBequest(DbQuery &bequests, int position, const Bequest &b, qsizetype death = 0)
+{
+    bequests.append();
+    if (death > 0)
+        bequests.setValue(u"death"_s, death);
+    bequests.setValue(u"position"_s, position);
+    bequests.setValue(u"beneficiary"_s, notNull(b.beneficiary));
+    bequests.setValue(u"heir_position"_s, b.heirId > 0 ? QVariant(b.heirId) : QVariant());
+    if (b.isFraction()) {
+        bequests.setValue(u"numerator"_s, b.numerator);
+        bequests.setValue(u"denominator"_s, b.denominator);
+    } else {
+        bequests.setValue(u"amount_digits"_s, b.amountDigits);
+    }
+    bequests.post();
+}
+
+// Each dead heir's own funeral costs, creditors, bequests and consenting heirs, by his position.
+void writeDeathSettlements(FileConnection &c, const QList<DeathDocument> &deaths)
+{
+    DbQuery data(c.name(), u"SELECT * FROM death_settlements"_s);
+    DbQuery creditors(c.name(), u"SELECT * FROM death_creditors"_s);
+    DbQuery bequests(c.name(), u"SELECT * FROM death_bequests"_s);
+    DbQuery consents(c.name(), u"SELECT * FROM death_consents"_s);
+    for (qsizetype death = 1; death <= deaths.size(); ++death) {
+        const SettlementInput &s = deaths[death - 1].settlement;
+        data.append();
+        data.setValue(u"death"_s, death);
+        data.setValue(u"funeral_digits"_s, notNull(s.funeralDigits));
+        data.setValue(u"bequest_view"_s, s.view == BequestView::Imameyn ? 1 : 0);
+        data.setValue(u"consent_mode"_s, int(s.consent));
+        data.post();
+        int position = 0;
+        for (const Creditor &cr : s.creditors) {
+            creditors.append();
+            creditors.setValue(u"death"_s, death);
+            creditors.setValue(u"position"_s, ++position);
+            creditors.setValue(u"name"_s, notNull(cr.name));
+            creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
+            creditors.post();
+        }
+        position = 0;
+        for (const Bequest &b : s.bequests)
+            writeBequest(bequests, ++position, b, death);
+        if (s.consent != ConsentMode::Selected)
+            continue;
+        QList<qint64> heirs(s.consentingHeirs.cbegin(), s.consentingHeirs.cend());
+        std::sort(heirs.begin(), heirs.end());
+        for (qint64 heir : std::as_const(heirs)) {
+            consents.append();
+            consents.setValue(u"death"_s, death);
+            consents.setValue(u"heir_position"_s, heir);
+            consents.post();
+        }
+    }
+}
+
 void writeAnswers(DbQuery &row, const HeirAnswers &answers)
 {
     row.setValue(u"muslim"_s, answers.Musluman ? 1 : 0);
@@ -166,11 +234,97 @@ QString digits(QString text, const QString &path)
     return text;
 }
 
+// A bequest row of the first estate or of a dead heir's, naming an heir by his position among
+// `heirs` heirs (0 or NULL for someone else).
+Bequest readBequest(const DbQuery &row, qsizetype heirs, const QString &path)
+{
+    Bequest b;
+    b.beneficiary = row.asText(u"beneficiary"_s);
+    b.heirId = row.asInt(u"heir_position"_s);
+    if (b.heirId < 0 || b.heirId > heirs)
+        refuse(path, u"Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış."_s);
+    if (row.isNull(u"amount_digits"_s)) {
+        b.numerator = row.asInt(u"numerator"_s);
+        b.denominator = row.asInt(u"denominator"_s);
+    } else {
+        b.amountDigits = digits(row.asText(u"amount_digits"_s), path);
+    }
+    return b;
+}
+
+bool hasTable(FileConnection &c, const QString &name)
+{
+    return c.value(u"SELECT count(*) AS n FROM sqlite_master WHERE type='table' AND name='"_s + name + u"'"_s,
+                   u"n"_s) == u"1"_s;
+}
+
+// What comes out of the estate of the dead heir kept at `position` in the file, his heirs named by
+// their place among his own. Files saved before these tables existed have nothing taken out.
+void readDeathSettlement(FileConnection &c, const QString &path, qint64 position, int number, DeathDocument &d)
+{
+    SettlementInput &s = d.settlement;
+    s.grossDigits = d.ownPropertyDigits;
+    if (!hasTable(c, u"death_settlements"_s))
+        return;
+    const QString where = u" WHERE death="_s + QString::number(position);
+    const QString invalid = u"Dosyadaki %1. vefatın tereke bilgileri geçersiz."_s.arg(number);
+    DbQuery data(c.name(), u"SELECT * FROM death_settlements"_s + where);
+    data.open();
+    data.first();
+    if (!data.eof()) {
+        s.funeralDigits = digits(data.asText(u"funeral_digits"_s), path);
+        const qint64 view = data.asInt(u"bequest_view"_s), consent = data.asInt(u"consent_mode"_s);
+        if (!isBit(view) || consent < 0 || consent > 2)
+            refuse(path, invalid);
+        s.view = view == 1 ? BequestView::Imameyn : BequestView::EbuHanife;
+        s.consent = ConsentMode(consent);
+    }
+    DbQuery creditors(c.name(), u"SELECT * FROM death_creditors"_s + where + u" ORDER BY position"_s);
+    creditors.open();
+    for (creditors.first(); !creditors.eof(); creditors.next())
+        s.creditors << Creditor{creditors.asText(u"name"_s), digits(creditors.asText(u"amount_digits"_s), path)};
+    DbQuery bequests(c.name(), u"SELECT * FROM death_bequests"_s + where + u" ORDER BY position"_s);
+    bequests.open();
+    for (bequests.first(); !bequests.eof(); bequests.next())
+        s.bequests << readBequest(bequests, d.heirs.size(), path);
+    DbQuery consents(c.name(), u"SELECT * FROM death_consents"_s + where + u" ORDER BY heir_position"_s);
+    consents.open();
+    for (consents.first(); !consents.eof(); consents.next()) {
+        const qint64 heir = consents.asInt(u"heir_position"_s);
+        if (heir < 1 || heir > d.heirs.size())
+            refuse(path, invalid);
+        if (s.consent == ConsentMode::Selected)
+            s.consentingHeirs << heir;
+    }
+    try {
+        Settlement::check(s);
+    } catch (const VarzunError &e) {
+        refuse(path, invalid, e.message());
+    }
+}
+
+// Rows of the dead heirs' settlements that belong to no death.
+void refuseStraySettlements(FileConnection &c, const QString &path, const QList<qint64> &positions)
+{
+    if (!hasTable(c, u"death_settlements"_s))
+        return;
+    QStringList known;
+    for (qint64 p : positions)
+        known << QString::number(p);
+    const QString outside = u" WHERE death NOT IN ("_s + known.join(u',') + u")"_s;
+    for (const QString &table :
+         {u"death_settlements"_s, u"death_creditors"_s, u"death_bequests"_s, u"death_consents"_s}) {
+        if (c.value(u"SELECT count(*) AS n FROM "_s + table + outside, u"n"_s) != u"0"_s)
+            refuse(path, damaged, table);
+    }
+}
+
 // The heirs who died before the division (format 3), checked as far as the file alone tells: the
 // persons they name must exist by then; links to dead persons and the like are the case's to refuse.
 void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
 {
     qsizetype persons = doc.heirs.size();
+    QList<qint64> positions;
     DbQuery deaths(c.name(), u"SELECT * FROM deaths ORDER BY position"_s);
     deaths.open();
     for (deaths.first(); !deaths.eof(); deaths.next()) {
@@ -206,8 +360,11 @@ void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
             d.heirPersons << int(person);
         }
         persons += std::count(d.heirPersons.cbegin(), d.heirPersons.cend(), 0);
+        positions << deaths.asInt(u"position"_s);
+        readDeathSettlement(c, path, positions.last(), int(doc.deaths.size()) + 1, d);
         doc.deaths << d;
     }
+    refuseStraySettlements(c, path, positions);
 }
 
 // The values of a file of format 1 or 2; format 1 had the estate alone, which becomes the gross
@@ -291,20 +448,8 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
         settlement.creditors << Creditor{creditors.asText(u"name"_s), digits(creditors.asText(u"amount_digits"_s), path)};
     DbQuery bequests(c.name(), u"SELECT * FROM bequests ORDER BY position"_s);
     bequests.open();
-    for (bequests.first(); !bequests.eof(); bequests.next()) {
-        Bequest b;
-        b.beneficiary = bequests.asText(u"beneficiary"_s);
-        b.heirId = bequests.asInt(u"heir_position"_s);
-        if (b.heirId < 0 || b.heirId > doc.heirs.size())
-            refuse(path, u"Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış."_s);
-        if (bequests.isNull(u"amount_digits"_s)) {
-            b.numerator = bequests.asInt(u"numerator"_s);
-            b.denominator = bequests.asInt(u"denominator"_s);
-        } else {
-            b.amountDigits = digits(bequests.asText(u"amount_digits"_s), path);
-        }
-        settlement.bequests << b;
-    }
+    for (bequests.first(); !bequests.eof(); bequests.next())
+        settlement.bequests << readBequest(bequests, doc.heirs.size(), path);
     try {
         Settlement::check(settlement);
     } catch (const VarzunError &e) {
@@ -483,19 +628,9 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
             }
             DbQuery bequests(c.name(), u"SELECT * FROM bequests"_s);
             position = 0;
-            for (const Bequest &b : settlement.bequests) {
-                bequests.append();
-                bequests.setValue(u"position"_s, ++position);
-                bequests.setValue(u"beneficiary"_s, notNull(b.beneficiary));
-                bequests.setValue(u"heir_position"_s, b.heirId > 0 ? QVariant(b.heirId) : QVariant());
-                if (b.isFraction()) {
-                    bequests.setValue(u"numerator"_s, b.numerator);
-                    bequests.setValue(u"denominator"_s, b.denominator);
-                } else {
-                    bequests.setValue(u"amount_digits"_s, b.amountDigits);
-                }
-                bequests.post();
-            }
+            for (const Bequest &b : settlement.bequests)
+                writeBequest(bequests, ++position, b);
+            writeDeathSettlements(c, document.deaths);
             c.transaction(false);
         }
 

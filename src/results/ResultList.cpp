@@ -33,7 +33,7 @@ qint64 CaseResult::moneyTotal() const
     return sum;
 }
 
-CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns)
+CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns, qint64 received)
 {
     CaseResult result;
     result.withAnswerColumns = withAnswerColumns;
@@ -71,7 +71,7 @@ CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, 
     QList<HeirShare> shares;
     for (const ResultRow &row : std::as_const(result.rows))
         shares << HeirShare{row.id, row.total(), row.denominator};
-    result.settlement = Settlement::settle(settlement, shares);
+    result.settlement = Settlement::settle(settlement, shares, received);
     for (qsizetype i = 0; i < result.rows.size(); ++i) {
         ResultRow &row = result.rows[i];
         if (row.denominator < 1) {

@@ -82,9 +82,11 @@ struct ResultTable
 };
 
 // Reads the heir table into the result list and settles the estate over its shares; the notes
-// come from the calculation. Throws VarzunError on a database error or when an amount of the
+// come from the calculation. `received` kuruş are added to the gross estate: what a dead heir
+// received from earlier estates. Throws VarzunError on a database error or when an amount of the
 // settlement is not plain digits.
-CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns);
+CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns,
+                          qint64 received = 0);
 // The same with the estate value alone (plain digits) and nothing deducted.
 CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns);
 

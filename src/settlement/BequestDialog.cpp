@@ -70,7 +70,15 @@ void BequestDialog::accept()
     const QString value = m_value->text().trimmed();
     bool ok;
     if (value.contains(u'/')) {
-        ok = Settlement::parseFraction(value, b.numerator, b.denominator);
+        // A fraction says what is wrong with it: its terms' length or its size.
+        const QString problem = Settlement::fractionProblem(value, b.numerator, b.denominator);
+        if (!problem.isEmpty()) {
+            if (m_prompt)
+                m_prompt->showMessage(problem);
+            m_value->setFocus();
+            return;
+        }
+        ok = true;
     } else {
         QString digits = value;
         digits.remove(u'.');

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <QString>
+#include "BigInt.h"
 
-// A 128-bit integer for the settlement's exact products: an estate of twelve digits in kuruş times
-// a share's denominator already passes 64 bits.
-__extension__ typedef __int128 WideInt;
-
-// An exact non-negative-or-negative fraction of 128-bit integers, kept in lowest terms with a
-// positive denominator. Every operation checks for overflow and then throws VarzunError.
+// An exact fraction of whole numbers of any size, kept in lowest terms with a positive
+// denominator: the settlement's amounts, shares and scalings never round and never overflow.
 class ExactFraction
 {
 public:
     ExactFraction() = default;
-    ExactFraction(WideInt numerator, WideInt denominator = 1);
+    ExactFraction(const BigInt &numerator,
+                  const BigInt &denominator = BigInt(1)); // NOLINT: a whole number is a fraction
+    ExactFraction(qint64 numerator, qint64 denominator = 1) : ExactFraction(BigInt(numerator), BigInt(denominator)) {}
 
-    WideInt numerator() const { return m_num; }
-    WideInt denominator() const { return m_den; }
+    const BigInt &numerator() const { return m_num; }
+    const BigInt &denominator() const { return m_den; }
 
     ExactFraction operator+(const ExactFraction &o) const;
     ExactFraction operator-(const ExactFraction &o) const;
+    ExactFraction operator-() const;
     ExactFraction operator*(const ExactFraction &o) const;
     ExactFraction operator/(const ExactFraction &o) const;
     ExactFraction &operator+=(const ExactFraction &o) { return *this = *this + o; }
@@ -28,19 +27,25 @@ public:
     bool operator<(const ExactFraction &o) const;
     bool operator>(const ExactFraction &o) const { return o < *this; }
     bool operator<=(const ExactFraction &o) const { return !(o < *this); }
-    bool isZero() const { return m_num == 0; }
+    bool operator>=(const ExactFraction &o) const { return !(*this < o); }
+    bool isZero() const { return m_num.isZero(); }
+    bool isNegative() const { return m_num.isNegative(); }
 
     // The largest whole number not above the fraction.
-    WideInt floor() const;
+    BigInt floor() const;
+    // The smallest whole number not below the fraction.
+    BigInt ceiling() const;
     // What is left above the floor, in [0, 1).
     ExactFraction remainder() const { return *this - ExactFraction(floor()); }
 
     static ExactFraction min(const ExactFraction &a, const ExactFraction &b) { return b < a ? b : a; }
+    static ExactFraction max(const ExactFraction &a, const ExactFraction &b) { return a < b ? b : a; }
 
 private:
-    WideInt m_num = 0;
-    WideInt m_den = 1;
+    BigInt m_num;
+    BigInt m_den = BigInt(1);
 };
 
-// A 128-bit whole number known to fit 64 bits, or the settlement's overflow error.
-qint64 toInt64(WideInt value);
+// A whole number known to be a kuruş amount or a count, or the settlement's error when it does not
+// fit 64 bits.
+qint64 toInt64(const BigInt &value);

@@ -11,28 +11,39 @@ namespace LargestRemainder {
 
 Apportioned apportion(const QList<ExactFraction> &parts, qint64 total)
 {
+    return apportion(parts, total, {});
+}
+
+Apportioned apportion(const QList<ExactFraction> &parts, qint64 total, const QList<qint64> &caps)
+{
     Apportioned out;
-    WideInt sum = 0;
+    BigInt sum;
     QList<ExactFraction> remainders;
     for (const ExactFraction &p : parts) {
-        const WideInt f = p.floor();
+        const BigInt f = p.floor();
         out.units << toInt64(f);
         out.raised << false;
-        remainders << p.remainder();
+        remainders << p - ExactFraction(f);
         sum += f;
     }
-    WideInt missing = WideInt(total) - sum;
-    if (missing < 0 || missing > WideInt(parts.size()))
+    const BigInt missing = BigInt(total) - sum;
+    if (missing.isNegative() || missing > BigInt(parts.size()))
         throw VarzunError(u"Tutarlar toplamı tutmuyor."_s,
-                          u"Eksik birim: %1, parça: %2"_s.arg(qint64(missing)).arg(parts.size()));
+                          u"Eksik birim: %1, parça: %2"_s.arg(missing.toString()).arg(parts.size()));
     QList<qsizetype> order(parts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&remainders](qsizetype a, qsizetype b) { return remainders[b] < remainders[a]; });
-    for (qsizetype i = 0; missing > 0; ++i, --missing) {
+    qint64 left = missing.toInt64();
+    for (qsizetype i = 0; left > 0 && i < order.size(); ++i) {
+        if (!caps.isEmpty() && out.units[order[i]] >= caps[order[i]])
+            continue;
         ++out.units[order[i]];
         out.raised[order[i]] = true;
+        --left;
     }
+    if (left > 0 && caps.isEmpty())
+        throw VarzunError(u"Tutarlar toplamı tutmuyor."_s, u"Eksik birim: %1"_s.arg(left));
     return out;
 }
 

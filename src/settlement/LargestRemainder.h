@@ -19,4 +19,9 @@ struct Apportioned
 // or be at most the number of parts; otherwise VarzunError (the parts do not make up the total).
 Apportioned apportion(const QList<ExactFraction> &parts, qint64 total);
 
+// The same with a cap per part (never below the part's floor): a unit goes to the largest remainder
+// still below its cap, and units no part can take are not handed out, so the sum may fall short
+// of the total.
+Apportioned apportion(const QList<ExactFraction> &parts, qint64 total, const QList<qint64> &caps);
+
 } // namespace LargestRemainder

@@ -11,6 +11,14 @@ bool SettlementInput::hasDeductions() const
     return funeralDigits.toLongLong() != 0 || !creditors.isEmpty() || !bequests.isEmpty();
 }
 
+qint64 SettlementResult::creditorsTotal() const
+{
+    qint64 sum = 0;
+    for (qint64 c : creditorsPaid)
+        sum += c;
+    return sum;
+}
+
 namespace Settlement {
 
 namespace {
@@ -19,34 +27,107 @@ namespace {
 qint64 kurus(const QString &digits, const QString &what)
 {
     if (!TurkishNumber::isDigits(digits) || digits.size() > maxDigits)
-        throw VarzunError(u"%1 yalnız rakamlardan oluşmalı ve en çok %2 basamaklı olabilir: %3"_s.arg(what)
-                              .arg(maxDigits)
-                              .arg(digits.left(60)));
+        throw VarzunError(
+            u"%1 yalnız rakamlardan oluşmalı ve en çok %2 basamaklı olabilir: %3"_s.arg(what).arg(maxDigits).arg(
+                digits.left(60)));
     return digits.toLongLong() * 100;
 }
 
-// The smallest whole number not below the sum.
-qint64 ceilingOfSum(const QList<ExactFraction> &parts)
+ExactFraction sum(const QList<ExactFraction> &parts)
 {
-    ExactFraction sum;
+    ExactFraction s;
     for (const ExactFraction &p : parts)
-        sum += p;
-    return toInt64(-ExactFraction(-sum.numerator(), sum.denominator()).floor());
+        s += p;
+    return s;
+}
+
+const QString fractionWanted = u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1"_s;
+
+QString fractionTermsProblem(qint64 numerator, qint64 denominator)
+{
+    const QString written = u"%1/%2"_s.arg(numerator).arg(denominator);
+    if (QString::number(qAbs(numerator)).size() > maxFractionDigits ||
+        QString::number(qAbs(denominator)).size() > maxFractionDigits)
+        return u"Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2"_s.arg(maxFractionDigits)
+            .arg(written);
+    if (numerator <= 0 || denominator <= 0 || numerator > denominator)
+        return fractionWanted.arg(written);
+    return {};
+}
+
+// What the bequests take out in one heir's reckoning: each bequest he allows at its full claim,
+// each he does not at what it gets without anybody's consent (nothing for a bequest to an heir);
+// when these ask more than remains, each gives in the same proportion.
+struct Reckoning
+{
+    QList<ExactFraction> amounts;
+    ExactFraction total;
+    bool scaled = false;
+};
+
+Reckoning reckon(const QList<ExactFraction> &claims, const QList<ExactFraction> &unconsented,
+                 const QList<bool> &allowed, const ExactFraction &remaining)
+{
+    Reckoning r;
+    for (qsizetype j = 0; j < claims.size(); ++j) {
+        r.amounts << (allowed[j] ? claims[j] : unconsented[j]);
+        r.total += r.amounts.last();
+    }
+    if (r.total > remaining) {
+        const ExactFraction factor = remaining / r.total;
+        for (ExactFraction &a : r.amounts)
+            a = a * factor;
+        r.total = remaining;
+        r.scaled = true;
+    }
+    return r;
+}
+
+// Whole kuruş for the legatees: their sum rounded down and shared as a column, no legatee above
+// what he asked; returns what they are paid in all.
+qint64 payBequests(const QList<ExactFraction> &legatee, SettlementResult &r)
+{
+    QList<qint64> asked;
+    for (const BequestOutcome &o : std::as_const(r.bequests))
+        asked << o.asked;
+    const QList<qint64> paid = LargestRemainder::apportion(legatee, toInt64(sum(legatee).floor()), asked).units;
+    r.bequestsPaid = 0;
+    for (qsizetype j = 0; j < paid.size(); ++j) {
+        r.bequests[j].paid = paid[j];
+        r.bequestsPaid += paid[j];
+    }
+    return r.bequestsPaid;
 }
 
 } // namespace
 
-bool parseFraction(const QString &text, qint64 &numerator, qint64 &denominator)
+QString fractionProblem(const QString &text, qint64 &numerator, qint64 &denominator)
 {
     const QStringList parts = text.trimmed().split(u'/');
     if (parts.size() != 2)
-        return false;
+        return fractionWanted.arg(text.trimmed().left(60));
     const QString n = parts[0].trimmed(), d = parts[1].trimmed();
-    if (!TurkishNumber::isDigits(n) || !TurkishNumber::isDigits(d) || n.size() > 9 || d.size() > 9)
-        return false;
-    numerator = n.toLongLong();
-    denominator = d.toLongLong();
-    return numerator > 0 && denominator > 0 && numerator <= denominator;
+    if (!TurkishNumber::isDigits(n) || !TurkishNumber::isDigits(d))
+        return fractionWanted.arg(text.trimmed().left(60));
+    // Leading zeros say nothing; the terms are counted without them.
+    const auto digitsOf = [](QString t) {
+        while (t.size() > 1 && t.startsWith(u'0'))
+            t.remove(0, 1);
+        return t;
+    };
+    const QString nd = digitsOf(n), dd = digitsOf(d);
+    if (nd.size() > maxFractionDigits || dd.size() > maxFractionDigits) {
+        return u"Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2"_s.arg(maxFractionDigits)
+            .arg(text.trimmed().left(60));
+    }
+    numerator = nd.toLongLong();
+    denominator = dd.toLongLong();
+    return fractionTermsProblem(numerator, denominator);
+}
+
+bool parseFraction(const QString &text, qint64 &numerator, qint64 &denominator)
+{
+    return fractionProblem(text, numerator, denominator).isEmpty();
 }
 
 void check(const SettlementInput &input)
@@ -56,20 +137,22 @@ void check(const SettlementInput &input)
     for (const Creditor &c : input.creditors)
         kurus(c.amountDigits, u"Borç"_s);
     for (const Bequest &b : input.bequests) {
-        if (!b.isFraction())
+        if (!b.isFraction()) {
             kurus(b.amountDigits, u"Vasiyet"_s);
-        else if (b.numerator <= 0 || b.denominator <= 0 || b.numerator > b.denominator)
-            throw VarzunError(u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1/%2"_s
-                                  .arg(b.numerator)
-                                  .arg(b.denominator));
+        } else if (const QString problem = fractionTermsProblem(b.numerator, b.denominator); !problem.isEmpty()) {
+            throw VarzunError(problem);
+        }
     }
 }
 
-SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &heirs)
+SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &heirs, qint64 received)
 {
     check(input);
+    if (received < 0)
+        throw VarzunError(u"Önceki terekelerden alınan tutar eksi olamaz."_s);
     SettlementResult r;
-    r.gross = kurus(input.grossDigits, u"Terekenin tamamı"_s);
+    r.received = received;
+    r.gross = kurus(input.grossDigits, u"Terekenin tamamı"_s) + received;
     r.funeral = kurus(input.funeralDigits, u"Teçhiz ve tekfin giderleri"_s);
     QList<qint64> claims;
     for (const Creditor &c : input.creditors) {
@@ -80,21 +163,39 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
     // The heirs' shares and their percentages, which add up to 100,00 % as a column.
     QList<ExactFraction> share;
     QList<ExactFraction> percentParts;
-    bool anyHeir = false;
+    ExactFraction shareSum;
     for (const HeirShare &h : heirs) {
         const bool inherits = h.numerator > 0 && h.denominator > 0;
         share << (inherits ? ExactFraction(h.numerator, h.denominator) : ExactFraction());
         percentParts << share.last() * ExactFraction(10000);
-        anyHeir = anyHeir || inherits;
+        shareSum += share.last();
     }
+    const bool anyHeir = !shareSum.isZero();
     // Shares that add up to the whole give 100,00 %; the column's total is whatever they add up to.
-    r.percentTotal = ceilingOfSum(percentParts);
+    r.percentTotal = toInt64(sum(percentParts).ceiling());
     const LargestRemainder::Apportioned percent = LargestRemainder::apportion(percentParts, r.percentTotal);
     for (qsizetype i = 0; i < heirs.size(); ++i)
         r.percentHundredths << (share[i].isZero() ? -1 : percent.units[i]);
     r.heirAmounts = QList<qint64>(heirs.size(), 0);
     r.heirRaised = QList<bool>(heirs.size(), false);
     r.heirBearsBequest = QList<bool>(heirs.size(), false);
+
+    // Which heir row each bequest names; a relative who does not inherit takes a bequest as anybody else.
+    const qsizetype n = input.bequests.size();
+    QList<qsizetype> heirRow(n, -1);
+    for (qsizetype j = 0; j < n; ++j) {
+        const Bequest &b = input.bequests[j];
+        if (b.heirId == 0)
+            continue;
+        for (qsizetype i = 0; i < heirs.size(); ++i) {
+            if (heirs[i].heirId == b.heirId)
+                heirRow[j] = i;
+        }
+        if (heirRow[j] < 0)
+            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
+        if (share[heirRow[j]].isZero())
+            heirRow[j] = -1;
+    }
 
     // 1. Funeral costs. What the estate cannot cover is not its burden.
     const qint64 funeralPaid = qMin(r.funeral, r.gross);
@@ -108,9 +209,11 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         for (qint64 claim : claims)
             parts << ExactFraction(afterFuneral) * ExactFraction(claim, r.debts);
         r.creditorsPaid = LargestRemainder::apportion(parts, afterFuneral).units;
-        for (const Bequest &b : input.bequests) {
+        for (qsizetype j = 0; j < n; ++j) {
+            const Bequest &b = input.bequests[j];
             BequestOutcome o;
             o.asked = b.isFraction() ? 0 : kurus(b.amountDigits, u"Vasiyet"_s);
+            o.toHeir = heirRow[j] >= 0;
             r.bequests << o;
             r.bequestsAsked += o.asked;
         }
@@ -118,146 +221,158 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
     }
     r.creditorsPaid = claims;
     const qint64 K = afterFuneral - r.debts;
+    const ExactFraction remaining(K);
     r.remaining = K;
     r.third = K / 3;
 
-    // 3. and 4. Bequests: what each asks, what it gets without anybody's consent (p0) and with
-    // everybody's (p1).
-    const qsizetype n = input.bequests.size();
-    QList<ExactFraction> capped, p0(n), p1(n);
-    QList<qsizetype> heirRow(n, -1);
+    // 3. and 4. Bequests: what each claims (never more than remains), and what it gets without
+    // anybody's consent: nothing for a bequest to an heir, and the others share the third.
+    QList<ExactFraction> claim;
     for (qsizetype j = 0; j < n; ++j) {
         const Bequest &b = input.bequests[j];
-        ExactFraction asked;
-        if (b.isFraction()) {
-            if (b.numerator <= 0 || b.denominator <= 0 || b.numerator > b.denominator)
-                throw VarzunError(u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı: %1/%2"_s.arg(b.numerator).arg(
-                    b.denominator));
-            asked = ExactFraction(K) * ExactFraction(b.numerator, b.denominator);
-        } else {
-            asked = ExactFraction(kurus(b.amountDigits, u"Vasiyet"_s));
-        }
+        const ExactFraction asked = b.isFraction() ? remaining * ExactFraction(b.numerator, b.denominator)
+                                                   : ExactFraction(kurus(b.amountDigits, u"Vasiyet"_s));
         BequestOutcome o;
         o.asked = toInt64(asked.floor());
-        r.bequestsAsked += o.asked;
-        if (b.heirId != 0) {
-            for (qsizetype i = 0; i < heirs.size(); ++i) {
-                if (heirs[i].heirId == b.heirId)
-                    heirRow[j] = i;
-            }
-            if (heirRow[j] < 0)
-                throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
-            // A relative who does not inherit takes a bequest as anybody else.
-            if (share[heirRow[j]].isZero())
-                heirRow[j] = -1;
-        }
         o.toHeir = heirRow[j] >= 0;
-        r.bequests << o;
         // Nobody can be given more than there is.
-        capped << ExactFraction::min(asked, ExactFraction(K));
+        o.scaledDown = asked > remaining;
+        r.bequestsAsked += o.asked;
+        r.bequests << o;
+        claim << ExactFraction::min(asked, remaining);
     }
-
-    ExactFraction allAsked;
-    for (const ExactFraction &c : capped)
-        allAsked += c;
-    // With consent every bequest stands; together they cannot pass the whole.
-    for (qsizetype j = 0; j < n; ++j)
-        p1[j] = allAsked > ExactFraction(K) ? capped[j] * ExactFraction(K) / allAsked : capped[j];
-    if (!anyHeir) {
-        // 5. Nobody inherits, so nobody's consent is needed: the bequests stand in full.
-        p0 = p1;
-    } else {
-        // Without consent bequests to heirs fall away and the others share the third.
+    QList<ExactFraction> unconsented(n);
+    {
         ExactFraction strangers, weights;
-        const ExactFraction exactThird = ExactFraction(K) / ExactFraction(3);
+        const ExactFraction exactThird = remaining / ExactFraction(3);
         QList<ExactFraction> weight(n);
         for (qsizetype j = 0; j < n; ++j) {
             if (heirRow[j] >= 0)
                 continue;
-            strangers += capped[j];
-            weight[j] = input.view == BequestView::EbuHanife ? ExactFraction::min(capped[j], exactThird) : capped[j];
+            strangers += claim[j];
+            weight[j] = input.view == BequestView::EbuHanife ? ExactFraction::min(claim[j], exactThird) : claim[j];
             weights += weight[j];
         }
         for (qsizetype j = 0; j < n; ++j) {
             if (heirRow[j] >= 0)
-                p0[j] = ExactFraction();
-            else if (strangers <= ExactFraction(r.third))
-                p0[j] = capped[j];
-            else
-                p0[j] = ExactFraction(r.third) * weight[j] / weights;
-        }
-    }
-
-    // Who allows what: every heir who inherits, as chosen.
-    const auto chose = [&](qsizetype i) {
-        if (!anyHeir || share[i].isZero())
-            return false;
-        switch (input.consent) {
-        case ConsentMode::Everybody:
-            return true;
-        case ConsentMode::Selected:
-            return input.consentingHeirs.contains(heirs[i].heirId);
-        case ConsentMode::Nobody:
-            break;
-        }
-        return false;
-    };
-    // An heir given a bequest has no say in it. Once another heir allows it, his own inheritance
-    // is reckoned with the bequest taken out, like theirs, so the bequest shows what it is worth.
-    const auto consents = [&](qsizetype i, qsizetype j) {
-        if (heirRow[j] != i)
-            return chose(i);
-        for (qsizetype k = 0; k < heirs.size(); ++k) {
-            if (k != i && chose(k))
-                return true;
-        }
-        return false;
-    };
-
-    // Each consenting heir gives his share of every excess he allows; the legatee gets the rest.
-    QList<ExactFraction> legatee(n);
-    ExactFraction withoutConsent;
-    for (qsizetype j = 0; j < n; ++j) {
-        legatee[j] = p0[j];
-        withoutConsent += p0[j];
-    }
-    QList<ExactFraction> heirExact;
-    for (qsizetype i = 0; i < heirs.size(); ++i) {
-        ExactFraction amount = share[i] * (ExactFraction(K) - withoutConsent);
-        for (qsizetype j = 0; j < n; ++j) {
-            const ExactFraction excess = p1[j] - p0[j];
-            if (excess.isZero() || !consents(i, j))
                 continue;
-            const ExactFraction given = share[i] * excess;
-            amount -= given;
-            legatee[j] += given;
-            if (heirRow[j] != i)
-                r.heirBearsBequest[i] = true;
+            unconsented[j] =
+                strangers <= ExactFraction(r.third) ? claim[j] : ExactFraction(r.third) * weight[j] / weights;
         }
-        heirExact << amount;
     }
 
-    // Whole kuruş: the bequests first (their sum rounded down), then the heirs share the rest.
-    ExactFraction legateeTotal;
-    for (const ExactFraction &l : legatee)
-        legateeTotal += l;
-    const qint64 paid = toInt64(legateeTotal.floor());
-    const QList<qint64> paidEach = LargestRemainder::apportion(legatee, paid).units;
-    for (qsizetype j = 0; j < n; ++j) {
-        r.bequests[j].paid = paidEach[j];
-        r.bequests[j].cutToThird = !r.bequests[j].toHeir && paidEach[j] < r.bequests[j].asked;
-    }
-    r.bequestsPaid = paid;
+    QList<ExactFraction> legatee(n);
     if (!anyHeir) {
-        r.undistributed = K - paid;
+        // 5. Nobody inherits, so nobody's consent is needed: the bequests stand in full, and what
+        // they leave is the treasury's.
+        const Reckoning all = reckon(claim, unconsented, QList<bool>(n, true), remaining);
+        legatee = all.amounts;
+        for (qsizetype j = 0; j < n; ++j)
+            r.bequests[j].scaledDown = r.bequests[j].scaledDown || all.scaled;
+    } else {
+        // Who allows what: every heir who inherits, as chosen.
+        const auto chose = [&](qsizetype i) {
+            if (share[i].isZero())
+                return false;
+            switch (input.consent) {
+            case ConsentMode::Everybody:
+                return true;
+            case ConsentMode::Selected:
+                return input.consentingHeirs.contains(heirs[i].heirId);
+            case ConsentMode::Nobody:
+                break;
+            }
+            return false;
+        };
+        int choosing = 0;
+        for (qsizetype i = 0; i < heirs.size(); ++i) {
+            if (chose(i))
+                ++choosing;
+        }
+
+        // Each heir's amount is reckoned as he consented: his share of what remains after the
+        // bequests as his consent lets them stand, never more than remains. An heir given a bequest
+        // has no say in it: once another heir allows it, his own inheritance is reckoned with it
+        // standing, like theirs, so the bequest shows what it is worth. A bequest to the only heir,
+        // or one no other heir allows, stands nowhere and takes no part in any scaling.
+        // Shares that do not add up to the whole leave the rest to the treasury; shares beyond the
+        // whole (never so from the calculation) share the estate in their proportions.
+        const ExactFraction whole = ExactFraction::min(shareSum, ExactFraction(1));
+        const ExactFraction scale = ExactFraction::max(shareSum, ExactFraction(1));
+        const Reckoning without = reckon(claim, unconsented, QList<bool>(n, false), remaining);
+        // Heirs who allow the same bequests share one reckoning: the legatees receive each
+        // reckoning's amounts by the sum of its heirs' shares.
+        QList<QList<bool>> keys;
+        QList<Reckoning> reckonings;
+        QList<ExactFraction> weights;
+        QList<ExactFraction> heirExact(heirs.size());
+        for (qsizetype i = 0; i < heirs.size(); ++i) {
+            if (share[i].isZero())
+                continue;
+            const ExactFraction s = share[i] / scale;
+            QList<bool> allowed(n);
+            bool ownsBequest = false;
+            for (qsizetype j = 0; j < n; ++j) {
+                allowed[j] = heirRow[j] == i ? choosing - (chose(i) ? 1 : 0) > 0 : chose(i);
+                ownsBequest = ownsBequest || heirRow[j] == i;
+            }
+            qsizetype k = keys.indexOf(allowed);
+            if (k < 0) {
+                k = keys.size();
+                keys << allowed;
+                reckonings << reckon(claim, unconsented, allowed, remaining);
+                weights << ExactFraction();
+            }
+            weights[k] += s;
+            const Reckoning &own = reckonings[k];
+            heirExact[i] = s * (remaining - own.total);
+            if (!ownsBequest) {
+                r.heirBearsBequest[i] = without.total < own.total;
+                continue;
+            }
+            ExactFraction others, othersWithout;
+            for (qsizetype j = 0; j < n; ++j) {
+                if (heirRow[j] != i) {
+                    others += own.amounts[j];
+                    othersWithout += without.amounts[j];
+                }
+            }
+            r.heirBearsBequest[i] = othersWithout < others;
+        }
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            for (qsizetype j = 0; j < n; ++j) {
+                legatee[j] += weights[k] * reckonings[k].amounts[j];
+                if (heirRow[j] >= 0 && !keys[k][j])
+                    r.bequests[j].notAllowed = true;
+                if (heirRow[j] < 0 && !keys[k][j] && unconsented[j] < claim[j])
+                    r.bequests[j].cutToThird = true;
+                if (reckonings[k].scaled && !reckonings[k].amounts[j].isZero())
+                    r.bequests[j].scaledDown = true;
+            }
+        }
+
+        // Whole kuruş: the bequests first (their sum rounded down), then the heirs share what is
+        // actually left, each keeping his own reckoning and a part of the bequests' rounding by
+        // his share.
+        const qint64 paid = payBequests(legatee, r);
+        const ExactFraction unshared = (ExactFraction(1) - whole) * remaining;
+        const ExactFraction leftover = ExactFraction(K - paid) - sum(heirExact) - unshared;
+        QList<ExactFraction> parts = heirExact;
+        for (qsizetype i = 0; i < heirs.size(); ++i) {
+            if (!share[i].isZero())
+                parts[i] += share[i] / scale * leftover;
+        }
+        parts << unshared + (ExactFraction(1) - whole) * leftover;
+        const LargestRemainder::Apportioned amounts = LargestRemainder::apportion(parts, K - paid);
+        r.heirAmounts = amounts.units.mid(0, heirs.size());
+        r.heirRaised = amounts.raised.mid(0, heirs.size());
+        r.undistributed = amounts.units.last();
+        r.net = K - paid - r.undistributed;
         return r;
     }
-    r.net = K - paid;
-    // The heirs' exact amounts add up to the net estate less the fraction of a kuruş the bequests'
-    // rounding left; that fraction goes with the other remainders.
-    const LargestRemainder::Apportioned amounts = LargestRemainder::apportion(heirExact, ceilingOfSum(heirExact));
-    r.heirAmounts = amounts.units;
-    r.heirRaised = amounts.raised;
+
+    const qint64 paid = payBequests(legatee, r);
+    r.undistributed = K - paid;
     return r;
 }
 

@@ -46,10 +46,17 @@ QListWidget *list(const QString &name, const QString &accessibleName)
 } // namespace
 
 SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
-    : QWidget(parent), m_session(session), m_prompt(prompt)
+    : QWidget(parent), m_first(session), m_shown(&session), m_prompt(prompt)
 {
     setObjectName(u"settlementPanel"_s);
     auto *layout = new QVBoxLayout(this);
+
+    // Whose estate the page settles: the first deceased's or a dead heir's own.
+    m_title = new QLabel(u"1. Muris"_s);
+    m_title->setObjectName(u"settlementDivision"_s);
+    m_title->setAccessibleName(u"Terekesi gösterilen bölüm"_s);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    layout->addWidget(m_title);
 
     auto *funeralRow = new QHBoxLayout;
     auto *funeralLabel = new QLabel(u"&Teçhiz ve tekfin giderleri :"_s);
@@ -129,10 +136,29 @@ SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWid
     connect(m_consentingHeirs, &QListWidget::itemChanged, this, &SettlementPanel::commitConsent);
 }
 
+CaseSession &SettlementPanel::session()
+{
+    return m_shown ? *m_shown : m_first;
+}
+
+void SettlementPanel::showDivision(CaseSession &session, const QString &title)
+{
+    // Another division's value replaces whatever was being typed for the one before.
+    if (&session != m_shown.data()) {
+        m_refreshing = true;
+        m_funeral->setText(session.settlementInput().funeralDigits);
+        m_refreshing = false;
+    }
+    m_shown = &session;
+    m_title->setText(title);
+    m_title->setAccessibleDescription(title);
+    refresh();
+}
+
 void SettlementPanel::refresh()
 {
     m_refreshing = true;
-    const SettlementInput &s = m_session.settlementInput();
+    const SettlementInput &s = session().settlementInput();
     if (!m_funeral->hasFocus())
         m_funeral->setText(s.funeralDigits);
     m_creditors->clear();
@@ -148,7 +174,7 @@ void SettlementPanel::refresh()
     (s.view == BequestView::Imameyn ? m_imameyn : m_ebuHanife)->setChecked(true);
     m_consent->setCurrentIndex(m_consent->findData(int(s.consent)));
     m_consentingHeirs->clear();
-    for (const ResultRow &r : m_session.result().rows) {
+    for (const ResultRow &r : session().result().rows) {
         auto *item = new QListWidgetItem(u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed()), m_consentingHeirs);
         item->setData(Qt::UserRole, r.id);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -175,9 +201,9 @@ void SettlementPanel::commitFuneral()
     if (m_refreshing)
         return;
     const QString digits = m_funeral->text().isEmpty() ? u"0"_s : m_funeral->text();
-    if (digits == m_session.settlementInput().funeralDigits)
+    if (digits == session().settlementInput().funeralDigits)
         return;
-    apply([&] { m_session.setFuneral(digits); });
+    apply([&] { session().setFuneral(digits); });
 }
 
 void SettlementPanel::addCreditor()
@@ -185,20 +211,20 @@ void SettlementPanel::addCreditor()
     if (!m_creditorDialog)
         m_creditorDialog = new CreditorDialog(this);
     if (const std::optional<Creditor> c = m_creditorDialog->ask(m_prompt)) {
-        QList<Creditor> all = m_session.settlementInput().creditors;
+        QList<Creditor> all = session().settlementInput().creditors;
         all << *c;
-        apply([&] { m_session.setCreditors(all); });
+        apply([&] { session().setCreditors(all); });
     }
 }
 
 void SettlementPanel::removeCreditor()
 {
     const int row = m_creditors->currentRow() < 0 ? m_creditors->count() - 1 : m_creditors->currentRow();
-    QList<Creditor> all = m_session.settlementInput().creditors;
+    QList<Creditor> all = session().settlementInput().creditors;
     if (row < 0 || row >= all.size())
         return;
     all.removeAt(row);
-    apply([&] { m_session.setCreditors(all); });
+    apply([&] { session().setCreditors(all); });
 }
 
 void SettlementPanel::addBequest()
@@ -206,28 +232,28 @@ void SettlementPanel::addBequest()
     if (!m_bequestDialog)
         m_bequestDialog = new BequestDialog(this);
     QList<BequestDialog::HeirChoice> heirs;
-    for (const ResultRow &r : m_session.result().rows)
+    for (const ResultRow &r : session().result().rows)
         heirs << BequestDialog::HeirChoice{r.id, u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed())};
     if (const std::optional<Bequest> b = m_bequestDialog->ask(heirs, m_prompt)) {
-        QList<Bequest> all = m_session.settlementInput().bequests;
+        QList<Bequest> all = session().settlementInput().bequests;
         all << *b;
-        apply([&] { m_session.setBequests(all); });
+        apply([&] { session().setBequests(all); });
     }
 }
 
 void SettlementPanel::removeBequest()
 {
     const int row = m_bequests->currentRow() < 0 ? m_bequests->count() - 1 : m_bequests->currentRow();
-    QList<Bequest> all = m_session.settlementInput().bequests;
+    QList<Bequest> all = session().settlementInput().bequests;
     if (row < 0 || row >= all.size())
         return;
     all.removeAt(row);
-    apply([&] { m_session.setBequests(all); });
+    apply([&] { session().setBequests(all); });
 }
 
 void SettlementPanel::commitView()
 {
-    apply([&] { m_session.setBequestView(m_imameyn->isChecked() ? BequestView::Imameyn : BequestView::EbuHanife); });
+    apply([&] { session().setBequestView(m_imameyn->isChecked() ? BequestView::Imameyn : BequestView::EbuHanife); });
 }
 
 void SettlementPanel::commitConsent()
@@ -242,7 +268,7 @@ void SettlementPanel::commitConsent()
             ticked << item->data(Qt::UserRole).toLongLong();
     }
     // Choosing "seçilenler" starts from nobody ticked unless some were.
-    if (mode == ConsentMode::Selected && m_session.settlementInput().consent == ConsentMode::Everybody)
+    if (mode == ConsentMode::Selected && session().settlementInput().consent == ConsentMode::Everybody)
         ticked.clear();
-    apply([&] { m_session.setConsent(mode, ticked); });
+    apply([&] { session().setConsent(mode, ticked); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -10,20 +11,25 @@ class CreditorDialog;
 class IUserPrompt;
 class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-// The calculator's page for what comes out of the estate before the division: the funeral costs,
-// the debts, the bequests, the Hanafi view on sharing the third, and which heirs allow more. Every
-// change goes to the case session at once; changed() tells the main window to show the new list.
+// The calculator's page for what comes out of an estate before its division: the funeral costs,
+// the debts, the bequests, the Hanafi view on sharing the third, and which heirs allow more. It
+// shows one division's session at a time (the first deceased's, or a dead heir's own), with that
+// division's heirs in the consent list. Every change goes to that session at once; changed() tells
+// the main window to show the new list.
 class SettlementPanel : public QWidget
 {
     Q_OBJECT
 public:
     SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWidget *parent = nullptr);
 
+    // From now on shows and edits this division's settlement, under its title.
+    void showDivision(CaseSession &session, const QString &title);
     // Shows the session's values (after a new case, an opened file, a changed list of heirs).
     void refresh();
 
@@ -41,8 +47,13 @@ private:
     // Runs one change of the session; reports a refusal, and announces a success.
     void apply(const std::function<void()> &change);
 
-    CaseSession &m_session;
+    // The division shown; the first deceased's when it is gone with its death.
+    CaseSession &session();
+
+    CaseSession &m_first;
+    QPointer<CaseSession> m_shown;
     IUserPrompt &m_prompt;
+    QLabel *m_title = nullptr;
     QLineEdit *m_funeral = nullptr;
     QListWidget *m_creditors = nullptr;
     QListWidget *m_bequests = nullptr;

@@ -33,6 +33,10 @@ QStringList summary(const SettlementInput &input, const SettlementResult &r)
 {
     QStringList out;
     out << line(u"Terekenin tamamı"_s, r.gross);
+    if (r.received > 0) {
+        out << u"  (Kendi malı %1, önceki terekelerden aldığı %2.)"_s.arg(money(r.gross - r.received),
+                                                                          money(r.received));
+    }
     out << line(u"- Teçhiz ve tekfin giderleri"_s, r.funeral - r.funeralUnpaid);
     if (r.funeralUnpaid > 0) {
         out << u"  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa "
@@ -55,10 +59,13 @@ QStringList summary(const SettlementInput &input, const SettlementResult &r)
         const BequestOutcome &b = r.bequests[i];
         QString text = u"    Vasiyet %1 (%2): istenen %3, ödenen %4"_s.arg(i + 1).arg(bequestText(input.bequests[i]),
                                                                                money(b.asked), money(b.paid));
-        if (b.cutToThird)
+        // Why it was paid less than asked: the third, an heir's refusal, or the remaining estate.
+        if (b.paid < b.asked && b.cutToThird)
             text += u" (üçte bire indirildi)"_s;
-        else if (b.toHeir && b.paid < b.asked)
+        else if (b.paid < b.asked && b.toHeir && b.notAllowed)
             text += u" (mirasçıya vasiyet; mirasçıların izni kadar)"_s;
+        else if (b.paid < b.asked && b.scaledDown)
+            text += u" (vasiyetler kalanı aştığından oranla indirildi)"_s;
         out << text;
     }
     out << line(u"- Vasiyetler"_s, r.bequestsPaid);
@@ -75,6 +82,11 @@ QStringList listNotes(const SettlementInput &input, const SettlementResult &r, c
     QStringList out;
     if (r.debtsExceedEstate)
         out << u"Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz."_s;
+    // Without deductions the block that says so is not shown.
+    if (r.undistributed > 0 && !input.hasDeductions()) {
+        out << u"Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır."_s.arg(
+            money(r.undistributed));
+    }
     QStringList bearing;
     for (qsizetype i = 0; i < r.heirBearsBequest.size(); ++i) {
         if (r.heirBearsBequest[i])

@@ -41,35 +41,37 @@ struct DivisionShares
 struct CamiaStage
 {
     int division = 0;
-    qint64 holding = 0;     // what the dead heir held, over the table's denominator before this stage
-    qint64 mesele = 0;      // the denominator of his own division
-    qint64 common = 1;      // the greatest common divisor of the two
-    qint64 multiplier = 1;  // of the whole table so far
+    qint64 holding = 0;         // what the dead heir held, over the table's denominator before this stage
+    qint64 mesele = 0;          // the denominator of his own division
+    qint64 common = 1;          // the greatest common divisor of the two
+    qint64 multiplier = 1;      // of the whole table so far
     qint64 heirsMultiplier = 0; // of the shares of his own division
-    qint64 denominator = 0; // of the table after this stage
+    qint64 denominator = 0;     // of the table after this stage
     enum class Relation
     {
-        Nothing,    // he held nothing: his division passes nothing on
-        Temasul,    // his holding divides by his mesele: the table stands
-        Tevafuk,    // they share a factor
-        Tebayun     // they share none
+        Nothing, // he held nothing: his division passes nothing on
+        Temasul, // his holding divides by his mesele: the table stands
+        Tevafuk, // they share a factor
+        Tebayun, // they share none
+        NoHeirs  // he held a share but nobody inherits from him: it goes to the treasury
     } relation = Relation::Nothing;
 };
 
 struct CamiaResult
 {
     qint64 denominator = 0;
-    QList<PersonRef> persons;     // every person with a share, in the order they first receive one
+    QList<PersonRef> persons; // every living person with a share, in the order they first receive one
     QHash<PersonRef, qint64> shares;
+    qint64 treasury = 0; // left to the treasury by dead heirs nobody inherits from
     QList<CamiaStage> stages;
 };
 
 namespace Camia {
 
-// Joins the divisions in order, starting from division `start` (0: the first estate; a later one
-// for the property a dead heir left of his own, which only his own heirs and theirs share). The
-// shares are reduced to lowest terms at the end. A product beyond the calculation's column range
-// throws the calculation's "çok büyüyor" VarzunError.
-CamiaResult combine(const QList<DivisionShares> &divisions, int start = 0);
+// Joins the divisions in order: the persons' shares and the treasury's add up to the denominator.
+// A dead heir leaves the list of the living; his holding passes to his own heirs, or to the treasury
+// when nobody inherits from him. The shares are reduced to lowest terms at the end. A product beyond
+// the calculation's column range throws the calculation's "çok büyüyor" VarzunError.
+CamiaResult combine(const QList<DivisionShares> &divisions);
 
 } // namespace Camia

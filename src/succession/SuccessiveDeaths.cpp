@@ -2,11 +2,13 @@
 
 #include "case/CaseSession.h"
 #include "case/HeirCatalogue.h"
+#include "results/TurkishNumber.h"
 #include "settlement/LargestRemainder.h"
 #include "settlement/Settlement.h"
-#include "results/TurkishNumber.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -41,6 +43,9 @@ QString kindName(qint64 kind)
 SuccessiveDeaths::SuccessiveDeaths(CaseSession &first, IUserPrompt &prompt)
     : QObject(&first), m_first(first), m_prompt(prompt)
 {
+    // Whatever changes an earlier estate or a link changes what the later deceased received.
+    connect(&m_first, &CaseSession::resultChanged, this, &SuccessiveDeaths::updateEstates);
+    connect(this, &SuccessiveDeaths::changed, this, &SuccessiveDeaths::updateEstates);
 }
 
 SuccessiveDeaths::~SuccessiveDeaths() = default;
@@ -147,15 +152,17 @@ int SuccessiveDeaths::markDead(const PersonRef &ref, const QString &ownPropertyD
     if (!TurkishNumber::isDigits(own) || own.size() > Settlement::maxDigits)
         refuse(u"Vefat edenin kendi malı yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir."_s.arg(
             Settlement::maxDigits));
-    if (simultaneous && !m_deaths.isEmpty()) {
+    if (simultaneous && m_deaths.isEmpty()) {
+        refuse(u"%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok."_s.arg(p->name));
+    }
+    if (simultaneous) {
         // Those who die together, or in an unknown order, do not inherit from each other.
         const int previous = int(m_deaths.size());
         for (const ResultRow &r : division(previous).result().rows) {
             if (personOf(previous, r.id) == ref) {
                 refuse(u"%1, %2 ile aynı anda (ya da hangisinin önce öldüğü bilinmeden) vefat ettiğinden ona mirasçı "
-                       u"olamaz; önce onu %3 mirasçıları arasından çıkarınız."_s.arg(p->name,
-                                                                                    person(m_deaths.last().deceased)->name,
-                                                                                    divisionTitle(previous)));
+                       u"olamaz; önce onu %3 mirasçıları arasından çıkarınız."_s.arg(
+                           p->name, person(m_deaths.last().deceased)->name, divisionTitle(previous)));
             }
         }
     }
@@ -174,7 +181,8 @@ int SuccessiveDeaths::markDead(const PersonRef &ref, const QString &ownPropertyD
         if (modified)
             emit changed();
     });
-    m_deaths << Death{ref, own, simultaneous && !m_deaths.isEmpty()};
+    connect(&s, &CaseSession::resultChanged, this, &SuccessiveDeaths::updateEstates);
+    m_deaths << Death{ref, own, simultaneous};
     m_divisions.push_back(std::move(d));
     emit changed();
     return divisionCount() - 1;
@@ -186,6 +194,9 @@ void SuccessiveDeaths::removeDeath(int index)
         return;
     m_deaths.removeAt(index - 1);
     m_divisions.erase(m_divisions.begin() + (index - 1));
+    // The first death has nobody before it to die with.
+    if (!m_deaths.isEmpty())
+        m_deaths.first().simultaneous = false;
     // Later divisions move down by one; persons of the removed one are gone with it.
     for (auto &d : m_divisions) {
         for (auto it = d->links.begin(); it != d->links.end();) {
@@ -336,32 +347,77 @@ QList<DivisionShares> SuccessiveDeaths::shares() const
     return out;
 }
 
+QList<EstateFlow::Division> SuccessiveDeaths::estates() const
+{
+    QList<EstateFlow::Division> out;
+    for (int d = 0; d < divisionCount(); ++d) {
+        const CaseSession &session = division(d);
+        EstateFlow::Division e;
+        if (d > 0)
+            e.deceased = m_deaths[d - 1].deceased;
+        for (const ResultRow &r : session.result().rows) {
+            const bool share = r.denominator > 0 && r.total() > 0;
+            e.heirs << EstateFlow::Heir{r.id, personOf(d, r.id), share ? r.total() : 0, share ? r.denominator : 0};
+        }
+        e.settlement = session.settlementInput();
+        if (d > 0)
+            e.settlement.grossDigits = m_deaths[d - 1].ownPropertyDigits;
+        out << e;
+    }
+    return out;
+}
+
+void SuccessiveDeaths::updateEstates()
+{
+    if (m_updating || m_deaths.isEmpty())
+        return;
+    m_updating = true;
+    const auto done = qScopeGuard([this] { m_updating = false; });
+    try {
+        const EstateFlow::Result flow = EstateFlow::run(estates());
+        for (int d = 1; d < divisionCount(); ++d)
+            division(d).setReceived(flow.received.value(d));
+    } catch (const VarzunError &) {
+        // The divisions keep what they showed; the combined table reports the error when asked for.
+    }
+}
+
 CamiaOutcome SuccessiveDeaths::camia() const
 {
     CamiaOutcome out;
-    const QList<DivisionShares> divisions = shares();
-    out.table = Camia::combine(divisions);
+    out.table = Camia::combine(shares());
+    out.flow = EstateFlow::run(estates());
     const QList<Person> everyone = persons();
-    // Persons in their numbers' order.
-    std::sort(out.table.persons.begin(), out.table.persons.end(), [&everyone](const PersonRef &a, const PersonRef &b) {
-        const auto number = [&everyone](const PersonRef &r) {
-            for (const Person &p : everyone) {
-                if (p.ref == r)
-                    return p.number;
-            }
-            return 0;
-        };
-        return number(a) < number(b);
-    });
+    const auto number = [&everyone](const PersonRef &r) {
+        for (const Person &p : everyone) {
+            if (p.ref == r)
+                return p.number;
+        }
+        return 0;
+    };
+    // The living: a share of the table or an amount that reached them, in their numbers' order.
+    out.persons = out.table.persons;
+    for (auto it = out.flow.living.cbegin(); it != out.flow.living.cend(); ++it) {
+        if (it.value() > 0 && !out.persons.contains(it.key()))
+            out.persons << it.key();
+    }
+    std::sort(out.persons.begin(), out.persons.end(),
+              [&number](const PersonRef &a, const PersonRef &b) { return number(a) < number(b); });
 
     for (const CamiaStage &st : std::as_const(out.table.stages)) {
-        const QString head = u"%1: payı %2, meselesi %3: "_s.arg(divisionTitle(st.division)).arg(st.holding).arg(st.mesele);
-        const QString raised = u"ilk mesele %1 ile, mirasçılarının payları %2 ile çarpıldı."_s.arg(st.multiplier)
-                                   .arg(st.heirsMultiplier);
+        const QString head =
+            u"%1: payı %2, meselesi %3: "_s.arg(divisionTitle(st.division)).arg(st.holding).arg(st.mesele);
+        const QString raised =
+            u"ilk mesele %1 ile, mirasçılarının payları %2 ile çarpıldı."_s.arg(st.multiplier).arg(st.heirsMultiplier);
         switch (st.relation) {
         case CamiaStage::Relation::Nothing:
             out.stageTexts << u"%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz."_s.arg(
                 divisionTitle(st.division));
+            break;
+        case CamiaStage::Relation::NoHeirs:
+            out.stageTexts << u"%1: payı %2; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır."_s
+                                  .arg(divisionTitle(st.division))
+                                  .arg(st.holding);
             break;
         case CamiaStage::Relation::Temasul:
             out.stageTexts << head + u"temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının "
@@ -376,40 +432,35 @@ CamiaOutcome SuccessiveDeaths::camia() const
         }
     }
 
-    // Money: the first estate's net by the table; each dead heir's own property by his own
-    // division and the deaths after it, each estate rounded as a column of its own.
-    QHash<PersonRef, qint64> money;
-    const auto share = [&](qint64 total, int start) {
-        if (total <= 0)
-            return;
-        const CamiaResult t = Camia::combine(divisions, start);
-        if (t.denominator <= 0)
-            return;
-        QList<ExactFraction> parts;
-        for (const PersonRef &p : t.persons)
-            parts << ExactFraction(total) * ExactFraction(t.shares.value(p), t.denominator);
-        const QList<qint64> kurus = LargestRemainder::apportion(parts, total).units;
-        for (qsizetype i = 0; i < t.persons.size(); ++i)
-            money[t.persons[i]] += kurus[i];
-    };
-    share(m_first.result().settlement.net, 0);
-    for (int d = 1; d < divisionCount(); ++d) {
-        const qint64 own = m_deaths[d - 1].ownPropertyDigits.toLongLong() * 100;
-        if (own > 0) {
-            out.ownProperty = true;
-            share(own, d);
-        }
-    }
+    // The amounts are what each estate actually paid; the percentages are the table's shares of
+    // the first estate, rounded as one column with the treasury's.
     QList<ExactFraction> percents;
-    for (const PersonRef &p : std::as_const(out.table.persons)) {
-        out.kurus << money.value(p);
-        percents << ExactFraction(out.table.shares.value(p)) * ExactFraction(10000, out.table.denominator);
+    for (const PersonRef &p : std::as_const(out.persons)) {
+        out.kurus << out.flow.living.value(p);
+        percents << (out.table.denominator > 0
+                         ? ExactFraction(out.table.shares.value(p)) * ExactFraction(10000, out.table.denominator)
+                         : ExactFraction());
     }
-    out.percentHundredths =
-        LargestRemainder::apportion(percents, out.table.persons.isEmpty() ? 0 : 10000).units;
+    percents << (out.table.denominator > 0
+                     ? ExactFraction(out.table.treasury) * ExactFraction(10000, out.table.denominator)
+                     : ExactFraction());
+    const QList<qint64> rounded = LargestRemainder::apportion(percents, out.table.denominator > 0 ? 10000 : 0).units;
+    out.percentHundredths = rounded.mid(0, out.persons.size());
+    out.treasuryPercentHundredths = rounded.last();
+    out.treasuryKurus = out.flow.treasury;
+
+    bool laterDeductions = false;
+    for (int d = 1; d < divisionCount(); ++d) {
+        out.ownProperty = out.ownProperty || m_deaths[d - 1].ownPropertyDigits.toLongLong() > 0;
+        laterDeductions = laterDeductions || division(d).settlementInput().hasDeductions();
+    }
     if (out.ownProperty) {
         out.notes << u"Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. "
                      u"Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız."_s;
+    }
+    if (laterDeductions) {
+        out.notes << u"Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar "
+                     u"sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını."_s;
     }
     return out;
 }
@@ -421,4 +472,9 @@ void SuccessiveDeaths::clear()
     m_deaths.clear();
     m_divisions.clear();
     emit changed();
+}
+
+QString SuccessiveDeaths::treasuryName()
+{
+    return u"Beytülmal (Hazine)"_s;
 }

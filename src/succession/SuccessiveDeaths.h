@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Camia.h"
+#include "EstateFlow.h"
 #include "case/HeirSex.h"
 
 #include <QList>
@@ -19,12 +20,19 @@ class Td;
 struct CamiaOutcome
 {
     CamiaResult table;
-    // Per person of table.persons, in that order.
-    QList<qint64> kurus;           // the first estate's net, plus what the dead heirs' own property brings
-    QList<qint64> percentHundredths; // of the first estate
-    QStringList stageTexts;        // one line per later division, in Turkish
-    QStringList notes;             // what the table cannot say by itself
-    bool ownProperty = false;      // a dead heir left property of his own
+    // Every living person with a share of the table or an amount, in the order of the persons'
+    // numbers; the amounts and the percentages below follow this list.
+    QList<PersonRef> persons;
+    QList<qint64> kurus;                  // what actually reached him from every estate
+    QList<qint64> percentHundredths;      // his share of the first estate by the table
+    qint64 treasuryKurus = 0;             // what estates nobody inherits left to the treasury
+    qint64 treasuryPercentHundredths = 0; // the treasury's share of the first estate by the table
+    QStringList stageTexts;               // one line per later division, in Turkish
+    QStringList notes;                    // what the table cannot say by itself
+    bool ownProperty = false;             // a dead heir left property of his own
+    EstateFlow::Result flow;              // every estate's settlement and payments
+
+    bool hasTreasury() const { return treasuryKurus > 0 || table.treasury > 0; }
 };
 
 // The heirs who died after the deceased but before the division: each has a division of his own
@@ -94,9 +102,14 @@ public:
 
     // The combined table with every living person's money; VarzunError when it grows too large.
     CamiaOutcome camia() const;
+    // Every division as the money flow takes it: its heirs as persons, its settlement.
+    QList<EstateFlow::Division> estates() const;
 
     // No later deaths.
     void clear();
+
+    // How the câmia names the treasury's line.
+    static QString treasuryName();
 
 signals:
     // A death was added or removed, a link changed, or a division's heirs changed.
@@ -105,10 +118,14 @@ signals:
 private:
     struct Division;
     QList<DivisionShares> shares() const;
+    // Hands each later division what its deceased received from the earlier estates, so that its
+    // list divides his whole estate.
+    void updateEstates();
     void check(const PersonRef &person, int division, qint64 kind) const;
 
     CaseSession &m_first;
     IUserPrompt &m_prompt;
     QList<Death> m_deaths;
     std::vector<std::unique_ptr<Division>> m_divisions; // one per later death, same order
+    bool m_updating = false;
 };

@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +194,74 @@ private slots:
         showDivision(0);
         QVERIFY(list()->isVisible());
         QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
+    }
+
+    // The "Tereke ve Vasiyet" page settles the estate of the division chosen in the list: a dead
+    // heir's own funeral costs come out of his whole estate, his heirs are the ones who may consent,
+    // and the first estate stays as it was.
+    void deadHeirsOwnSettlementPage()
+    {
+        enterSonAndDaughter();
+        auto *pages = m_h->control<QTabWidget>(u"PageControl2"_s);
+        auto *panel = m_h->control<QWidget>(u"settlementPanel"_s);
+        pages->setCurrentWidget(panel);
+        auto *title = m_h->control<QLabel>(u"settlementDivision"_s);
+        auto *consenting = m_h->control<QListWidget>(u"consentingHeirs"_s);
+        const auto consentList = [consenting] {
+            QStringList out;
+            for (int i = 0; i < consenting->count(); ++i)
+                out << consenting->item(i)->text();
+            return out;
+        };
+        QCOMPARE(title->text(), u"2. Muris: Oğlu (1. kişi)"_s);
+        QCOMPARE(consentList(), (QStringList{u"1. Hanımı"_s, u"2. (AB) Kız Kardeşi"_s}));
+        // His 800 from the first estate is his estate; 100 of funeral costs leave 700: the widow a
+        // quarter, the sister the rest.
+        const auto money = [this](int line) { return list()->item(line, 11)->text(); };
+        QCOMPARE(money(2), u"800,00"_s);
+        auto *funeral = m_h->control<QLineEdit>(u"funeralField"_s);
+        funeral->setFocus();
+        funeral->selectAll();
+        QTest::keyClicks(funeral, u"100"_s);
+        QTest::keyClick(funeral, Qt::Key_Return);
+        QCOMPARE(money(0), u"175,00"_s);
+        QCOMPARE(money(1), u"525,00"_s);
+        QCOMPARE(money(2), u"700,00"_s);
+        auto *summary = m_h->control<QLabel>(u"settlementSummary"_s);
+        QVERIFY2(summary->text().contains(u"önceki terekelerden aldığı 800,00"_s), qPrintable(summary->text()));
+        QVERIFY(m_h->control<QLabel>(u"listNotes"_s)->text().contains(u"önceki terekelerden aldığı (800,00)"_s));
+
+        // The first deceased's page is his own, untouched.
+        showDivision(0);
+        QCOMPARE(title->text(), u"1. Muris"_s);
+        QCOMPARE(funeral->text(), u"0"_s);
+        QCOMPARE(consentList(), (QStringList{u"1. Kızı"_s, u"2. Oğlu"_s}));
+        QCOMPARE(money(0), u"400,00"_s);
+        QCOMPARE(money(1), u"800,00"_s);
+        // The daughter has 400 and her brother's 525.
+        showDivision(2);
+        QCOMPARE(camiaLines(), (QStringList{u"2|Kızı|5|6|83,33 %|925,00"_s, u"3|Oğlu → Hanımı|1|6|16,67 %|175,00"_s,
+                                            u"|TOPLAM|6|6|100,00 %|1.100,00"_s}));
+        showDivision(1);
+        QCOMPARE(funeral->text(), u"100"_s);
+        QVERIFY(w().isWindowModified());
+    }
+
+    // A daughter who dies leaving nobody leaves the living: her third is the treasury's.
+    void deadHeirWithoutHeirsInTheTable()
+    {
+        m_h->startDirect(u"900"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(14);
+        selectLineOfKind(14);
+        expectDeathDialog(QString());
+        popupCommand(u"markDeadAction"_s);
+        QVERIFY(m_script->finished());
+        showDivision(2);
+        QCOMPARE(camiaLines(), (QStringList{u"1|Oğlu|2|3|66,67 %|600,00"_s, u"|Beytülmal (Hazine)|1|3|33,33 %|300,00"_s,
+                                            u"|TOPLAM|3|3|100,00 %|900,00"_s}));
+        QVERIFY(
+            m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"payı Beytülmal'e (Hazine'ye) kalır"_s));
     }
 
     // A husband for a dead man is refused; so is a death together with the previous dead heir by

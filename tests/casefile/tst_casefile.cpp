@@ -4,6 +4,7 @@
 #include "casefile/CaseFile.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
+#include "succession/SuccessiveDeaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +203,92 @@ private slots:
         QCOMPARE(old.session.estateDigits(), u"240000"_s);
         QVERIFY(!old.session.settlementInput().hasDeductions());
         QCOMPARE(old.session.result().settlement.net, 24000000);
+    }
+
+    // A dead heir's own deductions are kept by his death's position, his heirs by their place among
+    // his own; a format-3 file saved before these tables existed opens with nothing taken out.
+    void deathSettlements()
+    {
+        Session first;
+        first.enter(CalculationMode::Direct, u"14 16"_s, someone, u"1200"_s);
+        SuccessiveDeaths &deaths = first.session.deaths();
+        const int son = deaths.markDead(deaths.personNumbered(2)->ref, u"600"_s, false);
+        CaseSession &his = deaths.division(son);
+        QCOMPARE(his.admit(5), QString());
+        QCOMPARE(his.admit(11), QString());
+        const qint64 sister = his.result().rows[1].id;
+        deaths.link(son, sister, deaths.personNumbered(1)->ref);
+        const QStringList before = lines(his.result());
+        his.setFuneral(u"100"_s);
+        his.setCreditors({{u"Banka"_s, u"200"_s}});
+        his.setBequests({{u"Vakıf"_s, 0, QString(), 1, 2}, {u"Kız kardeşi"_s, sister, u"50"_s, 0, 0}});
+        his.setConsent(ConsentMode::Selected, {sister});
+        const QStringList expected = lines(his.result());
+        const QString file = path(u"deaths.varzun"_s);
+        first.session.save(file);
+
+        const CaseDocument doc = CaseFile::read(file);
+        QCOMPARE(doc.deaths.size(), 1);
+        const SettlementInput &s = doc.deaths[0].settlement;
+        QCOMPARE(s.funeralDigits, u"100"_s);
+        QCOMPARE(s.creditors, (QList<Creditor>{{u"Banka"_s, u"200"_s}}));
+        QCOMPARE(s.bequests.size(), 2);
+        QCOMPARE(s.bequests[1].heirId, 2); // his second heir
+        QCOMPARE(s.consent, ConsentMode::Selected);
+        QCOMPARE(s.consentingHeirs, QSet<qint64>{2});
+        Session second;
+        second.session.open(file);
+        QCOMPARE(lines(second.session.deaths().division(1).result()), expected);
+        QCOMPARE(second.session.deaths().division(1).result().settlement.gross, 140000);
+
+        alter(file, {u"DROP TABLE death_settlements"_s, u"DROP TABLE death_creditors"_s,
+                     u"DROP TABLE death_bequests"_s, u"DROP TABLE death_consents"_s});
+        Session old;
+        old.session.open(file);
+        QVERIFY(!old.session.deaths().division(1).settlementInput().hasDeductions());
+        QCOMPARE(lines(old.session.deaths().division(1).result()), before);
+    }
+
+    void badDeathSettlementsAreRefused_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown consent") << u"UPDATE death_settlements SET consent_mode=5"_s
+                                         << u"1. vefatın tereke bilgileri geçersiz"_s;
+        QTest::newRow("a debt that is not a number") << u"INSERT INTO death_creditors VALUES (1, 1, 'A', '12a')"_s
+                                                     << u"tutarlardan biri geçersiz"_s;
+        QTest::newRow("a bequest to an heir he does not have")
+            << u"INSERT INTO death_bequests VALUES (1, 1, 'X', 3, '10', NULL, NULL)"_s
+            << u"listede olmayan bir mirasçıya"_s;
+        QTest::newRow("a fraction above the whole")
+            << u"INSERT INTO death_bequests VALUES (1, 1, 'X', NULL, NULL, 3, 2)"_s
+            << u"1. vefatın tereke bilgileri geçersiz"_s;
+        QTest::newRow("consent of an heir he does not have") << u"INSERT INTO death_consents VALUES (1, 7)"_s
+                                                             << u"1. vefatın tereke bilgileri geçersiz"_s;
+        QTest::newRow("a settlement of no death") << u"INSERT INTO death_creditors VALUES (4, 1, 'A', '1')"_s
+                                                  << u"Dosya bozuk"_s;
+    }
+
+    void badDeathSettlementsAreRefused()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, reason);
+        const QString file = path(u"bad-death.varzun"_s);
+        QFile::remove(file);
+        Session source;
+        source.enter(CalculationMode::Direct, u"16x2"_s, someone, u"1000"_s);
+        SuccessiveDeaths &deaths = source.session.deaths();
+        const int son = deaths.markDead(deaths.personNumbered(1)->ref, u"0"_s, false);
+        QCOMPARE(deaths.division(son).admit(16), QString());
+        QCOMPARE(deaths.division(son).admit(14), QString());
+        source.session.save(file);
+        alter(file, {statement});
+        try {
+            CaseFile::read(file);
+            QFAIL("the file was read");
+        } catch (const VarzunError &e) {
+            QVERIFY2(e.fullText().contains(reason), qPrintable(e.fullText()));
+        }
     }
 
     void badFilesAreRefused_data()

@@ -40,15 +40,17 @@ struct Case
         return division;
     }
 
+    // "KOD[xADET][=KİŞİ][:g]", ":g" for an heir who is not a Muslim.
     void enter(CaseSession &s, int division, const QString &heirs)
     {
-        static const QRegularExpression re(u"^(\\d+)(?:x(\\d+))?(?:=(\\d+))?$"_s);
+        static const QRegularExpression re(u"^(\\d+)(?:x(\\d+))?(?:=(\\d+))?(:g)?$"_s);
         for (const QString &item : heirs.split(u' ', Qt::SkipEmptyParts)) {
             const auto m = re.match(item);
             QVERIFY2(m.hasMatch(), qPrintable(item));
             const int count = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
             for (int i = 0; i < count; ++i) {
-                QCOMPARE(s.admit(m.captured(1).toLongLong()), QString());
+                QCOMPARE(s.admit(m.captured(1).toLongLong(), HeirAnswers{m.captured(4).isEmpty(), false, false, false}),
+                         QString());
                 if (!m.captured(3).isEmpty()) {
                     qint64 newest = 0;
                     for (const ResultRow &r : s.result().rows)
@@ -57,6 +59,36 @@ struct Case
                 }
             }
         }
+    }
+
+    // "person: kuruş percent" for every living person of the câmia, by number, then the
+    // treasury's; the amounts with what estates paid to others make up every estate.
+    QStringList money()
+    {
+        const CamiaOutcome c = deaths().camia();
+        QStringList out;
+        qint64 sum = c.treasuryKurus + c.flow.paidOut;
+        for (qsizetype i = 0; i < c.persons.size(); ++i) {
+            out << u"%1: %2 %3"_s.arg(deaths().person(c.persons[i])->number)
+                       .arg(c.kurus[i])
+                       .arg(c.percentHundredths[i]);
+            sum += c.kurus[i];
+        }
+        if (c.hasTreasury())
+            out << u"Hazine: %1 %2"_s.arg(c.treasuryKurus).arg(c.treasuryPercentHundredths);
+        if (sum != c.flow.estates)
+            out << u"sum %1 of %2"_s.arg(sum).arg(c.flow.estates);
+        return out;
+    }
+
+    // The row of the first heir of this kind in a division.
+    static qint64 rowOf(const CaseSession &s, qint64 kind)
+    {
+        for (const ResultRow &r : s.result().rows) {
+            if (r.murisId == kind)
+                return r.id;
+        }
+        return 0;
     }
 
     // "person: share/denominator" for every living person with a share, by person number.
@@ -178,6 +210,114 @@ private slots:
                               u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :,00)"_s}));
     }
 
+    // The câmia's money is what each estate actually paid, carried from estate to estate; its
+    // percentages are the table's, in the same order of persons.
+    void camiaMoney_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("bequest");    // "V@KIND|consent": a bequest, to the heir of KIND or a stranger (0)
+        QTest::addColumn<QStringList>("deaths"); // "dead|heirs|own"
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("stage"); // the last stage line
+        // The brother, barred by the sons, leaves 100 of his own to his son (4) and daughter (5).
+        QTest::newRow("own property of a dead heir who held nothing")
+            << u"16x2 10"_s << u"1000"_s << QString() << QStringList{u"3|16 14|100"_s}
+            << QStringList{u"1: 50000 5000"_s, u"2: 50000 5000"_s, u"4: 6667 0"_s, u"5: 3333 0"_s}
+            << u"2. Muris: (AB) Erkek Kardeşi (3. kişi): ilk terekeden payı yok; meselesi tabloya bir şey katmaz."_s;
+        // Everybody allows 100 to the daughter: son 600, daughter 300 + 100. She leaves her 400 to her
+        // husband and her brother: 6 = son 5, husband 1.
+        QTest::newRow("a bequest to an heir who then dies")
+            << u"16 14"_s << u"1000"_s << u"100@14|hepsi"_s << QStringList{u"2|4 10=1|0"_s}
+            << QStringList{u"1: 80000 8333"_s, u"3: 20000 1667"_s}
+            << u"2. Muris: Kızı (2. kişi): payı 1, meselesi 2: tebâyün; ilk mesele 2 ile, mirasçılarının payları 1 ile "
+               u"çarpıldı."_s;
+        // Husband and sister; a half to a stranger that only the husband allows: he keeps 250 and
+        // his son gets them, the sister 333,34.
+        QTest::newRow("who bore a bequest")
+            << u"4 11"_s << u"1000"_s << u"1/2@0|4"_s << QStringList{u"1|16|0"_s}
+            << QStringList{u"2: 33334 5000"_s, u"3: 25000 5000"_s}
+            << u"2. Muris: Kocası (1. kişi): payı 1, meselesi 1: temâsül (payı meselesine "
+               u"bölünür); tablo olduğu gibi kalır, mirasçılarının payları 1 ile çarpıldı."_s;
+        // The daughter leaves only a son who is not a Muslim: her 7/24 is the treasury's.
+        QTest::newRow("a dead heir nobody inherits from")
+            << u"16 14 5"_s << u"1000"_s << QString() << QStringList{u"2|16:g|0"_s}
+            << QStringList{u"1: 58333 5833"_s, u"3: 12500 1250"_s, u"Hazine: 29167 2917"_s}
+            << u"2. Muris: Kızı (2. kişi): payı 7; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır."_s;
+        QTest::newRow("a dead heir with no heirs entered")
+            << u"16 14 5"_s << u"1000"_s << QString() << QStringList{u"2||0"_s}
+            << QStringList{u"1: 58333 5833"_s, u"3: 12500 1250"_s, u"Hazine: 29167 2917"_s}
+            << u"2. Muris: Kızı (2. kişi): payı 7; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır."_s;
+    }
+
+    void camiaMoney()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, estate);
+        QFETCH(QString, bequest);
+        QFETCH(QStringList, deaths);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, stage);
+        Case c(first, estate);
+        if (!bequest.isEmpty()) {
+            const QString value = bequest.section(u'@', 0, 0), to = bequest.section(u'@', 1).section(u'|', 0, 0);
+            const QString consent = bequest.section(u'|', 1);
+            Bequest b{u"V"_s, Case::rowOf(c.session, to.toLongLong()), QString(), 0, 0};
+            if (value.contains(u'/'))
+                QVERIFY(Settlement::parseFraction(value, b.numerator, b.denominator));
+            else
+                b.amountDigits = value;
+            c.session.setBequests({b});
+            if (consent == u"hepsi"_s)
+                c.session.setConsent(ConsentMode::Everybody);
+            else
+                c.session.setConsent(ConsentMode::Selected, {Case::rowOf(c.session, consent.toLongLong())});
+        }
+        for (const QString &d : deaths)
+            c.die(d.section(u'|', 0, 0).toInt(), d.section(u'|', 1, 1), d.section(u'|', 2));
+        QCOMPARE(c.money(), expected);
+        QCOMPARE(c.deaths().camia().stageTexts.last(), stage);
+        // The report's table has the treasury's line whenever the list does.
+        const QStringList report = c.session.report(ResultReport::Kind::Summary);
+        QCOMPARE(report.contains(u"* Beytülmal (Hazine)"_s), expected.last().startsWith(u"Hazine"_s));
+        // Nobody dead is among the living.
+        for (const PersonRef &p : c.deaths().camia().persons)
+            QCOMPARE(c.deaths().deathOf(p), 0);
+        QVERIFY(c.prompt.messages.isEmpty());
+    }
+
+    // A dead heir's own funeral costs, debts and bequests come out of his whole estate (his own
+    // property and what he received), his own heirs allowing or not; the first estate stays as it was.
+    void deadHeirsOwnSettlement()
+    {
+        // Daughter 1/3 and son 2/3 of 1.200; the son leaves 600 of his own, a widow and his sister.
+        Case c(u"14 16"_s, u"1200"_s);
+        const int son = c.die(2, u"5 11=1"_s, u"600"_s);
+        CaseSession &his = c.deaths().division(son);
+        QCOMPARE(his.received(), 80000);
+        // His 1.400 less his funeral 100 and a debt of 200: 1.100; a half of it to a charity, his
+        // sister alone allowing more than the third (366,66): the widow keeps a quarter of 733,34,
+        // the sister three quarters of 550.
+        his.setFuneral(u"100"_s);
+        his.setCreditors({{u"Banka"_s, u"200"_s}});
+        his.setBequests({{u"Vakıf"_s, 0, QString(), 1, 2}});
+        his.setConsent(ConsentMode::Selected, {Case::rowOf(his, 11)});
+        const SettlementResult &s = his.result().settlement;
+        QCOMPARE(s.gross, 140000);
+        QCOMPARE(s.remaining, 110000);
+        // The sister gives 3/4 of the 183,33… beyond the third: the charity 366,66… + 137,50.
+        QCOMPARE(s.bequests[0].paid, 50416);
+        QCOMPARE(his.result().rows[0].kurus, 18334); // widow: 1/4 of 733,34 and the rounding
+        QCOMPARE(his.result().rows[1].kurus, 41250); // sister: 3/4 of 550
+        QVERIFY(his.result().rows[1].bearsBequest);
+        // The first estate is untouched; the sister has 400 + 412,50.
+        QCOMPARE(c.session.result().rows[0].kurus, 40000);
+        QCOMPARE(c.money(), (QStringList{u"1: 81250 8333"_s, u"3: 18334 1667"_s}));
+        QCOMPARE(c.deaths().camia().flow.paidOut, 10000 + 20000 + 50416);
+        // A bequest names one of his own heirs or nobody.
+        QVERIFY_THROWS_EXCEPTION(VarzunError, his.setBequests({{u"X"_s, 99, u"1"_s, 0, 0}}));
+    }
+
     // The dead son's own 600 goes only to his own heirs: widow 1/4, sister 3/4 (she takes the return).
     void ownPropertyGoesToHisHeirs()
     {
@@ -208,8 +348,8 @@ private slots:
         d.division(widow).admit(16);
         const qint64 herSon = d.division(widow).result().rows[0].id;
         QVERIFY_THROWS_EXCEPTION(VarzunError, d.link(widow, herSon, d.personNumbered(1)->ref));
-        QVERIFY(d.linkCandidates(widow, 16).isEmpty() ||
-                std::none_of(d.linkCandidates(widow, 16).cbegin(), d.linkCandidates(widow, 16).cend(),
+        const QList<SuccessiveDeaths::Person> candidates = d.linkCandidates(widow, 16);
+        QVERIFY(std::none_of(candidates.cbegin(), candidates.cend(),
                              [](const SuccessiveDeaths::Person &p) { return p.number == 1; }));
         // Dying together with the previous dead heir while being his heir is refused.
         Case t(u"16x2"_s);
@@ -240,7 +380,17 @@ private slots:
         Case c(u"5 16 14"_s, u"24000"_s);
         c.die(2, u"7=1 11=3"_s, u"500"_s);
         c.die(3, u"4 7=1"_s);
+        // The daughter's own estate owes 1.000 and leaves a quarter to her husband's brother's
+        // school; only her mother allows more than the third.
+        CaseSession &daughter = c.deaths().division(2);
+        daughter.setFuneral(u"50"_s);
+        daughter.setCreditors({{u"Ali"_s, u"1000"_s}});
+        daughter.setBequests({{u"Okul"_s, 0, QString(), 1, 2}, {u"Kocası"_s, Case::rowOf(daughter, 4), u"10"_s, 0, 0}});
+        daughter.setConsent(ConsentMode::Selected, {Case::rowOf(daughter, 7)});
+        daughter.setBequestView(BequestView::Imameyn);
         const QStringList expected = c.camia();
+        const QStringList money = c.money();
+        const SettlementInput saved = daughter.settlementInput();
         c.session.save(file);
 
         Td db(u"succession-reopen"_s);
@@ -255,6 +405,20 @@ private slots:
         for (const PersonRef &p : o.table.persons)
             got << u"%1: %2/%3"_s.arg(reopened.deaths().person(p)->number).arg(o.table.shares.value(p)).arg(o.table.denominator);
         QCOMPARE(got, expected);
+        // Her settlement, her heirs named by their rows in the reopened case.
+        const SettlementInput &back = reopened.deaths().division(2).settlementInput();
+        QCOMPARE(back.funeralDigits, saved.funeralDigits);
+        QCOMPARE(back.creditors, saved.creditors);
+        QCOMPARE(back.bequests.size(), 2);
+        QCOMPARE(back.bequests[1].heirId, Case::rowOf(reopened.deaths().division(2), 4));
+        QCOMPARE(back.consentingHeirs, QSet<qint64>{Case::rowOf(reopened.deaths().division(2), 7)});
+        QCOMPARE(back.view, BequestView::Imameyn);
+        QStringList moneyBack;
+        for (qsizetype i = 0; i < o.persons.size(); ++i)
+            moneyBack << u"%1: %2 %3"_s.arg(reopened.deaths().person(o.persons[i])->number)
+                             .arg(o.kurus[i])
+                             .arg(o.percentHundredths[i]);
+        QCOMPARE(moneyBack, money);
 
         // A file linking a person who died before is refused, and the open case stays.
         CaseDocument bad = reopened.document();

@@ -146,6 +146,11 @@ int personNumber(const SuccessiveDeaths &deaths, int division, qint64 heirId)
     return p ? p->number : 0;
 }
 
+// Each estate's settlement in JSON, below.
+QJsonObject estateObject(const CaseResult &result);
+QJsonArray creditorArray(const CaseResult &result);
+QJsonArray bequestArray(const CaseResult &result);
+
 // Every division: the dead person, his own property and his result list as the first one's.
 QJsonArray divisionsArray(SuccessiveDeaths &deaths, bool explain)
 {
@@ -162,7 +167,12 @@ QJsonArray divisionsArray(SuccessiveDeaths &deaths, bool explain)
         if (d > 0) {
             division.insert(u"olen"_s, deaths.person(deaths.death(d).deceased)->number);
             division.insert(u"mal"_s, deaths.death(d).ownPropertyDigits.toLongLong() * 100);
+            division.insert(u"aldigi"_s, s.received());
             division.insert(u"ayni_anda"_s, deaths.death(d).simultaneous);
+            // His own estate's settlement, as the first estate's at the top level.
+            division.insert(u"tereke"_s, estateObject(s.result()));
+            division.insert(u"alacaklilar"_s, creditorArray(s.result()));
+            division.insert(u"vasiyetler"_s, bequestArray(s.result()));
         }
         out.append(division);
     }
@@ -174,8 +184,8 @@ QJsonObject camiaObject(const SuccessiveDeaths &deaths)
 {
     const CamiaOutcome c = deaths.camia();
     QJsonArray persons;
-    for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
-        const PersonRef &ref = c.table.persons[i];
+    for (qsizetype i = 0; i < c.persons.size(); ++i) {
+        const PersonRef &ref = c.persons[i];
         const std::optional<SuccessiveDeaths::Person> p = deaths.person(ref);
         persons.append(QJsonObject{{u"kisi"_s, p ? p->number : 0},
                                    {u"ad"_s, p ? p->name : QString()},
@@ -184,10 +194,20 @@ QJsonObject camiaObject(const SuccessiveDeaths &deaths)
                                    {u"hisse"_s, TurkishNumber::hundredths(c.kurus[i])},
                                    {u"kurus"_s, c.kurus[i]}});
     }
-    return {{u"payda"_s, c.table.denominator},
-            {u"kisiler"_s, persons},
-            {u"asamalar"_s, QJsonArray::fromStringList(c.stageTexts)},
-            {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
+    QJsonObject camia{{u"payda"_s, c.table.denominator},
+                      {u"kisiler"_s, persons},
+                      {u"asamalar"_s, QJsonArray::fromStringList(c.stageTexts)},
+                      {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
+    if (c.hasTreasury()) {
+        camia.insert(
+            u"hazine"_s,
+            QJsonObject{{u"ad"_s, SuccessiveDeaths::treasuryName()},
+                        {u"pay"_s, c.table.treasury},
+                        {u"yuzde"_s, QString(TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s)},
+                        {u"hisse"_s, TurkishNumber::hundredths(c.treasuryKurus)},
+                        {u"kurus"_s, c.treasuryKurus}});
+    }
+    return camia;
 }
 
 // The later divisions one after the other, then the combined table.
@@ -199,9 +219,16 @@ void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
         out << u"\n"_s << deaths.divisionTitle(d);
         if (death.ownPropertyDigits.toLongLong() > 0)
             out << u", kendi malı "_s << TurkishNumber::estate(death.ownPropertyDigits);
+        if (s.received() > 0)
+            out << u", önceki terekelerden aldığı "_s << TurkishNumber::hundredths(s.received());
         if (death.simultaneous)
             out << u", bir öncekiyle aynı anda vefat etti"_s;
         out << u"\n"_s;
+        if (s.result().settlementInput.hasDeductions()) {
+            for (const QString &line : SettlementTexts::summary(s.result().settlementInput, s.result().settlement))
+                out << line << '\n';
+            out << '\n';
+        }
         QList<QStringList> explanations;
         if (explain) {
             for (const ResultRow &r : s.result().rows)
@@ -213,12 +240,21 @@ void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
     out << u"\nCÂMİA (payda %1)\n"_s.arg(c.table.denominator);
     ResultTable table;
     table.headers = {QString(), QString(), u"KİŞİ"_s, u"AD"_s, u"PAY"_s, u"YÜZDE %"_s, u"HİSSE"_s};
-    for (qsizetype i = 0; i < c.table.persons.size(); ++i) {
-        const std::optional<SuccessiveDeaths::Person> p = deaths.person(c.table.persons[i]);
+    for (qsizetype i = 0; i < c.persons.size(); ++i) {
+        const std::optional<SuccessiveDeaths::Person> p = deaths.person(c.persons[i]);
         table.lines << QStringList{QString(), QString(), QString::number(p ? p->number : 0), p ? p->name : QString(),
-                                   u"%1/%2"_s.arg(c.table.shares.value(c.table.persons[i])).arg(c.table.denominator),
+                                   u"%1/%2"_s.arg(c.table.shares.value(c.persons[i])).arg(c.table.denominator),
                                    TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
                                    TurkishNumber::hundredths(c.kurus[i])};
+    }
+    if (c.hasTreasury()) {
+        table.lines << QStringList{QString(),
+                                   QString(),
+                                   QString(),
+                                   SuccessiveDeaths::treasuryName(),
+                                   u"%1/%2"_s.arg(c.table.treasury).arg(c.table.denominator),
+                                   TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s,
+                                   TurkishNumber::hundredths(c.treasuryKurus)};
     }
     printTable(table, {}, out);
     for (const QString &line : c.stageTexts + c.notes)
@@ -263,7 +299,8 @@ QJsonArray bequestArray(const CaseResult &result)
                       {u"istenen"_s, o.asked},
                       {u"odenen"_s, o.paid},
                       {u"mirasciya"_s, o.toHeir},
-                      {u"ucte_bire_indirildi"_s, o.cutToThird}};
+                      {u"ucte_bire_indirildi"_s, o.cutToThird && o.paid < o.asked},
+                      {u"oranla_indirildi"_s, o.scaledDown && o.paid < o.asked}};
         if (bequests[i].isFraction())
             b.insert(u"oran"_s, u"%1/%2"_s.arg(bequests[i].numerator).arg(bequests[i].denominator));
         out.append(b);
@@ -302,6 +339,9 @@ QString HesapCommandLine::usage()
            u"               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),\n"
            u"               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).\n"
            u"               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.\n"
+           u"               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn\n"
+           u"               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
+           u"               #K ve K orada onun K. mirasçısıdır.\n"
            u"  --aciklama   her varisin açıklamasını da yazar\n"
            u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
@@ -361,15 +401,14 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
     return {};
 }
 
-QString HesapCommandLine::applySettlement(const Options &options, CaseDocument &document)
+QString HesapCommandLine::applySettlement(const Deductions &options, const QList<CaseHeir> &heirs, SettlementInput &s)
 {
-    SettlementInput &s = document.settlement;
     if (!options.funeral.isEmpty())
         s.funeralDigits = options.funeral;
     for (const QString &debt : options.debts)
         s.creditors << Creditor{u"Alacaklı %1"_s.arg(s.creditors.size() + 1), debt};
     // Persons are the heirs in order, counts expanded: "#K" is the K-th.
-    const qsizetype persons = document.heirs.size();
+    const qsizetype persons = heirs.size();
     const auto person = [persons](const QString &text, qint64 &position) {
         bool ok = false;
         position = text.toLongLong(&ok);
@@ -381,8 +420,9 @@ QString HesapCommandLine::applySettlement(const Options &options, CaseDocument &
         const QString to = at < 0 ? QString() : written.mid(at + 1);
         Bequest b;
         if (value.contains(u'/')) {
-            if (!Settlement::parseFraction(value, b.numerator, b.denominator))
-                return u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1"_s.arg(echoed(value));
+            if (const QString problem = Settlement::fractionProblem(value, b.numerator, b.denominator);
+                !problem.isEmpty())
+                return problem;
         } else if (TurkishNumber::isDigits(value) && value.size() <= Settlement::maxDigits &&
                    value.toLongLong() > 0) {
             b.amountDigits = value;
@@ -392,7 +432,7 @@ QString HesapCommandLine::applySettlement(const Options &options, CaseDocument &
         if (to.startsWith(u'#')) {
             if (!person(to.mid(1), b.heirId))
                 return u"Vasiyet edilen mirasçı yok: %1 (%2 kişi var)"_s.arg(echoed(to)).arg(persons);
-            const HeirKind *kind = HeirCatalogue::find(document.heirs[b.heirId - 1].kind);
+            const HeirKind *kind = HeirCatalogue::find(heirs[b.heirId - 1].kind);
             b.beneficiary = (kind ? kind->resultName.trimmed() : QString()) + u" ("_s + to + u')';
         } else {
             b.beneficiary = to;
@@ -424,6 +464,10 @@ QString HesapCommandLine::applySettlement(const Options &options, CaseDocument &
 
 QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
 {
+    // Deductions given after a --vefat come out of that dead heir's own estate.
+    const auto deductions = [&options]() -> Deductions & {
+        return options.deaths.isEmpty() ? options.deductions : options.deaths.last().deductions;
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         if (a == u"--help"_s || a == u"-h"_s) {
@@ -459,18 +503,18 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                     .arg(Settlement::maxDigits)
                     .arg(echoed(value));
             if (a == u"--techiz"_s)
-                options.funeral = value;
+                deductions().funeral = value;
             else
-                options.debts << value;
+                deductions().debts << value;
         } else if (a == u"--vasiyet"_s || a == u"--izin"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
             if (a == u"--vasiyet"_s)
-                options.bequests << arguments[++i];
+                deductions().bequests << arguments[++i];
             else
-                options.consent = arguments[++i];
+                deductions().consent = arguments[++i];
         } else if (a == u"--imameyn"_s) {
-            options.imameyn = true;
+            deductions().imameyn = true;
         } else if (a == u"--vefat"_s) {
             if (i + 1 >= arguments.size())
                 return u"--vefat seçeneğinin değeri eksik."_s;
@@ -517,6 +561,10 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
     }
     if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty())
         return u"Hiç varis verilmedi."_s;
+    // Only a later death can have happened together with the one before it (a saved case may
+    // bring earlier deaths; the case refuses the rest).
+    if (options.caseFile.isEmpty() && !options.deaths.isEmpty() && options.deaths.first().together)
+        return u"--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok."_s;
     return {};
 }
 
@@ -573,7 +621,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             document.heirs << heir;
         }
     }
-    const QString settlementProblem = applySettlement(options, document);
+    const QString settlementProblem = applySettlement(options.deductions, document.heirs, document.settlement);
     if (!settlementProblem.isEmpty()) {
         err << u"varzun-hesap: "_s << settlementProblem << Qt::endl;
         return BadInput;
@@ -604,6 +652,12 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 d.heirs << heir;
                 d.heirPersons << h.person;
             }
+        }
+        d.settlement.grossDigits = d.ownPropertyDigits;
+        const QString deathProblem = applySettlement(death.deductions, d.heirs, d.settlement);
+        if (!deathProblem.isEmpty()) {
+            err << u"varzun-hesap: %1. kişinin terekesi: "_s.arg(death.person) << deathProblem << Qt::endl;
+            return BadInput;
         }
         document.deaths << d;
     }

@@ -8,6 +8,8 @@
 
 class QTextStream;
 struct CaseDocument;
+struct CaseHeir;
+struct SettlementInput;
 
 // The command-line calculator: reads heirs and options from the arguments (and a saved case file),
 // enters them into a case session on a private in-memory database under the usual admission rules,
@@ -16,7 +18,13 @@ struct CaseDocument;
 class HesapCommandLine
 {
 public:
-    enum ExitCode { Success = 0, CalculationFailed = 1, BadInput = 2, SaveFailed = 3 };
+    enum ExitCode
+    {
+        Success = 0,
+        CalculationFailed = 1,
+        BadInput = 2,
+        SaveFailed = 3
+    };
 
     // One run with the arguments after the program name. Returns the exit code.
     int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
@@ -31,23 +39,29 @@ private:
         bool notMuslim = false, causedDeath = false, adoptedIn = false, givenAway = false;
         int person = 0; // "KOD=Q": person Q already in the case
     };
-    // --vefat P [--mal N] [--ayni-anda] and the heirs after it.
+    // What comes out of one estate: given before any --vefat for the first, after one for his.
+    struct Deductions
+    {
+        QString funeral;      // --techiz
+        QStringList debts;    // --borc, one per creditor
+        QStringList bequests; // --vasiyet DEGER[@KIME], as written
+        QString consent;      // --izin hepsi|yok|K,K...
+        bool imameyn = false;
+    };
+    // --vefat P [--mal N] [--ayni-anda] and the heirs and deductions after it.
     struct Death
     {
         int person = 0;
         QString ownProperty = QStringLiteral("0");
         bool together = false;
         QList<Heir> heirs;
+        Deductions deductions;
     };
     struct Options
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
         std::optional<QString> estate;
-        QString funeral;                 // --techiz
-        QStringList debts;               // --borc, one per creditor
-        QStringList bequests;            // --vasiyet DEGER[@KIME], as written
-        QString consent;                 // --izin hepsi|yok|K,K...
-        bool imameyn = false;
+        Deductions deductions;
         QString caseFile; // --dosya: a saved case to start from
         QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
@@ -57,7 +71,9 @@ private:
     // Fills the options or returns the Turkish message naming the offending argument.
     static QString parse(const QStringList &arguments, Options &options);
     static QString parseHeir(const QString &argument, Heir &heir);
-    // Puts the funeral costs, debts, bequests, consent and view of the options into the document,
-    // or returns the Turkish message naming what is wrong.
-    static QString applySettlement(const Options &options, CaseDocument &document);
+    // Puts the funeral costs, debts, bequests, consent and view given for one estate into its
+    // settlement (heirs named by their place among `heirs`), or returns the Turkish message naming
+    // what is wrong.
+    static QString applySettlement(const Deductions &deductions, const QList<CaseHeir> &heirs,
+                                   SettlementInput &settlement);
 };

@@ -272,6 +272,17 @@ private slots:
                                                   << false;
         QTest::newRow("a known person with a count") << u"16x2 --vefat 1 10x2=2"_s << u"adet verilemez"_s << true;
         QTest::newRow("own property without a death") << u"--mal 100 16"_s << u"--vefat"_s << true;
+        QTest::newRow("the first death together with nobody")
+            << u"16x2 --vefat 1 --ayni-anda 10=2"_s << u"--ayni-anda ilk --vefat için verilemez"_s << true;
+        QTest::newRow("fraction terms too long")
+            << u"--vasiyet 9999999999/10000000000 16"_s << u"en çok 10 basamaklı olabilir: 9999999999/10000000000"_s
+            << false;
+        // After a --vefat, #K is the K-th of that dead heir's own heirs.
+        QTest::newRow("a dead heir's bequest to a person not his heir")
+            << u"16x2 --vefat 1 --vasiyet 10@#2 10=2"_s << u"1. kişinin terekesi: Vasiyet edilen mirasçı yok: #2"_s
+            << false;
+        QTest::newRow("a dead heir's consent of a person not his heir")
+            << u"16x2 --vefat 1 --izin 2 10=2"_s << u"1. kişinin terekesi: --izin"_s << false;
     }
 
     // Successive deaths: every living person's share of the first estate over the câmia.
@@ -327,6 +338,24 @@ private slots:
             << QList<qint64>{40000000, 40000000} << qint64(80000000) << QList<qint64>{24000000, 16000000};
         QTest::newRow("three sons share 100") << u"--tereke 100 16x3"_s << QList<qint64>{3334, 3333, 3333}
                                               << qint64(10000) << QList<qint64>{};
+        // The brother is the only heir: the bequest to him is void and takes no part when the
+        // stranger's 600, which he allows, is paid.
+        QTest::newRow("a bequest to the only heir")
+            << u"--tereke 1000 --vasiyet 1/2@#1 --vasiyet 600@V2 --izin 1 10"_s << QList<qint64>{40000}
+            << qint64(40000) << QList<qint64>{0, 60000};
+        // Sister (1) and husband (2): 300 and the whole 1.000 to the husband, which the sister
+        // allows, share the 1.000 in proportion; nothing is left to inherit.
+        QTest::newRow("bequests beyond the whole")
+            << u"--tereke 1000 --vasiyet 3/10@A --vasiyet 1000@#2 --izin 1 11 4"_s << QList<qint64>{0, 0}
+            << qint64(0) << QList<qint64>{23077, 76923};
+        // The heirs divide the 5,84 actually left: wives 48,66… each, the sister 4,38.
+        QTest::newRow("the net actually left")
+            << u"--tereke 7 --vasiyet 1/6@V1 5x3 11"_s << QList<qint64>{49, 49, 48, 438} << qint64(584)
+            << QList<qint64>{116};
+        QTest::newRow("twelve-digit bequests")
+            << u"--tereke 794625709025 --vasiyet 1/2@V1 --vasiyet 475586440162@V2 --vasiyet 55675658186@V3 "
+               u"--izin hepsi 16x3"_s
+            << QList<qint64>{0, 0, 0} << qint64(0) << QList<qint64>{33999948819336, 40698191465560, 4764430617604};
     }
 
     void settlement()
@@ -345,6 +374,125 @@ private slots:
         for (const QJsonValue &v : o[u"vasiyetler"_s].toArray())
             bequests << v.toObject()[u"odenen"_s].toInteger();
         QCOMPARE(bequests, paid);
+        checkEstate(o);
+    }
+
+    // Every estate of the JSON, the first and each dead heir's, is paid out to the kuruş, nothing
+    // negative: funeral costs, creditors, bequests, heirs and the treasury make up the gross.
+    static void checkEstate(const QJsonObject &division)
+    {
+        const QJsonObject t = division[u"tereke"_s].toObject();
+        qint64 out = qMin(t[u"techiz"_s].toInteger(), t[u"brut"_s].toInteger()) + t[u"vasiyet_odenen"_s].toInteger() +
+                     t[u"dagitilmayan"_s].toInteger();
+        for (const QJsonValue &c : division[u"alacaklilar"_s].toArray())
+            out += c.toObject()[u"odenen"_s].toInteger();
+        qint64 heirs = 0;
+        for (const QJsonValue &h : division[u"varisler"_s].toArray()) {
+            QVERIFY(h.toObject()[u"kurus"_s].toInteger() >= 0);
+            heirs += h.toObject()[u"kurus"_s].toInteger();
+        }
+        for (const QString &key : {u"net"_s, u"vasiyet_odenen"_s, u"dagitilmayan"_s})
+            QVERIFY2(t[key].toInteger() >= 0, qPrintable(key));
+        QCOMPARE(heirs, t[u"net"_s].toInteger());
+        QCOMPARE(out + heirs, t[u"brut"_s].toInteger());
+    }
+
+    // Successive deaths to the kuruş: every estate reaches its heirs in full, bequests to heirs and
+    // the amounts consent left travel on, a dead heir nobody inherits from leaves his holding to
+    // the treasury, and a dead heir's own deductions come out of his whole estate.
+    void moneyNeverGoesAstray_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QStringList>("persons"); // "person kuruş" of the câmia, in its order
+        QTest::addColumn<qint64>("treasury");
+        QTest::addColumn<qint64>("total"); // the câmia's money: what the estates left to persons and the treasury
+        // The brother, barred by the sons, leaves 100 of his own: his son 66,67, his daughter 33,33.
+        QTest::newRow("own property of a dead heir who held nothing")
+            << u"--tereke 1000 16x2 10 --vefat 3 --mal 100 16 14"_s
+            << QStringList{u"1 50000"_s, u"2 50000"_s, u"4 6667"_s, u"5 3333"_s} << qint64(0) << qint64(110000);
+        // The daughter's 300 and her bequest of 100 pass to her husband and her brother by halves.
+        QTest::newRow("a bequest to an heir who then dies")
+            << u"--tereke 1000 --vasiyet 100@#2 --izin hepsi 16 14 --vefat 2 4 10=1"_s
+            << QStringList{u"1 80000"_s, u"3 20000"_s} << qint64(0) << qint64(100000);
+        // The husband alone allowed more than the third: he kept 250 (his son's), the sister 333,34.
+        QTest::newRow("who bore a bequest") << u"--tereke 1000 --vasiyet 1/2@A --izin 1 4 11 --vefat 1 16"_s
+                                            << QStringList{u"2 33334"_s, u"3 25000"_s} << qint64(0) << qint64(58334);
+        QTest::newRow("a dead heir nobody inherits from")
+            << u"--tereke 1000 16 14 5 --vefat 2 16:g"_s << QStringList{u"1 58333"_s, u"3 12500"_s} << qint64(29167)
+            << qint64(100000);
+        QTest::newRow("a dead heir with no heirs given") << u"--tereke 1000 16 14 5 --vefat 2"_s
+                                                         << QStringList{u"1 58333"_s, u"3 12500"_s} << qint64(29167)
+                                                         << qint64(100000);
+        QTest::newRow("twelve-digit bequests and a death")
+            << u"--tereke 794625709025 --vasiyet 1/2@V1 --vasiyet 475586440162@V2 --vasiyet 55675658186@V3 "
+               u"--izin hepsi 16x3 --vefat 1 10=2"_s
+            << QStringList{u"2 0"_s, u"3 0"_s} << qint64(0) << qint64(0);
+        // The son's 800 and 600 of his own: his funeral 100 and debt 200 out, then a half of the
+        // 1.100 left to a charity, his sister (his 2nd heir) alone allowing more than the third:
+        // the widow a quarter of 733,34, the sister three quarters of 550 besides her own 400.
+        QTest::newRow("a dead heir's own deductions")
+            << u"--tereke 1200 14 16 --vefat 2 --mal 600 --techiz 100 --borc 200 --vasiyet 1/2@Vakıf --izin 2 "
+               u"5 11=1"_s
+            << QStringList{u"1 81250"_s, u"3 18334"_s} << qint64(0) << qint64(99584);
+    }
+
+    void moneyNeverGoesAstray()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QStringList, persons);
+        QFETCH(qint64, treasury);
+        QFETCH(qint64, total);
+        const QJsonObject o = json(arguments);
+        const QJsonObject camia = o[u"camia"_s].toObject();
+        QStringList got;
+        qint64 sum = 0;
+        for (const QJsonValue &v : camia[u"kisiler"_s].toArray()) {
+            const QJsonObject p = v.toObject();
+            QVERIFY(p[u"kurus"_s].toInteger() >= 0);
+            got << u"%1 %2"_s.arg(p[u"kisi"_s].toInt()).arg(p[u"kurus"_s].toInteger());
+            sum += p[u"kurus"_s].toInteger();
+        }
+        QCOMPARE(got, persons);
+        QCOMPARE(camia[u"hazine"_s].toObject()[u"kurus"_s].toInteger(), treasury);
+        QCOMPARE(sum + treasury, total);
+        // The percentages of the same list add up to 100,00 % with the treasury's.
+        const auto hundredths = [](const QJsonValue &v) {
+            return v.toObject()[u"yuzde"_s].toString().remove(u" %"_s).remove(u'.').remove(u',').toLongLong();
+        };
+        qint64 percent = hundredths(camia[u"hazine"_s]);
+        for (const QJsonValue &v : camia[u"kisiler"_s].toArray())
+            percent += hundredths(v);
+        QCOMPARE(percent, 10000);
+        checkEstate(o);
+        const QJsonArray divisions = o[u"bolumler"_s].toArray();
+        for (qsizetype d = 1; d < divisions.size(); ++d) {
+            const QJsonObject division = divisions[d].toObject();
+            checkEstate(division);
+            QCOMPARE(division[u"tereke"_s].toObject()[u"brut"_s].toInteger(),
+                     division[u"mal"_s].toInteger() + division[u"aldigi"_s].toInteger());
+        }
+        // The stage line of a holding left to the treasury says so.
+        for (const QJsonValue &line : camia[u"asamalar"_s].toArray()) {
+            if (treasury > 0)
+                QVERIFY2(!line.toString().contains(u"ilk terekeden payı yok"_s), qPrintable(line.toString()));
+        }
+    }
+
+    // What the bequest lines say of themselves: a bequest to an heir stays one when the debts
+    // take everything, and bequests scaled to the whole estate with everybody's consent are not
+    // said to be cut to the third.
+    void bequestFlags()
+    {
+        const QJsonObject debts = json(u"--tereke 100 --borc 200 --vasiyet 10@#1 16"_s);
+        QCOMPARE(debts[u"vasiyetler"_s].toArray()[0].toObject()[u"mirasciya"_s].toBool(), true);
+        const QJsonObject whole = json(u"--tereke 1000 --vasiyet 1/2@A --vasiyet 800@B --izin hepsi 16"_s);
+        for (const QJsonValue &v : whole[u"vasiyetler"_s].toArray()) {
+            QCOMPARE(v.toObject()[u"ucte_bire_indirildi"_s].toBool(), false);
+            QCOMPARE(v.toObject()[u"oranla_indirildi"_s].toBool(), true);
+        }
+        const Run text = run(u"--tereke 1000 --vasiyet 1/2@A --vasiyet 800@B --izin hepsi 16"_s);
+        QVERIFY2(text.out.contains(u"(vasiyetler kalanı aştığından oranla indirildi)"_s), qPrintable(text.out));
+        QVERIFY(!text.out.contains(u"üçte bire"_s));
     }
 
     void badInput()
