@@ -196,7 +196,12 @@ private slots:
         QCOMPARE(s.view, BequestView::Imameyn);
         QCOMPARE(second.session.result().settlement.bequestsPaid, first.session.result().settlement.bequestsPaid);
 
-        alter(file, {u"UPDATE varzun_file SET format_version=1"_s});
+        // The first format as its writer left it: no deductions, no later deaths.
+        alter(file, {u"DROP TABLE creditors"_s, u"DROP TABLE bequests"_s, u"DROP TABLE deaths"_s,
+                     u"DROP TABLE death_heirs"_s, u"ALTER TABLE case_data DROP COLUMN funeral_digits"_s,
+                     u"ALTER TABLE case_data DROP COLUMN bequest_view"_s,
+                     u"ALTER TABLE case_data DROP COLUMN consent_mode"_s, u"ALTER TABLE heirs DROP COLUMN consents"_s,
+                     u"UPDATE varzun_file SET format_version=1"_s, u"VACUUM"_s});
         Session old;
         old.session.open(file);
         QCOMPARE(old.session.estateDigits(), u"240000"_s);
