@@ -248,6 +248,45 @@ private slots:
             << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 1100) "
                            u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
             << none << u"1000 varisten fazlası"_s;
+
+        // Files made by someone else to stop the program: each is refused before a row is read.
+        const QString altered = u"Dosyanın içi programın yazdığı gibi değil"_s;
+        QTest::newRow("endless view in place of the heirs")
+            << QStringList{u"DROP TABLE heirs"_s,
+                           u"CREATE VIEW heirs AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                           u"SELECT x AS position, 16 AS kind, 1 AS muslim, 0 AS caused_death, 0 AS adopted_in, "
+                           u"0 AS given_away, 0 AS fixed_share, 0 AS residuary_share, 0 AS radd_share, "
+                           u"0 AS kindred_share, 0 AS denominator, 0 AS consents FROM c"_s}
+            << none << altered;
+        QTest::newRow("trigger on a table")
+            << QStringList{u"CREATE TRIGGER t AFTER UPDATE ON heirs BEGIN SELECT 1; END"_s} << none << altered;
+        QTest::newRow("extra table") << QStringList{u"CREATE TABLE notes (text TEXT)"_s} << none << altered;
+        QTest::newRow("extra column") << QStringList{u"ALTER TABLE heirs ADD COLUMN note TEXT"_s} << none << altered;
+        QTest::newRow("generated column")
+            << QStringList{u"ALTER TABLE heirs ADD COLUMN twice INTEGER GENERATED ALWAYS AS (kind * 2)"_s} << none
+            << altered;
+        QTest::newRow("index on an expression") << QStringList{u"CREATE INDEX twice ON heirs (kind * 2)"_s} << none
+                                                << altered;
+        QTest::newRow("tables of a later format under an earlier stamp")
+            << QStringList{u"UPDATE varzun_file SET format_version=1"_s} << none << altered;
+        QTest::newRow("extra column holding 50 MB of text")
+            << QStringList{u"ALTER TABLE case_data ADD COLUMN note TEXT"_s,
+                           u"UPDATE case_data SET note = printf('%.*c', 50000000, 'x')"_s}
+            << none << u"olamayacak kadar büyük (en çok 32 MB olabilir)"_s;
+        QTest::newRow("a name of 5 MB")
+            << QStringList{u"UPDATE case_data SET full_name = printf('%.*c', 5000000, 'x')"_s} << none
+            << u"her yazı en çok 32767 karakter olabilir"_s;
+        // 80 kinds of heirs, at most 1000 of each.
+        QTest::newRow("more heirs than all kinds together")
+            << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 200000) "
+                           u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
+            << none << u"en çok 80000 varis olabilir"_s;
+        QTest::newRow("the mark of a case file on another program's tables")
+            << QStringList{u"DROP TABLE varzun_file"_s, u"DROP TABLE case_data"_s, u"DROP TABLE heirs"_s,
+                           u"DROP TABLE creditors"_s, u"DROP TABLE bequests"_s, u"DROP TABLE deaths"_s,
+                           u"DROP TABLE death_heirs"_s, u"CREATE TABLE Musteri (Ad TEXT, Borc INTEGER)"_s,
+                           u"INSERT INTO Musteri VALUES ('Ali', 5)"_s}
+            << none << u"Varzun miras dosyası değil"_s;
     }
 
     // Each refused file names itself and the reason, and leaves both the file and the open case as

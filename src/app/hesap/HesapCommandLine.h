@@ -42,6 +42,7 @@ private:
     struct Options
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
+        bool details = false; // --ayrinti: the engine's text under an error
         std::optional<QString> estate;
         QString funeral;                 // --techiz
         QStringList debts;               // --borc, one per creditor
