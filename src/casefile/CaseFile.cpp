@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -74,9 +73,14 @@ struct Addition
     const char16_t *what;
 };
 const Addition additions[] = {
-    {2, u"case_data.funeral_digits"}, {2, u"case_data.bequest_view"}, {2, u"case_data.consent_mode"},
-    {2, u"heirs.consents"},           {2, u"creditors"},              {2, u"bequests"},
-    {3, u"deaths"},                   {3, u"death_heirs"},
+    {2, u"case_data.funeral_digits"},
+    {2, u"case_data.bequest_view"},
+    {2, u"case_data.consent_mode"},
+    {2, u"heirs.consents"},
+    {2, u"creditors"},
+    {2, u"bequests"},
+    {3, u"deaths"},
+    {3, u"death_heirs"},
 };
 
 // The layout a file of this format holds.
@@ -96,7 +100,7 @@ SchemaCheck::Layout layoutOf(int format)
 struct RowLimit
 {
     QString table;
-    QString what; // in the refusal: "Dosyada ... fazla <what> var"
+    QString what; // in the refusal: "Bir miras dosyasında en çok <most> <what> olabilir."; none: the file is damaged
     qint64 most;
 };
 
@@ -166,13 +170,12 @@ public:
         QStringList settings{u"PRAGMA trusted_schema=OFF"_s, u"PRAGMA cell_size_check=ON"_s};
         if (readOnly)
             settings << u"PRAGMA query_only=ON"_s;
-        for (const QString &sql : std::as_const(settings)) {
-            QSqlQuery q(db);
-            if (!q.exec(sql)) {
-                m_opened = false;
-                m_error = q.lastError().text();
-                return;
-            }
+        try {
+            for (const QString &sql : std::as_const(settings))
+                exec(sql);
+        } catch (const VarzunError &e) {
+            m_opened = false;
+            m_error = e.detail();
         }
     }
     ~FileConnection()
@@ -264,11 +267,13 @@ QString outOfBounds(FileConnection &c, const SchemaCheck::Layout &layout)
     for (const SchemaCheck::Table &t : layout) {
         const RowLimit limit = rowLimitOf(t.name);
         // Counting stops one row past the limit, however many rows there are.
-        DbQuery rows(c.name(), u"SELECT count(*) AS n FROM (SELECT 1 FROM %1 LIMIT %2)"_s.arg(t.name).arg(limit.most + 1));
+        DbQuery rows(c.name(),
+                     u"SELECT count(*) AS n FROM (SELECT 1 FROM %1 LIMIT %2)"_s.arg(t.name).arg(limit.most + 1));
         rows.open();
         if (rows.asInt(u"n"_s) > limit.most) {
-            return limit.what.isEmpty() ? damaged
-                                        : u"Bir miras dosyasında en çok %1 %2 olabilir."_s.arg(limit.most).arg(limit.what);
+            return limit.what.isEmpty()
+                       ? damaged
+                       : u"Bir miras dosyasında en çok %1 %2 olabilir."_s.arg(limit.most).arg(limit.what);
         }
         QStringList tooLong;
         for (const SchemaCheck::Column &column : t.columns)
@@ -303,8 +308,8 @@ qint64 checkedFormat(FileConnection &c, const QString &path)
     const qint64 format = version.asInt(u"format_version"_s);
     if (format > formatVersion) {
         refuse(path, u"Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok "
-                     u"%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun."_s.arg(format).arg(
-                         formatVersion));
+                     u"%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun."_s.arg(format)
+                         .arg(formatVersion));
     }
     if (format < 1)
         refuse(path, damaged, u"format_version %1"_s.arg(format));
@@ -493,8 +498,9 @@ CaseDocument read(const QString &path)
     if (info.size() == 0)
         refuse(path, notACaseFile);
     if (info.size() > maxFileBytes) {
-        refuse(path, u"Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir)."_s.arg(
-                         maxFileBytes / (1024 * 1024)),
+        refuse(path,
+               u"Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir)."_s.arg(maxFileBytes /
+                                                                                                (1024 * 1024)),
                u"Dosya boyutu: %1 bayt"_s.arg(info.size()));
     }
     // The header tells an SQLite file and its mark without the engine.

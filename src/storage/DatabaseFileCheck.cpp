@@ -100,7 +100,8 @@ QString busyMessage(const QString &path)
 {
     return u"Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:\n%1\n\n"
            u"Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da "
-           u"kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı."_s.arg(QDir::toNativeSeparators(path));
+           u"kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı."_s.arg(
+               QDir::toNativeSeparators(path));
 }
 
 QString message(Problem problem, const QString &path)

@@ -31,14 +31,14 @@ QString cut(const QString &column)
 QList<Column> readColumns(const QString &connection, const QString &table, int limit)
 {
     DbQuery q(connection, u"SELECT %1 AS name, %2 AS type, %3 AS dflt, \"notnull\" AS not_null, pk, hidden "
-                          u"FROM pragma_table_xinfo('%4') LIMIT %5"_s.arg(cut(u"name"_s), cut(u"type"_s),
-                                                                         cut(u"dflt_value"_s), table)
+                          u"FROM pragma_table_xinfo('%4') LIMIT %5"_s
+                              .arg(cut(u"name"_s), cut(u"type"_s), cut(u"dflt_value"_s), table)
                               .arg(limit));
     q.open();
     QList<Column> columns;
     for (q.first(); !q.eof(); q.next()) {
-        columns << Column{q.asText(u"name"_s), q.asText(u"type"_s), q.asText(u"dflt"_s), q.asInt(u"not_null"_s) != 0,
-                          int(q.asInt(u"pk"_s)), int(q.asInt(u"hidden"_s))};
+        columns << Column{q.asText(u"name"_s),         q.asText(u"type"_s),   q.asText(u"dflt"_s),
+                          q.asInt(u"not_null"_s) != 0, int(q.asInt(u"pk"_s)), int(q.asInt(u"hidden"_s))};
     }
     return columns;
 }
@@ -114,8 +114,8 @@ void compareColumns(const Table &want, const QList<Column> &have, Findings &find
             findings.differences << u"%1.%2: fazladan sütun"_s.arg(want.name, h.name);
             changed = true;
         } else if (!(*it == h)) {
-            findings.differences << u"%1.%2: sütunun tanımı farklı (%3 %4)"_s.arg(want.name, h.name, h.type,
-                                                                                 h.hidden ? u"hesaplanan"_s : QString());
+            findings.differences << u"%1.%2: sütunun tanımı farklı (%3 %4)"_s.arg(
+                want.name, h.name, h.type, h.hidden ? u"hesaplanan"_s : QString());
             changed = true;
         }
     }

@@ -46,10 +46,10 @@ Layout without(Layout layout, const QStringList &laterAdditions);
 // are cut to a readable length.
 struct Findings
 {
-    QStringList missingTables;  // expected tables the file lacks
-    QStringList missingColumns; // "table.column" of expected tables present in the file
-    QStringList strangers;      // objects the program never makes: views, triggers, other tables and indexes
-    QStringList differences;    // columns of expected tables unlike the expected ones: added, retyped, reordered
+    QStringList missingTables;   // expected tables the file lacks
+    QStringList missingColumns;  // "table.column" of expected tables present in the file
+    QStringList strangers;       // objects the program never makes: views, triggers, other tables and indexes
+    QStringList differences;     // columns of expected tables unlike the expected ones: added, retyped, reordered
     bool tooManyObjects = false; // the file holds more objects than were read
 
     bool isExact() const

@@ -30,9 +30,10 @@ void execOrThrow(QSqlDatabase &db, const QString &sql)
 }
 
 // A transaction the engine refused: a file another program holds is named like any busy statement.
-[[noreturn]] void failTransaction(const QSqlDatabase &db, const QString &message, const QString &sql)
+[[noreturn]] void failTransaction(const QSqlDatabase &db, const QString &message, const QString &sql,
+                                  const QSqlError &error)
 {
-    const VarzunError e = engineError(db.connectionName(), sql, db.lastError());
+    const VarzunError e = engineError(db.connectionName(), sql, error);
     if (DatabaseFileCheck::isBusy(e.engineCode()))
         throw e;
     throw VarzunError(message, e.detail(), e.engineCode());
@@ -320,8 +321,13 @@ void Td::beginTransaction()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (m_transactionDepth == 0) {
-        if (!db.transaction())
-            failTransaction(db, u"Veritabanı işlemi başlatılamadı."_s, u"BEGIN"_s);
+        // IMMEDIATE takes the write lock at once, waiting out another program's hold on the file (the
+        // busy timeout); a transaction that had read first would be refused at its first write
+        // without waiting.
+        const QString begin = m_readOnly ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s;
+        QSqlQuery q(db);
+        if (!q.exec(begin))
+            failTransaction(db, u"Veritabanı işlemi başlatılamadı."_s, begin, q.lastError());
     } else {
         execOrThrow(db, u"SAVEPOINT varzun_"_s + QString::number(m_transactionDepth));
     }
@@ -334,7 +340,7 @@ void Td::commit()
     if (m_transactionDepth > 1) {
         execOrThrow(db, u"RELEASE varzun_"_s + QString::number(m_transactionDepth - 1));
     } else if (!db.commit()) {
-        failTransaction(db, u"Veritabanı değişiklikleri kaydedilemedi."_s, u"COMMIT"_s);
+        failTransaction(db, u"Veritabanı değişiklikleri kaydedilemedi."_s, u"COMMIT"_s, db.lastError());
     }
     m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }

@@ -1,5 +1,5 @@
-#include "app/hesap/HesapCommandLine.h"
 #include "SqliteFile.h"
+#include "app/hesap/HesapCommandLine.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -441,8 +441,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("text file") << QByteArray("Bu bir metin dosyasıdır.\n") << QStringList()
                                    << u"Bu dosya bir Varzun miras dosyası değil."_s;
-        QTest::newRow("another program's database")
-            << QByteArray() << QStringList{u"PRAGMA application_id=0"_s} << u"Bu dosya bir Varzun miras dosyası değil."_s;
+        QTest::newRow("another program's database") << QByteArray() << QStringList{u"PRAGMA application_id=0"_s}
+                                                    << u"Bu dosya bir Varzun miras dosyası değil."_s;
         QTest::newRow("endless view in place of the heirs")
             << QByteArray()
             << QStringList{u"DROP TABLE heirs"_s,
@@ -470,7 +470,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(text);
         }
-        const QString expected = u"varzun-hesap: Dosya açılamadı: %1\n%2\n"_s.arg(QDir::toNativeSeparators(file), reason);
+        const QString expected =
+            u"varzun-hesap: Dosya açılamadı: %1\n%2\n"_s.arg(QDir::toNativeSeparators(file), reason);
 
         const Run plain = run(u"--dosya "_s + file);
         QCOMPARE(plain.code, 2);
