@@ -5,6 +5,7 @@
 #include "storage/VarzunError.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -72,9 +73,10 @@ QString hostile(const QString &name, const QStringList &statements)
     return path;
 }
 
-// Reads the file as "Aç..." does, refused or not.
+// Reads the file as "Aç..." does, refused or not; the file's size in MB beside the time.
 void read(benchmark::State &state, const QString &path)
 {
+    state.counters[u"MB"_s.toStdString()] = double(QFileInfo(path).size()) / (1024 * 1024);
     for (auto _ : state) {
         try {
             CaseDocument document = CaseFile::read(path);
@@ -116,10 +118,10 @@ void fiftyMegabyteColumn(benchmark::State &s)
     read(s, path);
 }
 
-void thirtyMegabyteName(benchmark::State &s)
+void fifteenMegabyteName(benchmark::State &s)
 {
     static const QString path =
-        hostile(u"name"_s, {u"UPDATE case_data SET full_name = printf('%.*c', 30000000, 'x')"_s});
+        hostile(u"name"_s, {u"UPDATE case_data SET full_name = printf('%.*c', 15000000, 'x')"_s});
     read(s, path);
 }
 
@@ -132,7 +134,7 @@ void halfAMillionHeirRows(benchmark::State &s)
     read(s, path);
 }
 
-// The worst a schema can cost just under the size limit: thousands of wide tables that the engine
+// The worst a schema can cost just under the size limit: some 1650 wide tables that the engine
 // parses before the first statement runs.
 void largestSchema(benchmark::State &s)
 {
@@ -141,7 +143,7 @@ void largestSchema(benchmark::State &s)
         for (int c = 0; c < 100; ++c)
             columns << u"c%1 INTEGER NOT NULL DEFAULT 0 CHECK (c%1 > 0)"_s.arg(c);
         QStringList statements{u"BEGIN"_s};
-        for (int t = 0; t < 3300; ++t)
+        for (int t = 0; t < 1650; ++t)
             statements << u"CREATE TABLE t%1 (%2)"_s.arg(t).arg(columns.join(u", "_s));
         statements << u"COMMIT"_s;
         return hostile(u"schema"_s, statements);
@@ -155,7 +157,7 @@ BENCHMARK(goodCase)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(everyKindAThousandTimes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(endlessView)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(fiftyMegabyteColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(thirtyMegabyteName)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(fifteenMegabyteName)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(halfAMillionHeirRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(largestSchema)->Unit(benchmark::kMillisecond)->Iterations(3);
 

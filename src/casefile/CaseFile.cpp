@@ -33,9 +33,10 @@ const QString altered = u"Dosyanın içi programın yazdığı gibi değil: prog
                         u"dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da "
                         u"değiştirilmiş olabilir; güvenli olmadığı için açılmadı."_s;
 
-// The largest case file read. A case of 80 000 heirs with as many heirs of later deaths takes some
-// 8 MB; the bound keeps what the engine reads of a file's schema, before anything is checked, short.
-constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+// The largest case file read. Every kind of heir as often as it may be entered takes under 1.5 MB,
+// as many heirs of later deaths as much again; the bound keeps what the engine parses of a file's
+// schema before anything can be checked (some 0.2 s at this size) short.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 // The longest text or value of a file: what an entry field of the windows takes (32 767 characters).
 constexpr int maxValueLength = 32767;
 

@@ -5,7 +5,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -135,23 +134,15 @@ Layout expected(const QStringList &statements)
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(u":memory:"_s);
         if (db.open()) {
-            QSqlQuery q(db);
-            for (const QString &sql : statements) {
-                if (!q.exec(sql)) {
-                    failure = u"SQL: %1\n%2"_s.arg(sql, q.lastError().text());
-                    break;
-                }
-            }
-            q.finish();
-            if (failure.isEmpty()) {
-                try {
-                    DbQuery tables(name, u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"_s);
-                    tables.open();
-                    for (tables.first(); !tables.eof(); tables.next())
-                        layout << readTable(name, tables.asText(u"name"_s), columnLimit);
-                } catch (const VarzunError &e) {
-                    failure = e.detail();
-                }
+            try {
+                for (const QString &sql : statements)
+                    DbQuery(name, sql).execSql();
+                DbQuery tables(name, u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"_s);
+                tables.open();
+                for (tables.first(); !tables.eof(); tables.next())
+                    layout << readTable(name, tables.asText(u"name"_s), columnLimit);
+            } catch (const VarzunError &e) {
+                failure = e.detail();
             }
             db.close();
         } else {

@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("extra column holding 50 MB of text")
             << QStringList{u"ALTER TABLE case_data ADD COLUMN note TEXT"_s,
                            u"UPDATE case_data SET note = printf('%.*c', 50000000, 'x')"_s}
-            << none << u"olamayacak kadar büyük (en çok 32 MB olabilir)"_s;
+            << none << u"olamayacak kadar büyük (en çok 16 MB olabilir)"_s;
         QTest::newRow("a name of 5 MB")
             << QStringList{u"UPDATE case_data SET full_name = printf('%.*c', 5000000, 'x')"_s} << none
             << u"her yazı en çok 32767 karakter olabilir"_s;
