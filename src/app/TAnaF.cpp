@@ -415,7 +415,8 @@ void TAnaF::showEvent(QShowEvent *event)
 
 void TAnaF::reportError(const VarzunError &error)
 {
-    m_prompt.showMessage(error.fullText());
+    // The engine's text (SQL, the driver's words) only under "Ayrıntılar".
+    m_prompt.showDetailedMessage(error.message(), error.detail());
 }
 
 void TAnaF::FormShow()

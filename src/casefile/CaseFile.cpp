@@ -3,8 +3,10 @@
 #include "case/HeirAdmission.h"
 #include "case/HeirCatalogue.h"
 #include "results/TurkishNumber.h"
+#include "storage/DatabaseFileCheck.h"
 #include "storage/DbQuery.h"
 #include "storage/FileReplace.h"
+#include "storage/SchemaCheck.h"
 #include "storage/VarzunError.h"
 
 #include <QDateTime>
@@ -15,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <cerrno>
 
@@ -26,6 +29,16 @@ namespace {
 
 const QString notACaseFile = u"Bu dosya bir Varzun miras dosyası değil."_s;
 const QString damaged = u"Dosya bozuk; içindeki bilgiler okunamıyor."_s;
+const QString altered = u"Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, "
+                        u"dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da "
+                        u"değiştirilmiş olabilir; güvenli olmadığı için açılmadı."_s;
+
+// The largest case file read. Every kind of heir as often as it may be entered takes under 1.5 MB,
+// as many heirs of later deaths as much again; the bound keeps what the engine parses of a file's
+// schema before anything can be checked (some 0.2 s at this size) short.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+// The longest text or value of a file: what an entry field of the windows takes (32 767 characters).
+constexpr int maxValueLength = 32767;
 
 const QStringList &createStatements()
 {
@@ -63,6 +76,76 @@ const QStringList &createStatements()
     return statements;
 }
 
+// What each earlier format lacked of the current layout, "table" or "table.column", by the format
+// that added it. A file of format N holds exactly the current layout less the additions of later formats.
+struct Addition
+{
+    int format;
+    const char16_t *what;
+};
+const Addition additions[] = {
+    {2, u"case_data.funeral_digits"},
+    {2, u"case_data.bequest_view"},
+    {2, u"case_data.consent_mode"},
+    {2, u"heirs.consents"},
+    {2, u"creditors"},
+    {2, u"bequests"},
+    {3, u"deaths"},
+    {3, u"death_heirs"},
+    {4, u"death_settlements"},
+    {4, u"death_creditors"},
+    {4, u"death_bequests"},
+    {4, u"death_consents"},
+};
+
+// The layout a file of this format holds.
+SchemaCheck::Layout layoutOf(int format)
+{
+    static const SchemaCheck::Layout current = SchemaCheck::expected(createStatements());
+    QStringList later;
+    for (const Addition &a : additions) {
+        if (a.format > format)
+            later << QString::fromUtf16(a.what);
+    }
+    return SchemaCheck::without(current, later);
+}
+
+// The most rows of a table a file may hold: as many as the program lets a user enter. A table not
+// named here holds at most as many rows as there may be heirs of one kind.
+struct RowLimit
+{
+    QString table;
+    QString what; // in the refusal: "Bir miras dosyasında en çok <most> <what> olabilir."; none: the file is damaged
+    qint64 most;
+};
+
+QList<RowLimit> rowLimits()
+{
+    const qint64 heirs = qint64(HeirCatalogue::kinds().size()) * HeirAdmission::maxOfOneKind;
+    return {
+        {u"varzun_file"_s, QString(), 1},
+        {u"case_data"_s, QString(), 1},
+        {u"heirs"_s, u"varis"_s, heirs},
+        {u"creditors"_s, u"alacaklı"_s, HeirAdmission::maxOfOneKind},
+        {u"bequests"_s, u"vasiyet"_s, HeirAdmission::maxOfOneKind},
+        {u"deaths"_s, u"vefat kaydı"_s, HeirAdmission::maxOfOneKind},
+        {u"death_heirs"_s, u"vefat edenlerin mirasçısı"_s, heirs},
+        {u"death_settlements"_s, u"vefat kaydı"_s, HeirAdmission::maxOfOneKind},
+        {u"death_creditors"_s, u"vefat edenlerin alacaklısı"_s, HeirAdmission::maxOfOneKind},
+        {u"death_bequests"_s, u"vefat edenlerin vasiyeti"_s, HeirAdmission::maxOfOneKind},
+        {u"death_consents"_s, u"vefat edenlerin izin kaydı"_s, heirs},
+    };
+}
+
+RowLimit rowLimitOf(const QString &table)
+{
+    for (const RowLimit &limit : rowLimits()) {
+        if (limit.table == table)
+            return limit;
+    }
+    return {table, u"kayıt"_s, HeirAdmission::maxOfOneKind};
+}
+
 // A refusal already worded for the user, passed on as it is by the catch-alls below.
 class FileError : public VarzunError
 {
@@ -88,12 +171,31 @@ public:
         : m_name(u"varzun-case-file-%1"_s.arg(++s_serial))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
-        db.setDatabaseName(path);
-        if (readOnly)
-            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (readOnly) {
+            // Immutable: the engine takes no lock and makes no journal or WAL file beside the file, so
+            // reading it writes nothing anywhere.
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s);
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + u"?immutable=1"_s);
+        } else {
+            db.setDatabaseName(path);
+        }
         m_opened = db.open();
-        if (!m_opened)
+        if (!m_opened) {
             m_error = db.lastError().text();
+            return;
+        }
+        // Nothing the file brings along may run with side effects, and a file being read is not
+        // written to. Set before the first statement reads the file's schema.
+        QStringList settings{u"PRAGMA trusted_schema=OFF"_s, u"PRAGMA cell_size_check=ON"_s};
+        if (readOnly)
+            settings << u"PRAGMA query_only=ON"_s;
+        try {
+            for (const QString &sql : std::as_const(settings))
+                exec(sql);
+        } catch (const VarzunError &e) {
+            m_opened = false;
+            m_error = e.detail();
+        }
     }
     ~FileConnection()
     {
@@ -319,6 +421,77 @@ void refuseStraySettlements(FileConnection &c, const QString &path, const QList<
     }
 }
 
+// The program's limits held against a file's tables before a row of them is read, and against a
+// file being written: the rows of each table and the length of every value. Returns the limit the
+// file goes beyond, or nothing.
+QString outOfBounds(FileConnection &c, const SchemaCheck::Layout &layout)
+{
+    for (const SchemaCheck::Table &t : layout) {
+        const RowLimit limit = rowLimitOf(t.name);
+        // Counting stops one row past the limit, however many rows there are.
+        DbQuery rows(c.name(),
+                     u"SELECT count(*) AS n FROM (SELECT 1 FROM %1 LIMIT %2)"_s.arg(t.name).arg(limit.most + 1));
+        rows.open();
+        if (rows.asInt(u"n"_s) > limit.most) {
+            return limit.what.isEmpty()
+                       ? damaged
+                       : u"Bir miras dosyasında en çok %1 %2 olabilir."_s.arg(limit.most).arg(limit.what);
+        }
+        QStringList tooLong;
+        for (const SchemaCheck::Column &column : t.columns)
+            tooLong << u"length(\"%1\") > %2"_s.arg(column.name).arg(maxValueLength);
+        DbQuery values(c.name(), u"SELECT count(*) AS n FROM (SELECT 1 FROM %1 WHERE %2 LIMIT 1)"_s.arg(
+                                     t.name, tooLong.join(u" OR "_s)));
+        values.open();
+        if (values.asInt(u"n"_s) > 0)
+            return u"Bir miras dosyasındaki her yazı en çok %1 karakter olabilir."_s.arg(maxValueLength);
+    }
+    return {};
+}
+
+// Reads the format of a file whose stamp table is the program's own, holding the rest of the file
+// to that format's layout and limits: a file of another program, one changed by another program,
+// one damaged or beyond the limits is refused before any of its rows is read.
+qint64 checkedFormat(FileConnection &c, const QString &path)
+{
+    // The stamp table alone first: its layout has never changed, and it tells which layout the
+    // rest of the file must have.
+    const SchemaCheck::Layout current = layoutOf(formatVersion);
+    const auto stampTable = std::find_if(current.cbegin(), current.cend(),
+                                         [](const SchemaCheck::Table &t) { return t.name == u"varzun_file"_s; });
+    const SchemaCheck::Findings stamp = SchemaCheck::compare(c.name(), {*stampTable});
+    if (!stamp.missingTables.isEmpty() || !stamp.missingColumns.isEmpty() || !stamp.differences.isEmpty())
+        refuse(path, stamp.strangers.isEmpty() ? damaged : notACaseFile, stamp.detail());
+    DbQuery version(c.name(), u"SELECT format_version FROM varzun_file LIMIT 2"_s);
+    version.open();
+    if (version.recordCount() != 1)
+        refuse(path, damaged, u"varzun_file: %1 satır"_s.arg(version.recordCount()));
+    version.first();
+    const qint64 format = version.asInt(u"format_version"_s);
+    if (format > formatVersion) {
+        refuse(path, u"Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok "
+                     u"%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun."_s.arg(format)
+                         .arg(formatVersion));
+    }
+    if (format < 1)
+        refuse(path, damaged, u"format_version %1"_s.arg(format));
+
+    const SchemaCheck::Layout layout = layoutOf(int(format));
+    const SchemaCheck::Findings findings = SchemaCheck::compare(c.name(), layout);
+    if (findings.isAltered())
+        refuse(path, altered, findings.detail());
+    if (!findings.isExact())
+        refuse(path, damaged, findings.detail());
+    const QString beyond = outOfBounds(c, layout);
+    if (!beyond.isEmpty())
+        refuse(path, beyond == damaged ? damaged : beyond + u" Bu dosyada daha fazlası var."_s);
+    // The pages themselves, now that there are no more of them than a case needs.
+    const QString check = c.value(u"PRAGMA quick_check"_s, u"quick_check"_s);
+    if (check != u"ok"_s)
+        refuse(path, damaged, check.left(200));
+    return format;
+}
+
 // The heirs who died before the division (format 3), checked as far as the file alone tells: the
 // persons they name must exist by then; links to dead persons and the like are the case's to refuse.
 void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
@@ -478,38 +651,26 @@ CaseDocument read(const QString &path)
         refuse(path, u"Dosyayı okuma izniniz yok."_s);
     if (info.size() == 0)
         refuse(path, notACaseFile);
+    if (info.size() > maxFileBytes) {
+        refuse(path,
+               u"Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir)."_s.arg(maxFileBytes /
+                                                                                                (1024 * 1024)),
+               u"Dosya boyutu: %1 bayt"_s.arg(info.size()));
+    }
+    // The header tells an SQLite file and its mark without the engine.
+    QString found;
+    const std::optional<qint32> mark = DatabaseFileCheck::markOf(path, found);
+    if (!mark)
+        refuse(path, notACaseFile, found);
+    if (*mark != applicationId)
+        refuse(path, notACaseFile, u"application_id: %1"_s.arg(*mark));
 
     FileConnection c(path, true);
     if (!c.opened())
         refuse(path, notACaseFile, c.error());
     try {
-        // The first statement tells whether the file is an SQLite database at all.
-        if (c.value(u"PRAGMA application_id"_s, u"application_id"_s).toLongLong() != applicationId)
-            refuse(path, notACaseFile);
-    } catch (const FileError &) {
-        throw;
-    } catch (const VarzunError &e) {
-        refuse(path, notACaseFile, e.detail());
-    }
-    try {
-        const QString check = c.value(u"PRAGMA quick_check"_s, u"quick_check"_s);
-        if (check != u"ok"_s)
-            refuse(path, damaged, check);
-        DbQuery stamp(c.name(), u"SELECT * FROM varzun_file"_s);
-        stamp.open();
-        stamp.first();
-        if (stamp.eof())
-            refuse(path, damaged, u"varzun_file: satır yok"_s);
-        const qint64 version = stamp.asInt(u"format_version"_s);
-        if (version > formatVersion) {
-            refuse(path, u"Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok "
-                         u"%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun."_s.arg(version).arg(
-                             formatVersion));
-        }
-        if (version < 1)
-            refuse(path, damaged, u"format_version %1"_s.arg(version));
         // Each older format is read by its own reader and brought up to the current one in memory.
-        return readCase(c, path, version);
+        return readCase(c, path, checkedFormat(c, path));
     } catch (const FileError &) {
         throw;
     } catch (const VarzunError &e) {
@@ -632,7 +793,13 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                 writeBequest(bequests, ++position, b);
             writeDeathSettlements(c, document.deaths);
             c.transaction(false);
+            // A file the program writes is one it reads again.
+            const QString beyond = outOfBounds(c, layoutOf(formatVersion));
+            if (!beyond.isEmpty())
+                failSave(path, beyond);
         }
+        if (QFileInfo(temporaryPath).size() > maxFileBytes)
+            failSave(path, u"Bir miras dosyası en çok %1 MB olabilir."_s.arg(maxFileBytes / (1024 * 1024)));
 
         if (hooks.beforeReplace)
             hooks.beforeReplace(temporaryPath);

@@ -14,8 +14,9 @@ namespace CaseFile {
 
 // The highest format this program reads and the one it writes. Format 2 added what is paid out of
 // the estate before the division (funeral costs, debts, bequests, the heirs' consent); format 3 the
-// heirs who died before the division with their own heirs.
-inline constexpr int formatVersion = 3;
+// heirs who died before the division with their own heirs; format 4 what comes out of each dead heir's
+// estate (his funeral costs, debts, bequests and consenting heirs).
+inline constexpr int formatVersion = 4;
 // SQLite's application_id of a case file ("VRZC").
 inline constexpr qint32 applicationId = 0x56525A43;
 inline constexpr char16_t suffix[] = u"varzun";

@@ -90,6 +90,6 @@ void TSonucF::Button1Click()
             return;
         ReportPrinting::print(*printer, reportLines());
     } catch (const VarzunError &e) {
-        prompt.showMessage(e.fullText());
+        prompt.showDetailedMessage(e.message(), e.detail());
     }
 }

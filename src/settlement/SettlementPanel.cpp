@@ -190,7 +190,7 @@ void SettlementPanel::apply(const std::function<void()> &change)
     try {
         change();
     } catch (const VarzunError &e) {
-        m_prompt.showMessage(e.fullText());
+        m_prompt.showDetailedMessage(e.message(), e.detail());
     }
     refresh();
     emit changed();

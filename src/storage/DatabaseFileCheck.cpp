@@ -20,6 +20,22 @@ constexpr int applicationIdOffset = 68;
 
 } // namespace
 
+std::optional<qint32> markOf(const QString &path, QString &detail)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        detail = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize || !header.startsWith(QByteArray(sqliteMagic, sizeof sqliteMagic))) {
+        detail = u"Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1)."_s.arg(
+            QString::fromLatin1(header.left(16).toHex(' ')));
+        return std::nullopt;
+    }
+    return qFromBigEndian<qint32>(header.constData() + applicationIdOffset);
+}
+
 Problem fromHeader(const QString &path, QString &detail)
 {
     QFile file(path);
@@ -31,15 +47,12 @@ Problem fromHeader(const QString &path, QString &detail)
         detail = u"Dosya boyutu: 0 bayt"_s;
         return Problem::Empty;
     }
-    const QByteArray header = file.read(headerSize);
-    if (header.size() < headerSize || !header.startsWith(QByteArray(sqliteMagic, sizeof sqliteMagic))) {
-        detail = u"Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1)."_s.arg(
-            QString::fromLatin1(header.left(16).toHex(' ')));
+    file.close();
+    const std::optional<qint32> mark = markOf(path, detail);
+    if (!mark)
         return Problem::NotDatabase;
-    }
-    const qint32 mark = qFromBigEndian<qint32>(header.constData() + applicationIdOffset);
-    if (mark != 0 && mark != Schema::applicationId) {
-        detail = u"application_id: %1 (bu programınki %2)"_s.arg(mark).arg(Schema::applicationId);
+    if (*mark != 0 && *mark != Schema::applicationId) {
+        detail = u"application_id: %1 (bu programınki %2)"_s.arg(*mark).arg(Schema::applicationId);
         return Problem::Foreign;
     }
     return Problem::None;
@@ -68,17 +81,27 @@ bool isWritable(const QString &path, QString &detail)
     return false;
 }
 
+bool isBusy(int engineCode)
+{
+    const int primary = engineCode & 0xff;
+    return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
+}
+
 Problem fromEngineCode(int code)
 {
-    switch (code & 0xff) { // the primary result code
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
+    if (isBusy(code))
         return Problem::Locked;
-    case 8: // SQLITE_READONLY
+    if ((code & 0xff) == 8) // SQLITE_READONLY
         return Problem::ReadOnly;
-    default:
-        return Problem::NotDatabase;
-    }
+    return Problem::NotDatabase;
+}
+
+QString busyMessage(const QString &path)
+{
+    return u"Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:\n%1\n\n"
+           u"Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da "
+           u"kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı."_s.arg(
+               QDir::toNativeSeparators(path));
 }
 
 QString message(Problem problem, const QString &path)
@@ -102,6 +125,11 @@ QString message(Problem problem, const QString &path)
         break;
     case Problem::Damaged:
         what = u"Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var."_s;
+        break;
+    case Problem::Altered:
+        what = u"Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın "
+               u"yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için "
+               u"açılmadı."_s;
         break;
     case Problem::Unreadable:
         what = u"Dosya okunamıyor: okuma izni yok."_s;

@@ -1,5 +1,6 @@
 #include "DbQuery.h"
 
+#include "DatabaseFileCheck.h"
 #include "VarzunError.h"
 
 #include <QRegularExpression>
@@ -7,15 +8,23 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void fail(const QString &sql, const QSqlError &error)
+VarzunError engineError(const QString &connectionName, const QString &sql, const QSqlError &error)
 {
-    throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"SQL: %1\n%2"_s.arg(sql, error.text()));
+    const int code = error.nativeErrorCode().toInt();
+    const QString detail = u"SQL: %1\n%2"_s.arg(sql, error.text());
+    if (!DatabaseFileCheck::isBusy(code))
+        return VarzunError(u"Veritabanı işlemi yapılamadı."_s, detail, code);
+    QString path = QSqlDatabase::database(connectionName, false).databaseName();
+    if (path.startsWith(u"file:"_s))
+        path = QUrl(path).toLocalFile();
+    return VarzunError(DatabaseFileCheck::busyMessage(path), detail, code);
 }
+
+namespace {
 
 // The snapshot keeps SQLite's rowid beside the row so a later edit finds it again.
 const QRegularExpression &selectStar()
@@ -79,7 +88,7 @@ QSqlQuery &DbQuery::prepared(const QString &sql)
         QSqlQuery fresh(db);
         fresh.setForwardOnly(true);
         if (!fresh.prepare(sql))
-            fail(sql, fresh.lastError());
+            throw engineError(m_connection, sql, fresh.lastError());
         it = m_prepared.insert(sql, fresh);
     }
     return it.value();
@@ -90,7 +99,7 @@ void DbQuery::execPrepared(QSqlQuery &q, const QString &sql)
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         m_prepared.remove(sql);
-        fail(sql, error);
+        throw engineError(m_connection, sql, error);
     }
 }
 
@@ -121,7 +130,7 @@ void DbQuery::run(const QString &sql, bool wantRows)
     const QSqlError error = q.lastError();
     q.finish(); // no statement stays active between uses
     if (error.isValid())
-        fail(sql, error);
+        throw engineError(m_connection, sql, error);
 }
 
 void DbQuery::open()
@@ -134,7 +143,7 @@ void DbQuery::open()
         run(sql, true);
     } catch (const VarzunError &e) {
         // Report the statement as the caller wrote it.
-        throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql));
+        throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql), e.engineCode());
     }
     m_open = true;
     m_pos = 0;
@@ -171,7 +180,7 @@ qint64 DbQuery::countRecords()
     try {
         run(sql, true);
     } catch (const VarzunError &e) {
-        throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql));
+        throw VarzunError(e.message(), QString(e.detail()).replace(sql, m_sql), e.engineCode());
     }
     const qint64 n = m_rows.isEmpty() ? 0 : m_rows.first().values.value(0).toLongLong();
     m_rows.clear();
@@ -262,9 +271,11 @@ qint64 DbQuery::asInt(const QString &column) const
         return 0;
     bool ok = false;
     const qint64 v = row->values[i].toLongLong(&ok);
-    if (!ok)
+    if (!ok) {
+        // The value shown is cut: a file someone sent may hold megabytes where a number belongs.
         throw VarzunError(u"Veritabanındaki bir değer sayı değil."_s,
-                          u"Sütun %1: \"%2\"\nSQL: %3"_s.arg(column, row->values[i].toString(), m_sql));
+                          u"Sütun %1: \"%2\"\nSQL: %3"_s.arg(column, row->values[i].toString().left(40), m_sql));
+    }
     return v;
 }
 

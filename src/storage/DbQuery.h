@@ -9,6 +9,14 @@
 
 #include <functional>
 
+class QSqlError;
+class VarzunError;
+
+// The error for a statement the engine refused on a connection: a file another program holds (after
+// the connection's busy timeout) is named with the way out, anything else is "Veritabanı işlemi
+// yapılamadı.". The detail holds the SQL and the engine's text, the error the engine's code.
+VarzunError engineError(const QString &connectionName, const QString &sql, const QSqlError &error);
+
 // One query role of the data module: it holds an SQL text, opens it as a static snapshot
 // (so the record count is exact and a count on another role never moves this one's row),
 // walks the rows, reads and writes columns by name, appends or edits one row and posts it,

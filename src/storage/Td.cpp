@@ -2,6 +2,7 @@
 
 #include "DatabaseFileCheck.h"
 #include "Schema.h"
+#include "SchemaCheck.h"
 #include "TransactionGuard.h"
 #include "VarzunError.h"
 
@@ -25,8 +26,30 @@ void execOrThrow(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"SQL: %1\n%2"_s.arg(sql, q.lastError().text()));
+        throw engineError(db.connectionName(), sql, q.lastError());
 }
+
+// A transaction the engine refused: a file another program holds is named like any busy statement.
+[[noreturn]] void failTransaction(const QSqlDatabase &db, const QString &message, const QString &sql,
+                                  const QSqlError &error)
+{
+    const VarzunError e = engineError(db.connectionName(), sql, error);
+    if (DatabaseFileCheck::isBusy(e.engineCode()))
+        throw e;
+    throw VarzunError(message, e.detail(), e.engineCode());
+}
+
+// The layout a working database may hold: the four tables and the indexes of the later versions.
+const SchemaCheck::Layout &expectedLayout()
+{
+    static const SchemaCheck::Layout layout =
+        SchemaCheck::expected(Schema::createStatements() + Schema::upgradeStatements(1));
+    return layout;
+}
+
+// Settings that keep a file from running anything it brings along: functions with side effects in
+// its schema are refused. Set before the first statement reads the schema.
+const QString defensiveSettings = u"PRAGMA trusted_schema=OFF"_s;
 
 // Everything a new file holds: the four tables, the later steps, the stamp and the mark.
 QStringList newFileStatements()
@@ -143,6 +166,13 @@ void Td::addConnection(const QString &path, Access access)
         }
         opened = db.open();
         reason = db.lastError().text();
+        if (opened) {
+            QSqlQuery q(db);
+            if (!q.exec(defensiveSettings)) {
+                opened = false;
+                reason = q.lastError().text();
+            }
+        }
     }
     if (!opened) {
         closeConnection();
@@ -156,7 +186,6 @@ Td::Layout Td::readLayout(const QString &path)
     QSqlQuery q(db);
     // SQLite reads lazily: the first statement also tells whether the file is a database at all
     // and whether another program holds it locked.
-    const QStringList tables = readColumn(q, path, u"SELECT name FROM sqlite_master WHERE type='table'"_s);
     const qint64 mark = readColumn(q, path, u"PRAGMA application_id"_s).value(0).toLongLong();
     Layout layout;
     layout.stamp = readColumn(q, path, u"PRAGMA user_version"_s).value(0).toInt();
@@ -164,31 +193,23 @@ Td::Layout Td::readLayout(const QString &path)
     if (mark != 0 && !layout.marked)
         refuse(Problem::Foreign, path, u"application_id: %1"_s.arg(mark));
 
+    // Nothing is read from the tables before their layout is known to be the program's own.
+    SchemaCheck::Findings findings;
+    try {
+        findings = SchemaCheck::compare(m_connection, expectedLayout());
+    } catch (const VarzunError &e) {
+        refuse(DatabaseFileCheck::fromEngineCode(e.engineCode()), path, e.detail());
+    }
     // A file without the mark is taken for the program's own when every table in it is one of the
     // four: what an earlier version made, completely or cut short.
-    const QStringList ours = Schema::tableNames();
-    QStringList others;
-    for (const QString &t : tables) {
-        if (!t.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) && !ours.contains(t, Qt::CaseInsensitive))
-            others << t;
-    }
-    if (!layout.marked && !others.isEmpty())
-        refuse(Problem::Foreign, path, u"Programa ait olmayan tablolar: %1"_s.arg(others.join(u", "_s)));
+    if (!layout.marked && (!findings.strangers.isEmpty() || findings.tooManyObjects))
+        refuse(Problem::Foreign, path, findings.detail());
+    if (!findings.missingColumns.isEmpty())
+        refuse(Problem::Damaged, path, findings.detail());
+    if (findings.isAltered())
+        refuse(Problem::Altered, path, findings.detail());
+    layout.missingTables = findings.missingTables;
 
-    QStringList missingColumns;
-    for (const QString &table : ours) {
-        if (!tables.contains(table, Qt::CaseInsensitive)) {
-            layout.missingTables << table;
-            continue;
-        }
-        const QStringList present = readColumn(q, path, u"SELECT name FROM pragma_table_info('"_s + table + u"')"_s);
-        for (const QString &column : Schema::columnsOf(table)) {
-            if (!present.contains(column, Qt::CaseInsensitive))
-                missingColumns << table + u'.' + column;
-        }
-    }
-    if (!missingColumns.isEmpty())
-        refuse(Problem::Damaged, path, u"Eksik sütunlar: %1"_s.arg(missingColumns.join(u", "_s)));
     const QStringList check = readColumn(q, path, u"PRAGMA quick_check"_s);
     if (check != QStringList{u"ok"_s})
         refuse(Problem::Damaged, path, u"PRAGMA quick_check:\n%1"_s.arg(check.join(u'\n')));
@@ -300,8 +321,13 @@ void Td::beginTransaction()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (m_transactionDepth == 0) {
-        if (!db.transaction())
-            throw VarzunError(u"Veritabanı işlemi başlatılamadı."_s, db.lastError().text());
+        // IMMEDIATE takes the write lock at once, waiting out another program's hold on the file (the
+        // busy timeout); a transaction that had read first would be refused at its first write
+        // without waiting.
+        const QString begin = m_readOnly ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s;
+        QSqlQuery q(db);
+        if (!q.exec(begin))
+            failTransaction(db, u"Veritabanı işlemi başlatılamadı."_s, begin, q.lastError());
     } else {
         execOrThrow(db, u"SAVEPOINT varzun_"_s + QString::number(m_transactionDepth));
     }
@@ -314,7 +340,7 @@ void Td::commit()
     if (m_transactionDepth > 1) {
         execOrThrow(db, u"RELEASE varzun_"_s + QString::number(m_transactionDepth - 1));
     } else if (!db.commit()) {
-        throw VarzunError(u"Veritabanı değişiklikleri kaydedilemedi."_s, db.lastError().text());
+        failTransaction(db, u"Veritabanı değişiklikleri kaydedilemedi."_s, u"COMMIT"_s, db.lastError());
     }
     m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }

@@ -1,11 +1,13 @@
 #include "MainWindowHarness.h"
 #include "Named.h"
+#include "SqliteFile.h"
 #include "app/IFileChooser.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
 #include "casefile/CaseFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -195,18 +197,43 @@ private slots:
         }
     }
 
+    void refusedFileKeepsTheCase_data()
+    {
+        QTest::addColumn<QStringList>("statements"); // on a saved case; none: a text file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text file") << QStringList() << u"Varzun miras dosyası değil"_s;
+        QTest::newRow("endless view in place of the heirs")
+            << QStringList{u"DROP TABLE heirs"_s,
+                           u"CREATE VIEW heirs AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                           u"SELECT x AS position, 16 AS kind, 1 AS muslim, 0 AS caused_death, 0 AS adopted_in, "
+                           u"0 AS given_away, 0 AS fixed_share, 0 AS residuary_share, 0 AS radd_share, "
+                           u"0 AS kindred_share, 0 AS denominator, 0 AS consents FROM c"_s}
+            << u"programın yazdığı gibi değil"_s;
+    }
+
+    // The window shows the file's name and the reason; what the engine said stays under the details.
     void refusedFileKeepsTheCase()
     {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, reason);
         enterCase();
         const QString bad = file(u"bad.varzun"_s);
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("metin");
-        f.close();
+        if (statements.isEmpty()) {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("metin");
+        } else {
+            CaseFile::write(m_h->session->document(), bad);
+            SqliteFile::write(bad, statements);
+        }
         m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
         m_h->window->openArguments({bad});
         QCOMPARE(m_h->prompt->messages.size(), 1);
-        QVERIFY(m_h->prompt->messages.takeFirst().contains(u"Varzun miras dosyası değil"_s));
+        const QString message = m_h->prompt->messages.takeFirst();
+        QVERIFY2(message.startsWith(u"Dosya açılamadı: "_s + QDir::toNativeSeparators(bad)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(!message.contains(u"SQL"_s), qPrintable(message));
+        QCOMPARE(m_h->prompt->details.size(), 1);
         QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
     }
 

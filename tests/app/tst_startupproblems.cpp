@@ -1,3 +1,7 @@
+#include "MainWindowHarness.h"
+#include "ScriptedPrompt.h"
+#include "SqliteFile.h"
+#include "TempDataFolder.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
@@ -6,14 +10,12 @@
 #include "storage/Schema.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
-#include "ScriptedPrompt.h"
-#include "SqliteFile.h"
-#include "TempDataFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -85,6 +87,23 @@ private slots:
         QTest::newRow("missing column")
             << QByteArray() << QStringList{withoutPayda, create[1], create[2], create[3], u"PRAGMA user_version=1"_s}
             << int(Nothing) << u"bozuk: tablolarında eksik"_s;
+        // The program's own file, changed by another program so that reading it could run for ever.
+        const QString altered = u"başka bir programla değiştirilmiş"_s;
+        QTest::newRow("endless view in place of Hisse")
+            << QByteArray()
+            << (ownFile() << u"DROP TABLE Hisse"_s
+                          << u"CREATE VIEW Hisse AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                             u"SELECT x AS ID, 2 AS Turu, 16 AS Tipi, 16 AS MurisID, 1 AS Cinsi, 'Oğlu' AS Adi, "
+                             u"1 AS Musluman, 0 AS EvAl, 0 AS EvVer, 0 AS OlumSebep, 0 AS Hisse_EF, 0 AS Hisse_AS, "
+                             u"0 AS Hisse_Red, 0 AS Hisse_ZE, 0 AS Payda FROM c"_s)
+            << int(Nothing) << altered;
+        QTest::newRow("trigger") << QByteArray()
+                                 << (ownFile() << u"CREATE TRIGGER t AFTER INSERT ON Hisse BEGIN SELECT 1; END"_s)
+                                 << int(Nothing) << altered;
+        QTest::newRow("index on an expression")
+            << QByteArray() << (ownFile() << u"CREATE INDEX iki ON Hisse (MurisID * 2)"_s) << int(Nothing) << altered;
+        QTest::newRow("extra column") << QByteArray() << (ownFile() << u"ALTER TABLE Hisse ADD COLUMN Notu TEXT"_s)
+                                      << int(Nothing) << altered;
         QTest::newRow("locked by another program") << QByteArray() << ownFile() << int(Locked)
                                                    << u"başka bir program tarafından kullanılıyor"_s;
         QTest::newRow("read-only") << QByteArray() << ownFile() << int(ReadOnly) << u"salt okunur"_s;
@@ -154,6 +173,46 @@ private slots:
         QCOMPARE(SqliteFile::bytes(folder + u'/' + kept.first()), before);
         QVERIFY(d.isOpen() && !d.isReadOnly());
         QCOMPARE(HeirRows::append(d, 16), 1);
+    }
+
+    // Another program (a backup or sync tool) holds the working file while the user adds an heir:
+    // the program waits a moment, names the file without the engine's words, loses nothing, and
+    // the same action works once the file is free.
+    void aFileHeldDuringWorkIsWaitedForAndNamed()
+    {
+        MainWindowHarness h(u"busy"_s);
+        QVERIFY(h.isActive());
+        h.startDirect(u"1200"_s);
+        h.addFirstList(16); // a son
+        QCOMPARE(h.session->result().rows.size(), 1);
+        QVERIFY(h.prompt->messages.isEmpty());
+        const QString file = DataFolder::databaseFile();
+        auto *grid = h.control<QTableWidget>(u"StringGrid1"_s);
+        const int gridRows = grid->rowCount();
+        {
+            SqliteFile::ExclusiveLock lock(file, SqliteFile::ExclusiveLock::Hold::Writes);
+            QElapsedTimer waited;
+            waited.start();
+            h.addFirstList(14); // a daughter
+            QVERIFY2(waited.elapsed() >= 900, qPrintable(QString::number(waited.elapsed())));
+            QCOMPARE(h.prompt->messages.size(), 1);
+            const QString message = h.prompt->messages.first();
+            QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+            QVERIFY2(message.contains(u"başka bir program tarafından kullanılıyor"_s), qPrintable(message));
+            QVERIFY2(!message.contains(u"SQL"_s) && !message.contains(u"locked"_s), qPrintable(message));
+            QVERIFY2(h.prompt->details.value(0).contains(u"locked"_s), qPrintable(h.prompt->details.value(0)));
+            QCOMPARE(h.session->result().rows.size(), 1);
+            QCOMPARE(grid->rowCount(), gridRows);
+        }
+        h.addFirstList(14);
+        QCOMPARE(h.prompt->messages.size(), 1);
+        QCOMPARE(h.session->result().rows.size(), 2);
+        // A son and a daughter: 2/3 and 1/3 of 1200.
+        QStringList money;
+        for (const ResultRow &r : h.session->result().rows)
+            money << u"%1 %2"_s.arg(r.murisId).arg(r.money);
+        money.sort();
+        QCOMPARE(money, (QStringList{u"14 400,00"_s, u"16 800,00"_s}));
     }
 
     void resetDeletesAWorkingDatabase()

@@ -197,7 +197,12 @@ private slots:
         QCOMPARE(s.view, BequestView::Imameyn);
         QCOMPARE(second.session.result().settlement.bequestsPaid, first.session.result().settlement.bequestsPaid);
 
-        alter(file, {u"UPDATE varzun_file SET format_version=1"_s});
+        // The first format as its writer left it: no deductions, no later deaths.
+        alter(file,
+              {u"DROP TABLE creditors"_s, u"DROP TABLE bequests"_s, u"DROP TABLE deaths"_s, u"DROP TABLE death_heirs"_s,
+               u"ALTER TABLE case_data DROP COLUMN funeral_digits"_s,
+               u"ALTER TABLE case_data DROP COLUMN bequest_view"_s, u"ALTER TABLE case_data DROP COLUMN consent_mode"_s,
+               u"ALTER TABLE heirs DROP COLUMN consents"_s, u"UPDATE varzun_file SET format_version=1"_s, u"VACUUM"_s});
         Session old;
         old.session.open(file);
         QCOMPARE(old.session.estateDigits(), u"240000"_s);
@@ -330,6 +335,50 @@ private slots:
             << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 1100) "
                            u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
             << none << u"1000 varisten fazlası"_s;
+
+        // Files made by someone else to stop the program: each is refused before a row is read.
+        const QString altered = u"Dosyanın içi programın yazdığı gibi değil"_s;
+        QTest::newRow("endless view in place of the heirs")
+            << QStringList{u"DROP TABLE heirs"_s,
+                           u"CREATE VIEW heirs AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                           u"SELECT x AS position, 16 AS kind, 1 AS muslim, 0 AS caused_death, 0 AS adopted_in, "
+                           u"0 AS given_away, 0 AS fixed_share, 0 AS residuary_share, 0 AS radd_share, "
+                           u"0 AS kindred_share, 0 AS denominator, 0 AS consents FROM c"_s}
+            << none << altered;
+        QTest::newRow("trigger on a table")
+            << QStringList{u"CREATE TRIGGER t AFTER UPDATE ON heirs BEGIN SELECT 1; END"_s} << none << altered;
+        QTest::newRow("extra table") << QStringList{u"CREATE TABLE notes (text TEXT)"_s} << none << altered;
+        QTest::newRow("extra column") << QStringList{u"ALTER TABLE heirs ADD COLUMN note TEXT"_s} << none << altered;
+        QTest::newRow("generated column")
+            << QStringList{u"ALTER TABLE heirs ADD COLUMN twice INTEGER GENERATED ALWAYS AS (kind * 2)"_s} << none
+            << altered;
+        QTest::newRow("index on an expression")
+            << QStringList{u"CREATE INDEX twice ON heirs (kind * 2)"_s} << none << altered;
+        QTest::newRow("tables of a later format under an earlier stamp")
+            << QStringList{u"UPDATE varzun_file SET format_version=1"_s} << none << altered;
+        QTest::newRow("extra column holding 50 MB of text")
+            << QStringList{u"ALTER TABLE case_data ADD COLUMN note TEXT"_s,
+                           u"UPDATE case_data SET note = printf('%.*c', 50000000, 'x')"_s}
+            << none << u"olamayacak kadar büyük (en çok 16 MB olabilir)"_s;
+        QTest::newRow("a name of 5 MB")
+            << QStringList{u"UPDATE case_data SET full_name = printf('%.*c', 5000000, 'x')"_s} << none
+            << u"her yazı en çok 32767 karakter olabilir"_s;
+        // 80 kinds of heirs, at most 1000 of each.
+        QTest::newRow("more heirs than all kinds together")
+            << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 200000) "
+                           u"INSERT INTO heirs SELECT i, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n"_s}
+            << none << u"en çok 80000 varis olabilir"_s;
+        QTest::newRow("the mark of a case file on another program's tables")
+            << QStringList{u"DROP TABLE varzun_file"_s,
+                           u"DROP TABLE case_data"_s,
+                           u"DROP TABLE heirs"_s,
+                           u"DROP TABLE creditors"_s,
+                           u"DROP TABLE bequests"_s,
+                           u"DROP TABLE deaths"_s,
+                           u"DROP TABLE death_heirs"_s,
+                           u"CREATE TABLE Musteri (Ad TEXT, Borc INTEGER)"_s,
+                           u"INSERT INTO Musteri VALUES ('Ali', 5)"_s}
+            << none << u"Varzun miras dosyası değil"_s;
     }
 
     // Each refused file names itself and the reason, and leaves both the file and the open case as
@@ -353,6 +402,8 @@ private slots:
             alter(file, statements);
         }
         const QByteArray before = bytesOf(file);
+        const auto listing = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        const QStringList filesBefore = listing();
 
         Session open;
         open.enter(CalculationMode::Direct, u"6 7 16x3"_s, {}, u"600"_s);
@@ -370,6 +421,7 @@ private slots:
         QCOMPARE(open.session.estateDigits(), u"600"_s);
         QVERIFY(open.session.filePath().isEmpty());
         QCOMPARE(bytesOf(file), before);
+        QCOMPARE(listing(), filesBefore); // no journal beside it either
     }
 
     void failedSaveKeepsTheOldFile_data()
@@ -379,6 +431,9 @@ private slots:
         QTest::newRow("the writer fails before the rename") << u"writer"_s << u"Diskte yer kalmadı."_s;
         QTest::newRow("a folder has the name") << u"folder"_s << u"Bu ad bir klasörün adı."_s;
         QTest::newRow("the folder is read-only") << u"read-only"_s << u"yazma izniniz yok"_s;
+        // What a file may hold is what it may be read with: no file is written that would be refused.
+        QTest::newRow("more creditors than a file takes")
+            << u"creditors"_s << u"Bir miras dosyasında en çok 1000 alacaklı olabilir."_s;
     }
 
     void failedSaveKeepsTheOldFile()
@@ -407,8 +462,11 @@ private slots:
         const QByteArray before = bytesOf(file);
         const QStringList entriesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
+        CaseDocument document = s.session.document();
+        if (failure == u"creditors"_s)
+            document.settlement.creditors = QList<Creditor>(1001, Creditor{u"Banka"_s, u"10"_s});
         try {
-            CaseFile::write(s.session.document(), file, hooks);
+            CaseFile::write(document, file, hooks);
             QFAIL("the file was written");
         } catch (const VarzunError &e) {
             QVERIFY2(e.message().startsWith(u"Dosya kaydedilemedi: "_s + QDir::toNativeSeparators(file)),

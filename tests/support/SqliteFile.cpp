@@ -71,12 +71,13 @@ namespace {
 const QString lockConnection = u"sqlite-file-lock"_s;
 }
 
-ExclusiveLock::ExclusiveLock(const QString &path)
+ExclusiveLock::ExclusiveLock(const QString &path, Hold hold)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, lockConnection);
     db.setDatabaseName(path);
     QSqlQuery q(db);
-    m_held = db.open() && q.exec(u"PRAGMA locking_mode=EXCLUSIVE"_s) && q.exec(u"BEGIN EXCLUSIVE"_s);
+    m_held = db.open() && (hold == Hold::Writes || q.exec(u"PRAGMA locking_mode=EXCLUSIVE"_s)) &&
+             q.exec(u"BEGIN EXCLUSIVE"_s);
     if (!m_held)
         QTest::qFail(qPrintable(u"no lock: "_s + q.lastError().text()), __FILE__, __LINE__);
 }

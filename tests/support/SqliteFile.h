@@ -19,10 +19,17 @@ QByteArray bytes(const QString &path);
 QStringList listing(const QString &folder);
 
 // Another program holding the file: an exclusive lock taken on construction, released on destruction.
+// Hold::WholeFile keeps everyone else from reading as well; on a file in WAL mode that another
+// connection has open, Hold::Writes is what another program can take: nobody else may write.
 class ExclusiveLock
 {
 public:
-    explicit ExclusiveLock(const QString &path);
+    enum class Hold
+    {
+        WholeFile,
+        Writes
+    };
+    explicit ExclusiveLock(const QString &path, Hold hold = Hold::WholeFile);
     ~ExclusiveLock();
     ExclusiveLock(const ExclusiveLock &) = delete;
     ExclusiveLock &operator=(const ExclusiveLock &) = delete;

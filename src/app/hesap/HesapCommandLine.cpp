@@ -37,16 +37,32 @@ QString echoed(const QString &argument)
     return argument.left(cut) + u'…';
 }
 
+// An error for the user: the Turkish message, and the engine's text (SQL, the driver's words) only
+// when --ayrinti asks for it.
+void printError(QTextStream &err, const QString &message, const QString &detail, bool withDetail)
+{
+    err << u"varzun-hesap: "_s << message << Qt::endl;
+    if (withDetail && !detail.isEmpty())
+        err << u"\nAyrıntılar:\n"_s << detail << Qt::endl;
+}
+
 // The command line's answer to the core: Hicariye as the option says, messages to stderr.
 class OptionPrompt : public IUserPrompt
 {
 public:
-    OptionPrompt(bool yes, QTextStream &err) : m_yes(yes), m_err(err) {}
+    OptionPrompt(bool yes, bool withDetail, QTextStream &err) : m_yes(yes), m_withDetail(withDetail), m_err(err) {}
     void showMessage(const QString &text) override { m_err << text << Qt::endl; }
     bool askYesNo(const QString &, const QString &) override { return m_yes; }
+    void showDetailedMessage(const QString &text, const QString &details) override
+    {
+        m_err << text << Qt::endl;
+        if (m_withDetail && !details.isEmpty())
+            m_err << u"\nAyrıntılar:\n"_s << details << Qt::endl;
+    }
 
 private:
     bool m_yes;
+    bool m_withDetail;
     QTextStream &m_err;
 };
 
@@ -347,6 +363,7 @@ QString HesapCommandLine::usage()
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
            u"  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
            u"  --json       sonucu tek bir JSON nesnesi olarak yazar\n"
+           u"  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar\n"
            u"  --help       bu yardımı gösterir\n"
            u"\n"
            u"Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)\n"
@@ -480,6 +497,8 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             options.json = true;
         } else if (a == u"--aciklama"_s) {
             options.explain = true;
+        } else if (a == u"--ayrinti"_s) {
+            options.details = true;
         } else if (a == u"--tereke"_s || a.startsWith(u"--tereke="_s)) {
             QString value;
             if (a == u"--tereke"_s) {
@@ -591,7 +610,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         try {
             document = CaseFile::read(options.caseFile);
         } catch (const VarzunError &e) {
-            err << u"varzun-hesap: "_s << e.fullText() << Qt::endl;
+            printError(err, e.message(), e.detail(), options.details);
             return BadInput;
         }
     }
@@ -665,7 +684,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         try {
             CaseSession::check(document);
         } catch (const VarzunError &e) {
-            err << u"varzun-hesap: "_s << e.message() << Qt::endl;
+            printError(err, e.message(), e.detail(), options.details);
             return BadInput;
         }
     }
@@ -673,7 +692,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
     try {
         Td db(u"varzun-hesap"_s);
         db.openInMemory();
-        OptionPrompt prompt(options.haceriye, err);
+        OptionPrompt prompt(options.haceriye, options.details, err);
         CaseSession session(db, prompt);
         session.load(document, options.caseFile);
         const CaseResult &result = session.result();
@@ -688,7 +707,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             try {
                 session.save(CaseFile::withSuffix(options.saveTo));
             } catch (const VarzunError &e) {
-                err << u"varzun-hesap: "_s << e.fullText() << Qt::endl;
+                printError(err, e.message(), e.detail(), options.details);
                 return SaveFailed;
             }
         }
@@ -750,7 +769,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         out.flush();
         return Success;
     } catch (const VarzunError &e) {
-        err << u"varzun-hesap: "_s << e.fullText() << Qt::endl;
+        printError(err, e.message(), e.detail(), options.details);
         return CalculationFailed;
     }
 }

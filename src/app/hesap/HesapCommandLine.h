@@ -60,6 +60,7 @@ private:
     struct Options
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
+        bool details = false; // --ayrinti: the engine's text under an error
         std::optional<QString> estate;
         Deductions deductions;
         QString caseFile; // --dosya: a saved case to start from

@@ -1,3 +1,4 @@
+#include "SqliteFile.h"
 #include "app/hesap/HesapCommandLine.h"
 
 #include <QJsonArray>
@@ -577,6 +578,58 @@ private slots:
         const Run unwritable = run(u"--kaydet "_s + folder + u" 16"_s);
         QCOMPARE(unwritable.code, 3);
         QVERIFY2(unwritable.err.contains(u"Dosya kaydedilemedi"_s), qPrintable(unwritable.err));
+    }
+
+    // A file that is no case file gets the file's name and a Turkish reason, nothing else; the
+    // engine's words come only with --ayrinti.
+    void refusedFilesInTurkishOnly_data()
+    {
+        QTest::addColumn<QByteArray>("text");        // the file's bytes, unless null
+        QTest::addColumn<QStringList>("statements"); // else the changes to a saved case
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text file") << QByteArray("Bu bir metin dosyasıdır.\n") << QStringList()
+                                   << u"Bu dosya bir Varzun miras dosyası değil."_s;
+        QTest::newRow("another program's database") << QByteArray() << QStringList{u"PRAGMA application_id=0"_s}
+                                                    << u"Bu dosya bir Varzun miras dosyası değil."_s;
+        QTest::newRow("endless view in place of the heirs")
+            << QByteArray()
+            << QStringList{u"DROP TABLE heirs"_s,
+                           u"CREATE VIEW heirs AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                           u"SELECT x AS position, 16 AS kind, 1 AS muslim, 0 AS caused_death, 0 AS adopted_in, "
+                           u"0 AS given_away, 0 AS fixed_share, 0 AS residuary_share, 0 AS radd_share, "
+                           u"0 AS kindred_share, 0 AS denominator, 0 AS consents FROM c"_s}
+            << u"Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, dizinler, "
+               u"tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da değiştirilmiş olabilir; "
+               u"güvenli olmadığı için açılmadı."_s;
+    }
+
+    void refusedFilesInTurkishOnly()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"gelen.varzun"_s);
+        if (text.isNull()) {
+            QCOMPARE(run(u"--kaydet "_s + file + u" 5 16 14"_s).code, 0);
+            SqliteFile::write(file, statements);
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        const QString expected =
+            u"varzun-hesap: Dosya açılamadı: %1\n%2\n"_s.arg(QDir::toNativeSeparators(file), reason);
+
+        const Run plain = run(u"--dosya "_s + file);
+        QCOMPARE(plain.code, 2);
+        QCOMPARE(plain.out, QString());
+        QCOMPARE(plain.err, expected);
+
+        const Run detailed = run(u"--ayrinti --dosya "_s + file);
+        QCOMPARE(detailed.code, 2);
+        QVERIFY2(detailed.err.startsWith(expected + u"\nAyrıntılar:\n"_s), qPrintable(detailed.err));
+        QVERIFY(detailed.err.size() > plain.err.size() + 14);
     }
 
     void builtProgramEndToEnd()
