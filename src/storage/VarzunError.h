@@ -12,7 +12,6 @@
 class VarzunError : public std::exception
 {
 public:
-<<<<<<< HEAD
     // What went wrong, where a caller must tell errors apart (never by their wording).
     enum class Kind
     {
@@ -20,19 +19,16 @@ public:
         TooLarge // a division whose shares or denominators do not fit the share columns
     };
 
-    VarzunError(QString message, QString detail = {}) : m_message(std::move(message)), m_detail(std::move(detail)) {}
+    VarzunError(QString message, QString detail = {}, int engineCode = 0)
+        : m_message(std::move(message)), m_detail(std::move(detail)), m_engineCode(engineCode)
+    {
+    }
     VarzunError(Kind kind, QString message, QString detail = {})
         : m_kind(kind), m_message(std::move(message)), m_detail(std::move(detail))
     {
     }
 
     Kind kind() const { return m_kind; }
-=======
-    VarzunError(QString message, QString detail = {}, int engineCode = 0)
-        : m_message(std::move(message)), m_detail(std::move(detail)), m_engineCode(engineCode)
-    {
-    }
->>>>>>> i21
 
     const QString &message() const { return m_message; }
     const QString &detail() const { return m_detail; }
