@@ -15,7 +15,6 @@
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
-#include "settlement/SettlementPanel.h"
 #include "settings/DataReset.h"
 #include "settings/PageColours.h"
 #include "settings/SettingsTexts.h"
@@ -24,6 +23,8 @@
 #include "settings/TGirisF.h"
 #include "settings/Verses.h"
 #include "settings/VisualStyles.h"
+#include "settlement/MoneyEdit.h"
+#include "settlement/SettlementPanel.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
@@ -34,8 +35,8 @@
 #include "teaching/TABKKF.h"
 #include "teaching/TAKardesF.h"
 #include "teaching/TAnneF.h"
-#include "teaching/TBabaF.h"
 #include "teaching/TBKKF.h"
+#include "teaching/TBabaF.h"
 #include "teaching/TDedeF.h"
 #include "teaching/THakkindaF.h"
 #include "teaching/TKariF.h"
@@ -306,8 +307,8 @@ void TAnaF::buildCalculatorTab()
     left->addWidget(m_listNotes);
     auto *estateRow = new QHBoxLayout;
     Label1 = named(new QLabel(u"Paylaşılacak Terekenin Parasal Değeri :"_s), u"Label1"_s);
-    Edit1 = named(new QLineEdit(u"0"_s), u"Edit1"_s);
-    Edit1->setAlignment(Qt::AlignRight);
+    Edit1 = named(new MoneyEdit, u"Edit1"_s);
+    Edit1->setText(u"0"_s);
     Label1->setBuddy(Edit1);
     Edit1->setAccessibleName(Label1->text());
     Button2 = named(new QPushButton(u"Ok"_s), u"Button2"_s, u"Ok"_s);
@@ -436,7 +437,7 @@ void TAnaF::FormShow()
     Calculation &calc = m_session.calculation();
     for (QString *note : {&calc.Edit2, &calc.Edit3, &calc.Edit4})
         *note = u"0"_s;
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
     ListeAl_EFASABE();
     ListeAl_ZE();

@@ -17,6 +17,7 @@ class IAddressOpener;
 class IStepAsker;
 class IFileChooser;
 class IUserPrompt;
+class MoneyEdit;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -226,8 +227,14 @@ private:
     void askLinks(int division, const QSet<qint64> &before);
     void Edit1Enter();
     void Edit1Exit();
-    // Hands the estate field's digits to the session; the list follows when the value changed.
-    void commitEstate();
+    // Hands the estate field's amount to the session; the list follows when the value changed.
+    // While the user only pauses in typing, a text that is no amount yet is left without a word.
+    enum class Refusal
+    {
+        Report,
+        Quiet
+    };
+    void commitEstate(Refusal refusal = Refusal::Report);
     void mirrorSession();
     void updateTitle();
     void rebuildRecentMenu();
@@ -254,7 +261,7 @@ private:
     std::function<void()> m_afterListRebuilt;
 
     // Controls under their window-design names.
-    QLineEdit *Edit1 = nullptr;
+    MoneyEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
               *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,

@@ -9,9 +9,10 @@
 #include "results/ExplanationGenerator.h"
 #include "results/TurkishNumber.h"
 #include "settings/DataReset.h"
-#include "settlement/SettlementTexts.h"
 #include "settings/LanguageSetting.h"
 #include "settings/StyleFile.h"
+#include "settlement/Money.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
@@ -251,7 +252,8 @@ void CaseSession::changeSettlement(const SettlementInput &settlement)
 void CaseSession::setFuneral(const QString &digits)
 {
     SettlementInput s = m_settlement;
-    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    s.funeralDigits =
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Teçhiz ve tekfin giderleri"_s).liraDigits();
     changeSettlement(s);
 }
 
@@ -286,9 +288,7 @@ void CaseSession::setBequestView(BequestView view)
 
 bool CaseSession::setEstate(const QString &digits)
 {
-    const QString value = digits.isEmpty() ? u"0"_s : digits;
-    if (!TurkishNumber::isDigits(value) || value.size() > TurkishNumber::maxEstateDigits)
-        throw VarzunError(u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value.left(60)));
+    const QString value = Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Terekenin tamamı"_s).liraDigits();
     if (value == m_settlement.grossDigits)
         return false;
     m_settlement.grossDigits = value;

@@ -8,6 +8,7 @@ class BequestDialog;
 class CaseSession;
 class CreditorDialog;
 class IUserPrompt;
+class MoneyEdit;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -43,7 +44,7 @@ private:
 
     CaseSession &m_session;
     IUserPrompt &m_prompt;
-    QLineEdit *m_funeral = nullptr;
+    MoneyEdit *m_funeral = nullptr;
     QListWidget *m_creditors = nullptr;
     QListWidget *m_bequests = nullptr;
     QRadioButton *m_ebuHanife = nullptr;
