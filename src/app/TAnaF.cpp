@@ -306,7 +306,7 @@ void TAnaF::buildCalculatorTab()
     m_listNotes->setVisible(false);
     left->addWidget(m_listNotes);
     auto *estateRow = new QHBoxLayout;
-    Label1 = named(new QLabel(u"Paylaşılacak Terekenin Parasal Değeri :"_s), u"Label1"_s);
+    Label1 = named(new QLabel(u"Terekenin tamamı :"_s), u"Label1"_s);
     Edit1 = named(new MoneyEdit, u"Edit1"_s);
     Edit1->setText(u"0"_s);
     Label1->setBuddy(Edit1);
@@ -612,10 +612,16 @@ void TAnaF::DilDeitir1Click()
 
 void TAnaF::ProgramSfrla1Click()
 {
-    // Without asking: the data files go, the show step builds an empty database, the default style returns.
+    // The open case ends with the data: unsaved changes are asked about first, and nothing of the
+    // case stays to be saved or shown. Then the data files go, the show step builds an empty
+    // database, the default style returns.
+    if (!maybeSave())
+        return;
     runAction([&] { m_session.resetProgram(); });
     FormShow();
     Style();
+    Memo5->clear();
+    ListeAl_Turkce();
 }
 
 void TAnaF::SonGncellemeTarihi1Click()

@@ -223,7 +223,8 @@ private:
     // Adds heirs to the shown division through the step windows, then asks which of them are
     // persons already in the case.
     void enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry);
-    // Asks about each heir of the division not among `before` that may be a person already in the case.
+    // Asks about each heir of the division not among `before` that may be a person already in the
+    // case; "Vazgeç" removes every heir not among `before` again.
     void askLinks(int division, const QSet<qint64> &before);
     void Edit1Enter();
     void Edit1Exit();

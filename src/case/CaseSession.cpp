@@ -70,6 +70,8 @@ void CaseSession::openStorage()
     try {
         StartupData::ensureDatabase(m_db);
         m_language = StartupData::readLanguageCode(m_db);
+        // The list as the table holds it (after a reset: empty).
+        refreshList();
     } catch (const VarzunError &) {
         // A file that cannot be used may still tell the language.
         m_language = StartupData::readLanguageCodeOrDefault(m_db);
@@ -97,6 +99,9 @@ void CaseSession::storeStyleNumber()
 void CaseSession::resetProgram()
 {
     m_style.clear();
+    // The open case goes with the data: nothing of it may be saved or shown afterwards.
+    clearCase();
+    m_result = CaseResult();
     DataReset::deleteDataFiles(m_db);
 }
 
@@ -397,6 +402,12 @@ void CaseSession::fillRapor()
 void CaseSession::newCase()
 {
     HeirRows::removeAll(m_db);
+    clearCase();
+    refreshList();
+}
+
+void CaseSession::clearCase()
+{
     m_guided = GuidedState();
     m_particulars = {};
     m_settlement = SettlementInput();
@@ -408,7 +419,6 @@ void CaseSession::newCase()
     setFilePath({});
     setModified(false);
     emit modeChanged(CalculationMode::None);
-    refreshList();
 }
 
 CaseDocument CaseSession::document() const
