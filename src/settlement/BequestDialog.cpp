@@ -73,13 +73,16 @@ void BequestDialog::accept()
     } else {
         // An amount is read as every amount field reads it: "100.000" is a hundred thousand.
         const Money::Reading amount = Money::read(value);
-        if (amount.outcome == Money::Outcome::HasKurus || amount.outcome == Money::Outcome::TooLarge) {
-            if (m_prompt)
-                m_prompt->showMessage(Money::refusal(value, amount.outcome));
+        if (!amount.isAmount()) {
+            if (m_prompt) {
+                const QString orFraction =
+                    amount.outcome == Money::Outcome::NotAnAmount ? u" Bir oran \"1/3\" gibi yazılır."_s : QString();
+                m_prompt->showMessage(Money::refusal(value, amount.outcome) + orFraction);
+            }
             m_value->setFocus();
             return;
         }
-        ok = amount.isAmount() && !amount.value().isZero();
+        ok = !amount.value().isZero();
         b.amountDigits = amount.value().liraDigits();
     }
     if (!ok) {
