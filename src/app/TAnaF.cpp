@@ -5,6 +5,7 @@
 #include "PersonLinkDialog.h"
 
 #include "QtFileChooser.h"
+#include "TextBlock.h"
 #include "case/CaseSession.h"
 #include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
@@ -145,7 +146,9 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     buildTeachingPages();
     buildSettingsCommands();
     connectSession();
-    resize(976, 613 + menuBar()->sizeHint().height());
+    // Wide enough for the sixteen columns of the step-by-step list beside the three pages of the
+    // heir lists and the settlement, each tab whole.
+    resize(1010, 613 + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
@@ -301,7 +304,7 @@ void TAnaF::buildCalculatorTab()
     m_camiaGrid->setVisible(false);
     left->addWidget(m_camiaGrid, 1);
     // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
-    m_listNotes = named(new QLabel, u"listNotes"_s, u"Liste notları"_s);
+    m_listNotes = named(new TextBlock, u"listNotes"_s, u"Liste notları"_s);
     m_listNotes->setWordWrap(true);
     m_listNotes->setVisible(false);
     left->addWidget(m_listNotes);
@@ -323,9 +326,10 @@ void TAnaF::buildCalculatorTab()
     estateRow->addWidget(Button3);
     left->addLayout(estateRow);
     // From the gross estate to what the heirs share, where anything comes out of it first.
-    m_settlementSummary = named(new QLabel, u"settlementSummary"_s, u"Tereke hesabı"_s);
+    m_settlementSummary = named(new TextBlock, u"settlementSummary"_s, u"Tereke hesabı"_s);
     m_settlementSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_settlementSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long note of the block ("Mirasçı olmadığından ...") wraps instead of widening the window.
+    m_settlementSummary->setWordWrap(true);
     m_settlementSummary->setVisible(false);
     left->addWidget(m_settlementSummary);
     Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
@@ -336,6 +340,10 @@ void TAnaF::buildCalculatorTab()
     outer->addLayout(left, 1);
 
     PageControl2 = named(new QTabWidget, u"PageControl2"_s);
+    // Every page is in sight, whole: no scroll arrows hide the settlement page, no name is cut;
+    // the heir lists take the width their tabs need and the result list the rest.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideNone);
     TabSheet7 = named(new QWidget, u"TabSheet7"_s);
     TabSheet8 = named(new QWidget, u"TabSheet8"_s);
     PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);

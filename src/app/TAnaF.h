@@ -53,6 +53,7 @@ class TSecimF;
 class TSonucF;
 class SettlementPanel;
 class TeachingWindow;
+class TextBlock;
 enum class CalculationMode;
 namespace ResultReport {
 enum class Kind;
@@ -301,8 +302,8 @@ private:
     PersonLinkDialog *m_linkDialog = nullptr;
 
     QTimer *m_estatePause = nullptr;
-    QLabel *m_settlementSummary = nullptr;
-    QLabel *m_listNotes = nullptr;
+    TextBlock *m_settlementSummary = nullptr;
+    TextBlock *m_listNotes = nullptr;
     SettlementPanel *m_settlementPanel = nullptr;
     QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr;
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,

@@ -2,6 +2,7 @@
 // the estate field and the result list. The windows only gather input and show what the
 // core returns; every rule lives in the core.
 #include "TAnaF.h"
+#include "TextBlock.h"
 
 #include "case/CaseSession.h"
 #include "case/HeirAdmission.h"
@@ -358,11 +359,11 @@ void TAnaF::ListeAl_Turkce()
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
     const CaseResult &result = division().result();
     const bool deductions = result.settlementInput.hasDeductions();
-    m_settlementSummary->setText(
+    m_settlementSummary->setBlockText(
         deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
     m_settlementSummary->setVisible(deductions);
     const QStringList notes = result.listNotes + divisionNotes(shownDivision());
-    m_listNotes->setText(notes.join(u'\n'));
+    m_listNotes->setBlockText(notes.join(u'\n'));
     m_listNotes->setVisible(!notes.isEmpty());
     m_settlementPanel->refresh();
     updateDeathCommands();
