@@ -208,8 +208,8 @@ private slots:
         d.division(widow).admit(16);
         const qint64 herSon = d.division(widow).result().rows[0].id;
         QVERIFY_THROWS_EXCEPTION(VarzunError, d.link(widow, herSon, d.personNumbered(1)->ref));
-        QVERIFY(d.linkCandidates(widow, 16).isEmpty() ||
-                std::none_of(d.linkCandidates(widow, 16).cbegin(), d.linkCandidates(widow, 16).cend(),
+        const QList<SuccessiveDeaths::Person> candidates = d.linkCandidates(widow, 16);
+        QVERIFY(std::none_of(candidates.cbegin(), candidates.cend(),
                              [](const SuccessiveDeaths::Person &p) { return p.number == 1; }));
         // Dying together with the previous dead heir while being his heir is refused.
         Case t(u"16x2"_s);
