@@ -174,8 +174,8 @@ private slots:
         const qsizetype camia = report.indexOf(u"CÂMİA: her kişinin ilk terekeden toplam payı"_s);
         QVERIFY(camia > second);
         QCOMPARE(report.mid(camia + 2, 4),
-                 (QStringList{u"* 2. Kızı"_s, u"    (Pay :5/6)  (Yüzde :83,33 %)   (Hisse :,00)"_s, u"* 3. Oğlu → Hanımı"_s,
-                              u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :,00)"_s}));
+                 (QStringList{u"* 2. Kızı"_s, u"    (Pay :5/6)  (Yüzde :83,33 %)   (Hisse :0,00)"_s, u"* 3. Oğlu → Hanımı"_s,
+                              u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :0,00)"_s}));
     }
 
     // The dead son's own 600 goes only to his own heirs: widow 1/4, sister 3/4 (she takes the return).
