@@ -157,13 +157,8 @@ private slots:
         ModalScript script;
         // No heir yet: the block holds its longest line (what is left goes to the treasury).
         script.expect(u"BilgiF"_s, [](QDialog *d) {
-            for (const auto &[field, amount] :
-                 {std::pair{u"Tutar"_s, u"250.000"_s}, std::pair{u"Techiz"_s, u"10.000"_s},
-                  std::pair{u"Borc"_s, u"15.000"_s}}) {
-                auto *edit = named<QLineEdit>(d, field);
-                edit->selectAll();
-                QTest::keyClicks(edit, amount);
-            }
+            MainWindowHarness::typeAmounts(
+                d, {{u"Tutar"_s, u"250.000"_s}, {u"Techiz"_s, u"10.000"_s}, {u"Borc"_s, u"15.000"_s}});
             QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton);
         });
         mainControl<QAction>(&w, u"DirektHesaplama1"_s)->trigger();

@@ -44,13 +44,8 @@ private slots:
         QTimer::singleShot(0, &w, [&w] {
             auto *form = childWindow<TBilgiF>(&w, u"BilgiF"_s);
             QTest::keyClicks(named<QLineEdit>(form, u"AdiSoyadi"_s), u"Ali Veli"_s);
-            for (const auto &[field, amount] :
-                 {std::pair{u"Tutar"_s, u"250.000"_s}, std::pair{u"Techiz"_s, u"10.000"_s},
-                  std::pair{u"Borc"_s, u"15.000"_s}}) {
-                auto *edit = named<QLineEdit>(form, field);
-                edit->selectAll();
-                QTest::keyClicks(edit, amount);
-            }
+            MainWindowHarness::typeAmounts(
+                form, {{u"Tutar"_s, u"250.000"_s}, {u"Techiz"_s, u"10.000"_s}, {u"Borc"_s, u"15.000"_s}});
             save(form, u"data-form.png"_s);
             QTest::mouseClick(named<QPushButton>(form, u"Button1"_s), Qt::LeftButton);
         });
