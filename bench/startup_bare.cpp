@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     StartupFigures::Figures figures(StartupFigures::nowNs());
     QApplication app(argc, argv);
     QMainWindow window;
-    window.resize(976, 613);
+    window.resize(1010, 613);
     StartupFigures::FirstFrame(&window).showAndWait();
     figures.finish();
     return 0;

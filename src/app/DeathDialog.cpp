@@ -1,8 +1,6 @@
 #include "DeathDialog.h"
 
 #include "case/IUserPrompt.h"
-#include "results/DigitsValidator.h"
-#include "results/TurkishNumber.h"
 #include "settlement/EntryDialogParts.h"
 #include "settlement/Settlement.h"
 
@@ -57,13 +55,12 @@ std::optional<DeathDialog::Answer> DeathDialog::ask(const QString &person, const
 
 void DeathDialog::accept()
 {
-    const QString own = m_ownProperty->text().isEmpty() ? u"0"_s : m_ownProperty->text();
-    if (!TurkishNumber::isDigits(own)) {
-        if (m_prompt)
-            m_prompt->showMessage(u"Kendi malını lira olarak yazınız (yalnız rakam) ya da boş bırakınız."_s);
+    // An empty field is nothing; a text that is no amount has been reported by the field itself.
+    const std::optional<Money> own = m_ownProperty->amount();
+    if (!own) {
         m_ownProperty->setFocus();
         return;
     }
-    m_result = Answer{own, !m_simultaneous->isHidden() && m_simultaneous->isChecked()};
+    m_result = Answer{own->liraDigits(), !m_simultaneous->isHidden() && m_simultaneous->isChecked()};
     QDialog::accept();
 }

@@ -6,9 +6,9 @@
 #include <optional>
 
 class IUserPrompt;
+class MoneyEdit;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 
 // Asks about a heir who died before the estate was divided: the amount he left of his own (plain
 // lira, may stay empty), and whether he died together with the heir marked dead before him or in
@@ -33,7 +33,7 @@ private:
     void accept() override;
 
     QLabel *m_heading = nullptr;
-    QLineEdit *m_ownProperty = nullptr;
+    MoneyEdit *m_ownProperty = nullptr;
     QCheckBox *m_simultaneous = nullptr;
     IUserPrompt *m_prompt = nullptr;
     std::optional<Answer> m_result;

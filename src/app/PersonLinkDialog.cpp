@@ -27,7 +27,7 @@ PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
     addEntryButtons(this, layout);
 }
 
-std::optional<PersonRef> PersonLinkDialog::ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates)
+PersonLinkDialog::Answer PersonLinkDialog::ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates)
 {
     m_question->setText(u"Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; "
                         u"paylarının toplamı bir arada gösterilir."_s.arg(heir));
@@ -38,9 +38,9 @@ std::optional<PersonRef> PersonLinkDialog::ask(const QString &heir, const QList<
     m_person->setCurrentIndex(0);
     m_person->setFocus();
     if (exec() != QDialog::Accepted)
-        return std::nullopt;
+        return {};
     const int chosen = m_person->currentData().toInt();
     if (chosen < 0)
-        return std::nullopt;
-    return candidates[chosen].ref;
+        return {Answer::Choice::NewPerson, {}};
+    return {Answer::Choice::Linked, candidates[chosen].ref};
 }

@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QList>
 
-#include <optional>
-
 class QComboBox;
 class QLabel;
 
@@ -17,11 +15,23 @@ class PersonLinkDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // What the user answered: a new person, one of the persons already in the case, or "Vazgeç".
+    struct Answer
+    {
+        enum class Choice
+        {
+            NewPerson,
+            Linked,
+            Cancelled
+        };
+        Choice choice = Choice::Cancelled;
+        PersonRef person; // for Linked
+    };
+
     explicit PersonLinkDialog(QWidget *parent = nullptr);
 
-    // `heir` names the new heir; `candidates` are the persons he may be. The person chosen, or
-    // nothing for a new person (also when cancelled).
-    std::optional<PersonRef> ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates);
+    // `heir` names the new heir; `candidates` are the persons he may be.
+    Answer ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates);
 
 private:
     QLabel *m_question = nullptr;

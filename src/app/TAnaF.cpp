@@ -5,6 +5,7 @@
 #include "PersonLinkDialog.h"
 
 #include "QtFileChooser.h"
+#include "TextBlock.h"
 #include "case/CaseSession.h"
 #include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
@@ -15,7 +16,6 @@
 #include "results/TBilgiF.h"
 #include "results/TSonucF.h"
 #include "settings/CaptionApplier.h"
-#include "settlement/SettlementPanel.h"
 #include "settings/DataReset.h"
 #include "settings/PageColours.h"
 #include "settings/SettingsTexts.h"
@@ -24,6 +24,8 @@
 #include "settings/TGirisF.h"
 #include "settings/Verses.h"
 #include "settings/VisualStyles.h"
+#include "settlement/MoneyEdit.h"
+#include "settlement/SettlementPanel.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
@@ -34,8 +36,8 @@
 #include "teaching/TABKKF.h"
 #include "teaching/TAKardesF.h"
 #include "teaching/TAnneF.h"
-#include "teaching/TBabaF.h"
 #include "teaching/TBKKF.h"
+#include "teaching/TBabaF.h"
 #include "teaching/TDedeF.h"
 #include "teaching/THakkindaF.h"
 #include "teaching/TKariF.h"
@@ -144,7 +146,9 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     buildTeachingPages();
     buildSettingsCommands();
     connectSession();
-    resize(976, 613 + menuBar()->sizeHint().height());
+    // Wide enough for the sixteen columns of the step-by-step list beside the three pages of the
+    // heir lists and the settlement, each tab whole.
+    resize(1010, 613 + menuBar()->sizeHint().height());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
@@ -300,14 +304,14 @@ void TAnaF::buildCalculatorTab()
     m_camiaGrid->setVisible(false);
     left->addWidget(m_camiaGrid, 1);
     // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
-    m_listNotes = named(new QLabel, u"listNotes"_s, u"Liste notları"_s);
+    m_listNotes = named(new TextBlock, u"listNotes"_s, u"Liste notları"_s);
     m_listNotes->setWordWrap(true);
     m_listNotes->setVisible(false);
     left->addWidget(m_listNotes);
     auto *estateRow = new QHBoxLayout;
-    Label1 = named(new QLabel(u"Paylaşılacak Terekenin Parasal Değeri :"_s), u"Label1"_s);
-    Edit1 = named(new QLineEdit(u"0"_s), u"Edit1"_s);
-    Edit1->setAlignment(Qt::AlignRight);
+    Label1 = named(new QLabel(u"Terekenin tamamı :"_s), u"Label1"_s);
+    Edit1 = named(new MoneyEdit, u"Edit1"_s);
+    Edit1->setText(u"0"_s);
     Label1->setBuddy(Edit1);
     Edit1->setAccessibleName(Label1->text());
     Button2 = named(new QPushButton(u"Ok"_s), u"Button2"_s, u"Ok"_s);
@@ -322,9 +326,10 @@ void TAnaF::buildCalculatorTab()
     estateRow->addWidget(Button3);
     left->addLayout(estateRow);
     // From the gross estate to what the heirs share, where anything comes out of it first.
-    m_settlementSummary = named(new QLabel, u"settlementSummary"_s, u"Tereke hesabı"_s);
+    m_settlementSummary = named(new TextBlock, u"settlementSummary"_s, u"Tereke hesabı"_s);
     m_settlementSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_settlementSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long note of the block ("Mirasçı olmadığından ...") wraps instead of widening the window.
+    m_settlementSummary->setWordWrap(true);
     m_settlementSummary->setVisible(false);
     left->addWidget(m_settlementSummary);
     Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
@@ -335,6 +340,10 @@ void TAnaF::buildCalculatorTab()
     outer->addLayout(left, 1);
 
     PageControl2 = named(new QTabWidget, u"PageControl2"_s);
+    // Every page is in sight, whole: no scroll arrows hide the settlement page, no name is cut;
+    // the heir lists take the width their tabs need and the result list the rest.
+    PageControl2->setUsesScrollButtons(false);
+    PageControl2->setElideMode(Qt::ElideNone);
     TabSheet7 = named(new QWidget, u"TabSheet7"_s);
     TabSheet8 = named(new QWidget, u"TabSheet8"_s);
     PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);
@@ -437,7 +446,7 @@ void TAnaF::FormShow()
     Calculation &calc = m_session.calculation();
     for (QString *note : {&calc.Edit2, &calc.Edit3, &calc.Edit4})
         *note = u"0"_s;
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
     ListeAl_EFASABE();
     ListeAl_ZE();
@@ -612,10 +621,16 @@ void TAnaF::DilDeitir1Click()
 
 void TAnaF::ProgramSfrla1Click()
 {
-    // Without asking: the data files go, the show step builds an empty database, the default style returns.
+    // The open case ends with the data: unsaved changes are asked about first, and nothing of the
+    // case stays to be saved or shown. Then the data files go, the show step builds an empty
+    // database, the default style returns.
+    if (!maybeSave())
+        return;
     runAction([&] { m_session.resetProgram(); });
     FormShow();
     Style();
+    Memo5->clear();
+    ListeAl_Turkce();
 }
 
 void TAnaF::SonGncellemeTarihi1Click()

@@ -17,6 +17,7 @@ class IAddressOpener;
 class IStepAsker;
 class IFileChooser;
 class IUserPrompt;
+class MoneyEdit;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -52,6 +53,7 @@ class TSecimF;
 class TSonucF;
 class SettlementPanel;
 class TeachingWindow;
+class TextBlock;
 enum class CalculationMode;
 namespace ResultReport {
 enum class Kind;
@@ -222,12 +224,19 @@ private:
     // Adds heirs to the shown division through the step windows, then asks which of them are
     // persons already in the case.
     void enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry);
-    // Asks about each heir of the division not among `before` that may be a person already in the case.
+    // Asks about each heir of the division not among `before` that may be a person already in the
+    // case; "Vazgeç" removes every heir not among `before` again.
     void askLinks(int division, const QSet<qint64> &before);
     void Edit1Enter();
     void Edit1Exit();
-    // Hands the estate field's digits to the session; the list follows when the value changed.
-    void commitEstate();
+    // Hands the estate field's amount to the session; the list follows when the value changed.
+    // While the user only pauses in typing, a text that is no amount yet is left without a word.
+    enum class Refusal
+    {
+        Report,
+        Quiet
+    };
+    void commitEstate(Refusal refusal = Refusal::Report);
     void mirrorSession();
     void updateTitle();
     void rebuildRecentMenu();
@@ -254,7 +263,7 @@ private:
     std::function<void()> m_afterListRebuilt;
 
     // Controls under their window-design names.
-    QLineEdit *Edit1 = nullptr;
+    MoneyEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
               *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
@@ -293,8 +302,8 @@ private:
     PersonLinkDialog *m_linkDialog = nullptr;
 
     QTimer *m_estatePause = nullptr;
-    QLabel *m_settlementSummary = nullptr;
-    QLabel *m_listNotes = nullptr;
+    TextBlock *m_settlementSummary = nullptr;
+    TextBlock *m_listNotes = nullptr;
     SettlementPanel *m_settlementPanel = nullptr;
     QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr;
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,

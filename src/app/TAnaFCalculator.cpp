@@ -2,6 +2,7 @@
 // the estate field and the result list. The windows only gather input and show what the
 // core returns; every rule lives in the core.
 #include "TAnaF.h"
+#include "TextBlock.h"
 
 #include "case/CaseSession.h"
 #include "case/HeirAdmission.h"
@@ -10,11 +11,11 @@
 #include "guided/TAdimAdimF.h"
 #include "guided/TOlenF.h"
 #include "guided/TSecimF.h"
-#include "results/DigitsValidator.h"
 #include "results/GridColumns.h"
 #include "results/ResultList.h"
 #include "results/TBilgiF.h"
 #include "results/TurkishNumber.h"
+#include "settlement/MoneyEdit.h"
 #include "settlement/SettlementPanel.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
@@ -104,10 +105,7 @@ void TAnaF::connectCalculator()
     connect(RadioButton1, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TAnaF::Yenile1Click);
 
-    auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, Edit1);
-    Edit1->setValidator(validator);
-    connect(validator, &DigitsValidator::refused, this, [this](const QString &why) { m_prompt.showMessage(why); },
-            Qt::QueuedConnection);
+    connect(Edit1, &MoneyEdit::refused, this, [this](const QString &why) { m_prompt.showMessage(why); });
     connect(Edit1, &QLineEdit::returnPressed, this, &TAnaF::Yenile1Click);
     Edit1->installEventFilter(this);
     // The money column follows the estate field after a short pause in typing, not only when the
@@ -115,7 +113,7 @@ void TAnaF::connectCalculator()
     m_estatePause = new QTimer(this);
     m_estatePause->setSingleShot(true);
     m_estatePause->setInterval(estateTypingPause);
-    connect(m_estatePause, &QTimer::timeout, this, &TAnaF::commitEstate);
+    connect(m_estatePause, &QTimer::timeout, this, [this] { commitEstate(Refusal::Quiet); });
     connect(Edit1, &QLineEdit::textEdited, m_estatePause, qOverload<>(&QTimer::start));
 }
 
@@ -362,11 +360,11 @@ void TAnaF::ListeAl_Turkce()
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
     const CaseResult &result = division().result();
     const bool deductions = result.settlementInput.hasDeductions();
-    m_settlementSummary->setText(
+    m_settlementSummary->setBlockText(
         deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
     m_settlementSummary->setVisible(deductions);
     const QStringList notes = result.listNotes + divisionNotes(shownDivision());
-    m_listNotes->setText(notes.join(u'\n'));
+    m_listNotes->setBlockText(notes.join(u'\n'));
     m_listNotes->setVisible(!notes.isEmpty());
     // The settlement page shows the estate of the division shown.
     m_settlementPanel->showDivision(division(), m_session.deaths().divisionTitle(shownDivision()));
@@ -386,8 +384,7 @@ void TAnaF::connectDataForm(QDialog *window)
             ListeAl_Turkce();
         });
     } else if (window == BilgiF) {
-        connect(BilgiF, &TBilgiF::estateRefused, this, [this](const QString &why) { m_prompt.showMessage(why); },
-                Qt::QueuedConnection);
+        connect(BilgiF, &TBilgiF::amountRefused, this, [this](const QString &why) { m_prompt.showMessage(why); });
     }
 }
 
@@ -398,12 +395,14 @@ void TAnaF::Edit1Enter()
     QTimer::singleShot(0, Edit1, [edit = Edit1] { edit->selectAll(); });
 }
 
-void TAnaF::commitEstate()
+void TAnaF::commitEstate(Refusal refusal)
 {
     m_estatePause->stop();
-    const QString digits = Edit1->text();
+    const std::optional<Money> amount = refusal == Refusal::Report ? Edit1->amount() : Edit1->peek();
+    if (!amount)
+        return;
     bool changed = false;
-    runAction([&] { changed = m_session.setEstate(digits); });
+    runAction([&] { changed = m_session.setEstate(amount->liraDigits()); });
     if (changed)
         ListeAl_Turkce();
 }

@@ -346,8 +346,21 @@ void TAnaF::askLinks(int division, const QSet<qint64> &before)
         const QList<SuccessiveDeaths::Person> candidates = deaths.linkCandidates(division, r.murisId);
         if (candidates.isEmpty())
             continue;
-        if (const std::optional<PersonRef> person = dialog(m_linkDialog)->ask(r.name.simplified(), candidates))
-            linked = runAction([&] { deaths.link(division, r.id, *person); }) || linked;
+        const PersonLinkDialog::Answer answer = dialog(m_linkDialog)->ask(r.name.simplified(), candidates);
+        if (answer.choice == PersonLinkDialog::Answer::Choice::Cancelled) {
+            // "Vazgeç" takes the entry back: none of the heirs it added stays.
+            runAction([&] {
+                for (const ResultRow &added : std::as_const(rows)) {
+                    if (!before.contains(added.id))
+                        deaths.division(division).remove(added.id);
+                }
+                deaths.forgetRemovedHeirs();
+            });
+            ListeAl_Turkce();
+            return;
+        }
+        if (answer.choice == PersonLinkDialog::Answer::Choice::Linked)
+            linked = runAction([&] { deaths.link(division, r.id, answer.person); }) || linked;
     }
     if (linked)
         ListeAl_Turkce();

@@ -37,6 +37,14 @@ QAction *fileAction(QMenu *menu, const QString &text, const QString &name, const
     return a;
 }
 
+// Where the file dialogs start for a case that has no file yet: the documents folder, or the home
+// folder where there is none (a dialog given a missing folder would open in the working folder).
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
 
 void TAnaF::buildFileMenu()
@@ -127,9 +135,8 @@ void TAnaF::openCaseClick()
 {
     if (!maybeSave())
         return;
-    const QString folder = m_session.filePath().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(m_session.filePath()).absolutePath();
+    const QString folder =
+        m_session.filePath().isEmpty() ? startFolder() : QFileInfo(m_session.filePath()).absolutePath();
     const QString path = files().openCasePath(this, folder);
     if (!path.isEmpty())
         openCaseFile(path);
@@ -187,15 +194,14 @@ bool TAnaF::saveCaseTo(const QString &path)
 
 QString TAnaF::proposedPath(const QString &suffix) const
 {
-    // Beside the case's file, or in the documents folder under the deceased's name.
+    // Beside the case's file, or in the documents (else the home) folder under the deceased's name.
     if (!m_session.filePath().isEmpty()) {
         const QFileInfo file(m_session.filePath());
         return file.absolutePath() + u'/' + file.completeBaseName() + suffix;
     }
     QString name = m_session.particulars().AdiSoyadi.trimmed();
     name.replace(u'/', u'-');
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath((name.isEmpty() ? u"Miras"_s : name) + suffix);
+    return QDir(startFolder()).filePath((name.isEmpty() ? u"Miras"_s : name) + suffix);
 }
 
 void TAnaF::exportPdfClick()

@@ -9,9 +9,10 @@
 #include "results/ExplanationGenerator.h"
 #include "results/TurkishNumber.h"
 #include "settings/DataReset.h"
-#include "settlement/SettlementTexts.h"
 #include "settings/LanguageSetting.h"
 #include "settings/StyleFile.h"
+#include "settlement/Money.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
@@ -69,6 +70,8 @@ void CaseSession::openStorage()
     try {
         StartupData::ensureDatabase(m_db);
         m_language = StartupData::readLanguageCode(m_db);
+        // The list as the table holds it (after a reset: empty).
+        refreshList();
     } catch (const VarzunError &) {
         // A file that cannot be used may still tell the language.
         m_language = StartupData::readLanguageCodeOrDefault(m_db);
@@ -96,6 +99,9 @@ void CaseSession::storeStyleNumber()
 void CaseSession::resetProgram()
 {
     m_style.clear();
+    // The open case goes with the data: nothing of it may be saved or shown afterwards.
+    clearCase();
+    m_result = CaseResult();
     DataReset::deleteDataFiles(m_db);
 }
 
@@ -251,7 +257,8 @@ void CaseSession::changeSettlement(const SettlementInput &settlement)
 void CaseSession::setFuneral(const QString &digits)
 {
     SettlementInput s = m_settlement;
-    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    s.funeralDigits =
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Teçhiz ve tekfin giderleri"_s).liraDigits();
     changeSettlement(s);
 }
 
@@ -286,9 +293,7 @@ void CaseSession::setBequestView(BequestView view)
 
 bool CaseSession::setEstate(const QString &digits)
 {
-    const QString value = digits.isEmpty() ? u"0"_s : digits;
-    if (!TurkishNumber::isDigits(value) || value.size() > TurkishNumber::maxEstateDigits)
-        throw VarzunError(u"Terekenin değeri yalnız rakamlardan oluşmalı: %1"_s.arg(value.left(60)));
+    const QString value = Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Terekenin tamamı"_s).liraDigits();
     if (value == m_settlement.grossDigits)
         return false;
     m_settlement.grossDigits = value;
@@ -417,6 +422,12 @@ void CaseSession::fillRapor()
 void CaseSession::newCase()
 {
     HeirRows::removeAll(m_db);
+    clearCase();
+    refreshList();
+}
+
+void CaseSession::clearCase()
+{
     m_guided = GuidedState();
     m_particulars = {};
     m_settlement = SettlementInput();
@@ -428,7 +439,6 @@ void CaseSession::newCase()
     setFilePath({});
     setModified(false);
     emit modeChanged(CalculationMode::None);
-    refreshList();
 }
 
 CaseDocument CaseSession::document() const

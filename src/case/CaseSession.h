@@ -48,7 +48,8 @@ public:
     void setStyleNumber(const QString &number) { m_style = number; }
     // Writes the number into the style file when there is one.
     void storeStyleNumber();
-    // Deletes the program's data files; the style number is forgotten. openStorage() follows.
+    // Ends the open case as newCase() does and deletes the program's data files; the style number
+    // is forgotten. openStorage() follows.
     void resetProgram();
 
     // The case.
@@ -146,6 +147,8 @@ private:
     void setModified(bool modified);
     void setFilePath(const QString &path);
     void changed() { setModified(true); }
+    // No particulars, estate, deaths, file or mode (the heir table is left to the caller).
+    void clearCase();
     // Takes a new settlement after checking it, and rebuilds the list.
     void changeSettlement(const SettlementInput &settlement);
     // Heir rows that are gone no longer receive bequests as heirs or give consent.

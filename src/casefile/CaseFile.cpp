@@ -4,6 +4,7 @@
 #include "case/HeirCatalogue.h"
 #include "results/TurkishNumber.h"
 #include "storage/DatabaseFileCheck.h"
+#include "settlement/Money.h"
 #include "storage/DbQuery.h"
 #include "storage/FileReplace.h"
 #include "storage/SchemaCheck.h"
@@ -326,14 +327,13 @@ void writeAnswers(DbQuery &row, const HeirAnswers &answers)
     row.setValue(u"given_away"_s, answers.EvVer ? 1 : 0);
 }
 
-// An amount of the file: plain digits of at most twelve, without leading zeros.
-QString digits(QString text, const QString &path)
+// An amount of the file: plain digits of at most twelve significant ones, kept without leading zeros.
+QString digits(const QString &text, const QString &path)
 {
-    if (!TurkishNumber::isDigits(text) || text.size() > TurkishNumber::maxEstateDigits)
+    const Money::Reading amount = Money::readLiraDigits(text);
+    if (!amount.isAmount())
         refuse(path, u"Dosyadaki tutarlardan biri geçersiz."_s, text.left(40));
-    while (text.size() > 1 && text.startsWith(u'0'))
-        text.remove(0, 1);
-    return text;
+    return amount.value().liraDigits();
 }
 
 // A bequest row of the first estate or of a dead heir's, naming an heir by his position among

@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
 {
     m_font.setPixelSize(ReportPrinting::lineStep * 4 / 5);
+    // Latin text without shaping: no "ﬁ" ligature in "tekfin", so a PDF's text reads and searches
+    // as it was typed. Scripts that need shaping (the Arabic of a verse) are shaped all the same.
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
 }
 
 QtReportPrinter::~QtReportPrinter()

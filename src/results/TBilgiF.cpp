@@ -1,7 +1,6 @@
 #include "TBilgiF.h"
 
-#include "DigitsValidator.h"
-#include "results/TurkishNumber.h"
+#include "settlement/MoneyEdit.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -60,13 +59,12 @@ TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 
     // The gross estate and what comes out of it first; the bequests follow once the heirs are known.
     auto *amount = new QFormLayout;
-    const auto moneyField = [&](QLineEdit *&edit, const QString &name, const QString &label, const QString &accessible) {
-        edit = new QLineEdit(u"0"_s);
+    const auto moneyField = [&](MoneyEdit *&edit, const QString &name, const QString &label,
+                                const QString &accessible) {
+        edit = new MoneyEdit;
         edit->setObjectName(name);
-        edit->setAlignment(Qt::AlignRight);
-        auto *validator = new DigitsValidator(TurkishNumber::maxEstateDigits, edit);
-        edit->setValidator(validator);
-        connect(validator, &DigitsValidator::refused, this, &TBilgiF::estateRefused);
+        edit->setText(u"0"_s);
+        connect(edit, &MoneyEdit::refused, this, &TBilgiF::amountRefused);
         auto *l = new QLabel(label);
         l->setBuddy(edit);
         edit->setAccessibleName(accessible);
@@ -121,13 +119,21 @@ TBilgiF::Entry TBilgiF::ask()
 
 void TBilgiF::Button1Click()
 {
-    // An emptied field counts as 0, so every amount holds a number.
-    const auto digits = [](const QLineEdit *e) { return e->text().isEmpty() ? u"0"_s : e->text(); };
+    // An emptied field counts as 0; a text that is no amount is refused by its field, and the form
+    // stays open on it.
+    const std::optional<Money> gross = Tutar->amount(), funeral = Techiz->amount(), debts = Borc->amount();
+    for (auto [field, value] : {std::pair{Tutar, gross}, std::pair{Techiz, funeral}, std::pair{Borc, debts}}) {
+        if (!value) {
+            field->setFocus();
+            return;
+        }
+    }
     SettlementInput estate;
-    estate.grossDigits = digits(Tutar);
-    estate.funeralDigits = digits(Techiz);
-    if (digits(Borc).toLongLong() != 0)
-        estate.creditors << Creditor{u"Borçlar"_s, digits(Borc)};
+    estate.grossDigits = gross->liraDigits();
+    estate.funeralDigits = funeral->liraDigits();
+    // The form's one debt has no creditor's name; it is named like any unnamed one ("Alacaklı 1").
+    if (!debts->isZero())
+        estate.creditors << Creditor{QString(), debts->liraDigits()};
     m_accepted = estate;
     accept();
 }

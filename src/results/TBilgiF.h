@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class MoneyEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -30,8 +31,8 @@ public:
     Entry ask();
 
 signals:
-    // The estate field refused what was typed or pasted; the message says why.
-    void estateRefused(const QString &message);
+    // An amount field refused what was typed or pasted; the message says why.
+    void amountRefused(const QString &message);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,7 +42,8 @@ private:
     void Button1Click();
 
     QLineEdit *AdiSoyadi = nullptr, *TCno = nullptr, *AnneBabaAdi = nullptr, *DogumTarihi = nullptr,
-              *OlumTarihi = nullptr, *OlumSaati = nullptr, *Tutar = nullptr, *Techiz = nullptr, *Borc = nullptr;
+              *OlumTarihi = nullptr, *OlumSaati = nullptr;
+    MoneyEdit *Tutar = nullptr, *Techiz = nullptr, *Borc = nullptr;
     QPushButton *Button1 = nullptr;
     std::optional<SettlementInput> m_accepted;
 };

@@ -2,8 +2,6 @@
 
 #include "storage/VarzunError.h"
 
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -61,7 +59,8 @@ std::string divideRounded(const std::string &digits, quint64 divisor)
     return q;
 }
 
-// Hundredths as "1.234,50"; below 1 without the 0 (",50").
+// Hundredths as "1.234,50"; below 1 without the 0 (",50"), but nothing at all as "0,00", which a
+// reader cannot take for a missing number.
 QString renderHundredths(std::string cents, bool negative)
 {
     const size_t first = cents.find_first_not_of('0');
@@ -78,8 +77,9 @@ QString renderHundredths(std::string cents, bool negative)
             grouped.push_back('.');
         grouped.push_back(whole[i]);
     }
-    const bool zero = whole.empty() && decimals == "00";
-    return QString::fromLatin1((negative && !zero ? "-" : "") + grouped + ',' + decimals);
+    if (whole.empty() && decimals == "00")
+        return u"0,00"_s;
+    return QString::fromLatin1((negative ? "-" : "") + grouped + ',' + decimals);
 }
 
 quint64 magnitude(qint64 v)
@@ -100,85 +100,6 @@ bool isDigits(const QString &text)
             return false;
     }
     return true;
-}
-
-namespace {
-
-// The integer part with its grouping: plain digits, or one to three digits followed by groups of
-// exactly three, all joined by the same separator. Empty when the text is no such number.
-QString ungrouped(const QString &text)
-{
-    if (isDigits(text))
-        return text;
-    QChar separator;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9') {
-            separator = ch;
-            break;
-        }
-    }
-    const QStringList groups = text.split(separator);
-    // "0.250" is no grouped lira value (it reads like a fraction written the English way).
-    if (groups.first().size() > 3 || groups.first().startsWith(u'0'))
-        return {};
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (!isDigits(groups[i]) || (i > 0 && groups[i].size() != 3))
-            return {};
-    }
-    return groups.join(QString());
-}
-
-} // namespace
-
-LiraReading readLira(const QString &text)
-{
-    const LiraReading none{LiraReading::Outcome::NotAnAmount, {}};
-    QString number = text.trimmed();
-    // One currency mark, before or after the number.
-    for (const QString &mark : {u"₺"_s, u"TL"_s}) {
-        if (number.startsWith(mark, Qt::CaseInsensitive))
-            number = number.mid(mark.size()).trimmed();
-        else if (number.endsWith(mark, Qt::CaseInsensitive))
-            number.chop(mark.size());
-        else
-            continue;
-        break;
-    }
-    number = number.trimmed();
-    QString kurus;
-    if (const qsizetype comma = number.indexOf(u','); comma >= 0) {
-        kurus = number.mid(comma + 1);
-        number.truncate(comma);
-        if (kurus.isEmpty() || kurus.size() > 2 || !isDigits(kurus))
-            return none;
-    }
-    // Blanks of any width may group thousands as well as points.
-    for (QChar &ch : number) {
-        if (ch.isSpace())
-            ch = u' ';
-    }
-    QString digits = ungrouped(number);
-    if (digits.isEmpty())
-        return none;
-    if (!kurus.isEmpty() && kurus.count(u'0') != kurus.size())
-        return {LiraReading::Outcome::HasKurus, {}};
-    while (digits.size() > 1 && digits.front() == u'0')
-        digits.remove(0, 1);
-    return {LiraReading::Outcome::Lira, digits};
-}
-
-QString refusal(const QString &text, LiraReading::Outcome outcome)
-{
-    // Long pasted texts are shown by their start only.
-    const QString shown = text.size() > 40 ? text.left(40) + u"…"_s : text;
-    if (outcome == LiraReading::Outcome::HasKurus)
-        return u"\"%1\" kuruş içeriyor; terekenin değeri tam lira olarak girilir."_s.arg(shown);
-    return u"\"%1\" bir tutar olarak okunamadı; terekenin değerini rakamla giriniz (örneğin 250.000)."_s.arg(shown);
-}
-
-QString tooManyDigits()
-{
-    return u"Terekenin parasal değeri en çok %1 basamaklı olabilir (999.999.999.999)."_s.arg(maxEstateDigits);
 }
 
 QString percent(qint64 numerator, qint64 denominator)

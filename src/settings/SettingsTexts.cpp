@@ -63,7 +63,7 @@ const QList<Caption> &turkishCaptions()
         {u"AnaF"_s, u"lessonPrompt"_s, T::Text, u"İzlemek istediğiniz ders için aşağıdan seçim yapınız."_s},
         {u"AnaF"_s, u"Label5"_s, T::Text, ReferenceTexts::institution()},
         // Calculation tab.
-        {u"AnaF"_s, u"Label1"_s, T::Text, u"Paylaşılacak Terekenin Parasal Değeri :"_s},
+        {u"AnaF"_s, u"Label1"_s, T::Text, u"Terekenin tamamı :"_s},
         {u"AnaF"_s, u"Button3"_s, T::Text, u"Adım Adım Seç"_s},
         {u"AnaF"_s, u"Label2"_s, T::Text, u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s},
         {u"AnaF"_s, u"Label3"_s, T::Text, u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s},

@@ -1,9 +1,8 @@
 #include "BequestDialog.h"
 
-#include "SettlementTexts.h"
 #include "EntryDialogParts.h"
+#include "SettlementTexts.h"
 #include "case/IUserPrompt.h"
-#include "results/TurkishNumber.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -80,15 +79,24 @@ void BequestDialog::accept()
         }
         ok = true;
     } else {
-        QString digits = value;
-        digits.remove(u'.');
-        ok = TurkishNumber::isDigits(digits) && digits.size() <= Settlement::maxDigits && digits.toLongLong() > 0;
-        b.amountDigits = digits;
+        // An amount is read as every amount field reads it: "100.000" is a hundred thousand.
+        const Money::Reading amount = Money::read(value);
+        if (!amount.isAmount()) {
+            if (m_prompt) {
+                const QString orFraction =
+                    amount.outcome == Money::Outcome::NotAnAmount ? u" Bir oran \"1/3\" gibi yazılır."_s : QString();
+                m_prompt->showMessage(Money::refusal(value, amount.outcome) + orFraction);
+            }
+            m_value->setFocus();
+            return;
+        }
+        ok = !amount.value().isZero();
+        b.amountDigits = amount.value().liraDigits();
     }
     if (!ok) {
         if (m_prompt) {
-            m_prompt->showMessage(u"Vasiyet, lira olarak bir tutar (yalnız rakam, en çok %1 basamak) ya da 0 ile 1 "
-                                  u"arasında bir kesir (\"1/3\" gibi) olmalı."_s.arg(Settlement::maxDigits));
+            m_prompt->showMessage(u"Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir "
+                                  u"(\"1/3\" gibi) olmalı."_s);
         }
         m_value->setFocus();
         return;

@@ -2,8 +2,6 @@
 
 #include "EntryDialogParts.h"
 #include "case/IUserPrompt.h"
-#include "results/DigitsValidator.h"
-#include "results/TurkishNumber.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,13 +48,14 @@ std::optional<Creditor> CreditorDialog::ask(IUserPrompt &prompt)
 
 void CreditorDialog::accept()
 {
-    const QString amount = m_amount->text();
-    if (!TurkishNumber::isDigits(amount) || amount.toLongLong() == 0) {
-        if (m_prompt)
-            m_prompt->showMessage(u"Borcun tutarını lira olarak yazınız (yalnız rakam)."_s);
+    // A text that is no amount has been reported by the field itself.
+    const std::optional<Money> amount = m_amount->amount();
+    if (!amount || amount->isZero()) {
+        if (amount && m_prompt)
+            m_prompt->showMessage(u"Borcun tutarını lira olarak yazınız."_s);
         m_amount->setFocus();
         return;
     }
-    m_result = Creditor{m_name->text().trimmed(), amount};
+    m_result = Creditor{m_name->text().trimmed(), amount->liraDigits()};
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class IUserPrompt;
+class MoneyEdit;
 class QLineEdit;
 
 // Asks for one debt of the deceased: the creditor's name and the amount in lira.
@@ -23,7 +24,7 @@ private:
     void accept() override;
 
     QLineEdit *m_name = nullptr;
-    QLineEdit *m_amount = nullptr;
+    MoneyEdit *m_amount = nullptr;
     IUserPrompt *m_prompt = nullptr;
     std::optional<Creditor> m_result;
 };

@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "Settlement.h"
-#include "results/DigitsValidator.h"
+#include "MoneyEdit.h"
 
 #include <functional>
 
@@ -38,17 +37,14 @@ inline void addEntryButtons(QDialog *dialog, QLayout *layout)
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
-// A field for an amount in lira: right-aligned, digits only, at most twelve; what it refuses (a
-// pasted text that is no amount, a thirteenth digit) is reported through `refused`.
-inline QLineEdit *moneyField(const QString &objectName, const QString &accessibleName, QObject *context,
+// A field for an amount in whole lira; what it refuses (kuruş, a text that is no amount, a
+// thirteenth digit) is reported through `refused`.
+inline MoneyEdit *moneyField(const QString &objectName, const QString &accessibleName, QObject *context,
                              const std::function<void(const QString &)> &refused)
 {
-    auto *edit = new QLineEdit;
+    auto *edit = new MoneyEdit;
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
-    edit->setAlignment(Qt::AlignRight);
-    auto *validator = new DigitsValidator(Settlement::maxDigits, edit);
-    edit->setValidator(validator);
-    QObject::connect(validator, &DigitsValidator::refused, context, refused, Qt::QueuedConnection);
+    QObject::connect(edit, &MoneyEdit::refused, context, refused);
     return edit;
 }

@@ -26,11 +26,7 @@ namespace {
 // Lira as plain digits, in kuruş.
 qint64 kurus(const QString &digits, const QString &what)
 {
-    if (!TurkishNumber::isDigits(digits) || digits.size() > maxDigits)
-        throw VarzunError(
-            u"%1 yalnız rakamlardan oluşmalı ve en çok %2 basamaklı olabilir: %3"_s.arg(what).arg(maxDigits).arg(
-                digits.left(60)));
-    return digits.toLongLong() * 100;
+    return Money::fromLiraDigits(digits, what).kurus();
 }
 
 ExactFraction sum(const QList<ExactFraction> &parts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -114,13 +116,14 @@ struct SettlementResult
 
 namespace Settlement {
 
-// The most digits an amount in lira may have.
-inline constexpr int maxDigits = 12;
+// The most significant digits an amount in lira may have.
+inline constexpr int maxDigits = Money::maxLiraDigits;
 // The most digits each term of a bequest's fraction may have.
 inline constexpr int maxFractionDigits = 10;
 
 // Checks the amounts and fractions a user entered: VarzunError with a Turkish message for an amount
-// that is not plain digits of at most twelve or a fraction that is not between 0 and 1.
+// that is not plain digits of at most twelve significant ones or a fraction that is not between 0
+// and 1.
 void check(const SettlementInput &input);
 
 // Settles the estate for these heir shares (one per heir row, in the result list's order). The

@@ -6,7 +6,6 @@
 #include "SettlementTexts.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
-#include "results/DigitsValidator.h"
 #include "results/TurkishNumber.h"
 #include "storage/VarzunError.h"
 
@@ -162,9 +161,9 @@ void SettlementPanel::refresh()
     if (!m_funeral->hasFocus())
         m_funeral->setText(s.funeralDigits);
     m_creditors->clear();
-    for (const Creditor &c : s.creditors) {
-        m_creditors->addItem((c.name.isEmpty() ? u"Alacaklı"_s : c.name) + u": "_s +
-                             TurkishNumber::estate(c.amountDigits));
+    for (qsizetype i = 0; i < s.creditors.size(); ++i) {
+        m_creditors->addItem(SettlementTexts::creditorName(s.creditors, i) + u": "_s +
+                             TurkishNumber::estate(s.creditors[i].amountDigits));
     }
     m_bequests->clear();
     for (const Bequest &b : s.bequests)
@@ -200,7 +199,10 @@ void SettlementPanel::commitFuneral()
 {
     if (m_refreshing)
         return;
-    const QString digits = m_funeral->text().isEmpty() ? u"0"_s : m_funeral->text();
+    const std::optional<Money> amount = m_funeral->amount();
+    if (!amount)
+        return;
+    const QString digits = amount->liraDigits();
     if (digits == session().settlementInput().funeralDigits)
         return;
     apply([&] { session().setFuneral(digits); });

@@ -9,6 +9,7 @@ class BequestDialog;
 class CaseSession;
 class CreditorDialog;
 class IUserPrompt;
+class MoneyEdit;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -54,7 +55,7 @@ private:
     QPointer<CaseSession> m_shown;
     IUserPrompt &m_prompt;
     QLabel *m_title = nullptr;
-    QLineEdit *m_funeral = nullptr;
+    MoneyEdit *m_funeral = nullptr;
     QListWidget *m_creditors = nullptr;
     QListWidget *m_bequests = nullptr;
     QRadioButton *m_ebuHanife = nullptr;

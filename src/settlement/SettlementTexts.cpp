@@ -21,6 +21,12 @@ QString money(qint64 kurus)
 
 } // namespace
 
+QString creditorName(const QList<Creditor> &creditors, qsizetype index)
+{
+    const QString name = creditors.value(index).name.trimmed();
+    return name.isEmpty() ? u"Alacaklı %1"_s.arg(index + 1) : name;
+}
+
 QString bequestText(const Bequest &bequest)
 {
     const QString name = bequest.beneficiary.trimmed().isEmpty() ? u"(adsız)"_s : bequest.beneficiary.trimmed();
@@ -47,9 +53,8 @@ QStringList summary(const SettlementInput &input, const SettlementResult &r)
         out << u"  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında "
                u"paylaşır:"_s;
         for (qsizetype i = 0; i < input.creditors.size(); ++i) {
-            const QString name = input.creditors[i].name.trimmed().isEmpty() ? u"Alacaklı %1"_s.arg(i + 1)
-                                                                              : input.creditors[i].name.trimmed();
-            out << u"    %1: alacağı %2, ödenen %3"_s.arg(name, TurkishNumber::estate(input.creditors[i].amountDigits),
+            out << u"    %1: alacağı %2, ödenen %3"_s.arg(creditorName(input.creditors, i),
+                                                          TurkishNumber::estate(input.creditors[i].amountDigits),
                                                           money(r.creditorsPaid.value(i)));
         }
     }

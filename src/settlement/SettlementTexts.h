@@ -19,6 +19,10 @@ QStringList listNotes(const SettlementInput &input, const SettlementResult &resu
 // The lines an heir's explanation gains for its amount.
 QStringList heirLines(bool extraKurus, bool bearsBequest);
 
+// A creditor as the window, the report and the command line name him: his name, or "Alacaklı 2"
+// (his place in the list) when none was given.
+QString creditorName(const QList<Creditor> &creditors, qsizetype index);
+
 // How a bequest is written: "Vakıf: 1/3" or "Vakıf: 100.000,00".
 QString bequestText(const Bequest &bequest);
 

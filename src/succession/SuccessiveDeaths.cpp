@@ -148,10 +148,9 @@ int SuccessiveDeaths::markDead(const PersonRef &ref, const QString &ownPropertyD
         refuse(u"Bu mirasçı hesapta yok."_s);
     if (p->diedIn > 0)
         refuse(u"%1 zaten vefat etmiş olarak işaretli (%2)."_s.arg(p->name, divisionTitle(p->diedIn)));
-    const QString own = ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits;
-    if (!TurkishNumber::isDigits(own) || own.size() > Settlement::maxDigits)
-        refuse(u"Vefat edenin kendi malı yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir."_s.arg(
-            Settlement::maxDigits));
+    const QString own =
+        Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits, u"Vefat edenin kendi malı"_s)
+            .liraDigits();
     if (simultaneous && m_deaths.isEmpty()) {
         refuse(u"%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok."_s.arg(p->name));
     }

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,47 @@ private slots:
                 faults << describe(w) + u" cannot be reached by keyboard"_s;
         }
         QVERIFY2(checked > 0, qPrintable(window));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every text the calculator shows is readable through accessibility, in a label's name or its
+    // description: the deduction block and the notes under the list keep their names and expose
+    // their text.
+    void everyShownTextIsReadable()
+    {
+        MainWindowHarness h(u"acc_texts"_s);
+        QVERIFY(h.isActive());
+        // 101 less 1 leaves 100 for three sons: 33,34 + 33,33 + 33,33, the extra kuruş noted
+        // under the list; the block shows what was taken out.
+        h.startDirect(u"101"_s);
+        for (int i = 0; i < 3; ++i)
+            h.addFirstList(16);
+        h.session->setFuneral(u"1"_s);
+        h.window->ListeAl_Turkce();
+        auto *block = mainControl<QLabel>(h.window.get(), u"settlementSummary"_s);
+        auto *notes = mainControl<QLabel>(h.window.get(), u"listNotes"_s);
+        QVERIFY(block->isVisible() && notes->isVisible());
+        const auto read = [](QWidget *w) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            return iface ? iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description) + u'\n' +
+                               iface->text(QAccessible::Value)
+                         : QString();
+        };
+        QCOMPARE(QAccessible::queryAccessibleInterface(block)->text(QAccessible::Name), u"Tereke hesabı"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notes)->text(QAccessible::Name), u"Liste notları"_s);
+        QVERIFY2(read(block).contains(u"= Mirasçılara kalan"_s), qPrintable(read(block)));
+        QVERIFY2(read(notes).contains(u"Yuvarlama: 1. satıra"_s), qPrintable(read(notes)));
+        QVERIFY2(read(block).contains(block->text()), qPrintable(read(block)));
+
+        // Every label shown, whatever it says.
+        QStringList faults;
+        for (QLabel *label : h.window->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QString shown = QString(label->text()).remove(u'&');
+            if (!read(label).contains(shown))
+                faults << label->objectName() + u": "_s + shown.left(40);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -87,9 +87,9 @@ private slots:
         QCOMPARE(m_prompt->questions.size(), 1);
         QVERIFY(m_prompt->questions[0].startsWith(u"save|"_s));
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"0"_s);
-        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u",00"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"0,00"_s);
         addFirstList(16);
-        QCOMPARE(cell(0, 11), u",00"_s);
+        QCOMPARE(cell(0, 11), u"0,00"_s);
         QVERIFY(m_prompt->messages.isEmpty());
     }
 
@@ -239,7 +239,9 @@ private slots:
         QCOMPARE(entries, expected);
     }
 
-    void estateFieldTakesDigitsOnly()
+    // Letters typed are dropped; what typing and pasting make of an amount is tested with every
+    // amount field in tst_typedamounts.
+    void estateFieldDropsLettersAndReadsPastes()
     {
         startDirect(u"500"_s);
         addFirstList(16);
@@ -248,7 +250,7 @@ private slots:
         estate->setFocus();
         QTRY_COMPARE(estate->selectedText(), u"500"_s);
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"500"_s);
-        QTest::keyClicks(mainControl<QLineEdit>(&w(), u"Edit1"_s), u"12a.b,3"_s);
+        QTest::keyClicks(mainControl<QLineEdit>(&w(), u"Edit1"_s), u"12ab3"_s);
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"123"_s);
         QApplication::clipboard()->setText(u"4x5"_s);
         mainControl<QLineEdit>(&w(), u"Edit1"_s)->paste();
@@ -269,7 +271,7 @@ private slots:
         QTRY_COMPARE(estate->selectedText(), u"12345"_s);
         QTest::keyClick(estate, Qt::Key_Backspace);
         mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->setFocus();
-        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u",00"_s);
+        QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit1"_s)->text(), u"0,00"_s);
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit5"_s)->text(), u"0"_s);
 
         // Twelve digits are the most an estate may have; a thirteenth is refused with a message.

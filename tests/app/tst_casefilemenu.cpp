@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -31,7 +32,7 @@ public:
     QStringList answers;
     QStringList asked;
 
-    QString openCasePath(QWidget *, const QString &) override { return next(u"open"_s); }
+    QString openCasePath(QWidget *, const QString &folder) override { return next(u"open:"_s + folder); }
     QString saveCasePath(QWidget *, const QString &proposal) override { return next(u"save:"_s + proposal); }
     QString pdfPath(QWidget *, const QString &) override { return next(u"pdf"_s); }
 
@@ -237,11 +238,77 @@ private slots:
         QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
     }
 
+    // "Programı Sıfırla" ends the open case after the question about unsaved changes: nothing of
+    // it is left to save or show, and the next case starts without a question about it.
+    void resetEndsTheOpenCase()
+    {
+        TAnaF &w = *m_h->window;
+        const QString caption = w.windowTitle();
+        enterCase();
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Cancel);
+        action(u"ProgramSfrla1"_s)->trigger();
+        QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s})); // "İptal" keeps it all
+        QVERIFY(w.isWindowModified());
+
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
+        action(u"ProgramSfrla1"_s)->trigger();
+        QCOMPARE(m_h->prompt->questions.size(), 2);
+        QCOMPARE(w.windowTitle(), caption);
+        QVERIFY(!w.isWindowModified());
+        for (const QString &name : {u"saveCaseAction"_s, u"saveCaseAsAction"_s, u"exportPdfAction"_s})
+            QVERIFY2(!action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(m_h->session->particulars().isEmpty());
+        QCOMPARE(m_h->session->estateDigits(), u"0"_s);
+        QCOMPARE(m_h->control<QLineEdit>(u"Edit5"_s)->text(), u"0"_s);
+        QCOMPARE(lines(), QStringList());
+        // Ctrl+S has nothing to write.
+        QTest::keySequence(&w, QKeySequence::Save);
+        QCOMPARE(m_files.asked, QStringList());
+
+        // The next case asks nothing about the old one and holds none of it.
+        m_h->startDirect(u"500"_s);
+        QCOMPARE(m_h->prompt->questions.size(), 2);
+        QVERIFY(m_h->session->particulars().isEmpty());
+        QCOMPARE(lines(), QStringList());
+    }
+
+    // The file dialogs open in the documents folder, or in the home folder where there is none;
+    // never in the program's working folder.
+    void dialogsStartInTheHomeFolderWithoutDocuments()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        enterCase();
+        action(u"saveCaseAsAction"_s)->trigger();
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
+        action(u"openCaseAction"_s)->trigger();
+        QCOMPARE(m_files.asked,
+                 (QStringList{u"save:"_s + home.filePath(u"Ali Veli.varzun"_s), u"open:"_s + home.path()}));
+
+        m_files.asked.clear();
+        QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+        action(u"saveCaseAsAction"_s)->trigger();
+        QCOMPARE(m_files.asked, QStringList{u"save:"_s + home.filePath(u"Documents/Ali Veli.varzun"_s)});
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
+        action(u"newCaseAction"_s)->trigger();
+    }
+
     void reportExportsToPdf()
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         enterCase();
+        // Something comes out of the estate, so the report holds the block with its plain words.
+        m_h->session->setFuneral(u"100"_s);
         m_files.answers << file(u"rapor"_s);
         action(u"exportPdfAction"_s)->trigger();
         QProcess p;
@@ -251,6 +318,9 @@ private slots:
         QVERIFY2(text.contains(u"Adı Soyadı"_s) && text.contains(u"Ali Veli"_s), qPrintable(text));
         // The report with explanations.
         QVERIFY2(text.contains(u"Babası ASABE olarak kalan 2/6 hissenin tümünü alır."_s), qPrintable(text));
+        // Written as typed: "fi" is two letters a search finds, not the ligature "ﬁ".
+        QVERIFY2(text.contains(u"Teçhiz ve tekfin giderleri"_s), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0xFB01)), qPrintable(text));
     }
 };
 

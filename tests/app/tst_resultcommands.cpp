@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -177,6 +180,48 @@ private slots:
         // Another language: no explanation under the heirs.
         w().session().setLanguage(2);
         QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), summary);
+    }
+
+    // The deduction block is copied whole with "Kopyala" in its context menu or with Ctrl+C when
+    // nothing in it is selected; a selection is copied as it is.
+    void deductionBlockIsCopied()
+    {
+        enterFatherAndDaughter();
+        m_h->session->setFuneral(u"200"_s);
+        w().ListeAl_Turkce();
+        auto *block = mainControl<QLabel>(&w(), u"settlementSummary"_s);
+        QVERIFY(block->isVisible());
+        const QString whole = block->text();
+        QVERIFY2(whole.contains(u"- Teçhiz ve tekfin giderleri"_s) && whole.contains(u'\n'), qPrintable(whole));
+        QClipboard *clipboard = QApplication::clipboard();
+
+        // The context menu, opened from the keyboard as from the mouse.
+        clipboard->clear();
+        QStringList entries;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *a : menu->actions())
+                entries << a->text().remove(u'&');
+            menu->setActiveAction(menu->actions().constFirst());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        block->setFocus();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, block->rect().center(),
+                                  block->mapToGlobal(block->rect().center()));
+        QCoreApplication::sendEvent(block, &request);
+        QCOMPARE(entries.value(0), u"Kopyala"_s);
+        QCOMPARE(clipboard->text(), whole);
+
+        // Ctrl+C with nothing selected, then with the first line selected.
+        clipboard->clear();
+        QVERIFY(!block->hasSelectedText());
+        QTest::keyClick(block, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), whole);
+        const QString firstTwo = whole.section(u'\n', 0, 1);
+        block->setSelection(0, int(firstTwo.size()));
+        QTest::keyClick(block, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), firstTwo);
     }
 
     void hiddenPrintCommandFillsRapor()

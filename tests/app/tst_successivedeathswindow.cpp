@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -262,6 +263,30 @@ private slots:
                                             u"|TOPLAM|3|3|100,00 %|900,00"_s}));
         QVERIFY(
             m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"payı Beytülmal'e (Hazine'ye) kalır"_s));
+    }
+
+    // "Vazgeç" in the question whether a new heir is a person already in the case adds nothing.
+    void cancellingTheLinkQuestionAddsNothing()
+    {
+        m_h->startDirect(u"1200"_s);
+        m_h->addFirstList(16);
+        m_h->addFirstList(14);
+        selectLineOfKind(16);
+        expectDeathDialog(QString());
+        popupCommand(u"markDeadAction"_s);
+        QCOMPARE(divisions()->currentIndex(), 1);
+        m_script->expect(u"PersonLinkDialog"_s, [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        m_h->addFirstList(11);
+        QVERIFY(m_script->finished());
+        QCOMPARE(lines(), QStringList());
+        QVERIFY(w().session().deaths().division(1).result().rows.isEmpty());
+        // Entered again, the sister is asked about again and can be the daughter.
+        expectLinkDialog(1);
+        m_h->addFirstList(11);
+        QCOMPARE(lines(), QStringList{u"(AB) Kız Kardeşi 2/2"_s});
+        QVERIFY(w().session().deaths().linkOf(1, w().session().deaths().division(1).result().rows[0].id));
     }
 
     // A husband for a dead man is refused; so is a death together with the previous dead heir by

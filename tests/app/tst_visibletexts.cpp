@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +143,56 @@ private slots:
         QTRY_VERIFY(grid->isVisible());
         const QStringList faults = cutCells(grid);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every tab of the main window shows whole at the size the window opens with, the deduction
+    // block shown beside the list: no scroll arrows hide a page, no tab name is cut, and nothing
+    // makes the window wider than it opened.
+    void everyTabShowsAtTheDefaultSize()
+    {
+        MainWindowHarness h(u"vis4"_s);
+        QVERIFY(h.isActive());
+        TAnaF &w = *h.window;
+        const QSize opened = w.size();
+        ModalScript script;
+        // No heir yet: the block holds its longest line (what is left goes to the treasury).
+        script.expect(u"BilgiF"_s, [](QDialog *d) {
+            MainWindowHarness::typeAmounts(
+                d, {{u"Tutar"_s, u"250.000"_s}, {u"Techiz"_s, u"10.000"_s}, {u"Borc"_s, u"15.000"_s}});
+            QTest::mouseClick(named<QPushButton>(d, u"Button1"_s), Qt::LeftButton);
+        });
+        mainControl<QAction>(&w, u"DirektHesaplama1"_s)->trigger();
+        QVERIFY(script.finished());
+        QTRY_VERIFY(mainControl<QLabel>(&w, u"settlementSummary"_s)->isVisible());
+        QCoreApplication::processEvents();
+
+        QStringList faults;
+        int tabsSeen = 0;
+        for (QTabWidget *tabs : w.findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            const QTabBar *bar = tabs->tabBar();
+            for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
+                if (arrow->isVisible())
+                    faults << tabs->objectName() + u": scroll arrows"_s;
+            }
+            if (!tabs->rect().contains(QRect(bar->mapTo(tabs, QPoint(0, 0)), bar->size())))
+                faults << tabs->objectName() + u": tab bar beyond its pages"_s;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                ++tabsSeen;
+                const QString text = bar->tabText(i).remove(u'&');
+                const QRect tab = bar->tabRect(i);
+                if (!bar->rect().contains(tab))
+                    faults << u"%1: \"%2\" outside the bar"_s.arg(tabs->objectName(), text);
+                if (bar->fontMetrics().horizontalAdvance(text) > tab.width())
+                    faults << u"%1: \"%2\" cut to %3 px"_s.arg(tabs->objectName(), text).arg(tab.width());
+            }
+        }
+        QCOMPARE(tabsSeen, 4); // the calculator tab, and the three pages beside the list
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(w.size(), opened);
     }
 
     void aboutWindowShowsWholeRows()

@@ -113,7 +113,7 @@ private slots:
         asker.lines[5] = {HeirAnswers{}};
         asker.lines[16] = {HeirAnswers{}, HeirAnswers{false, false, false, false}};
         QCOMPARE(f.session.runGuidedFlow(asker), GuidedFlow::End::Finished);
-        QCOMPARE(shares(f.session.result()), (QStringList{u"5 1/8 ,00"_s, u"16 7/8 ,00"_s, u"16 0/0 -"_s}));
+        QCOMPARE(shares(f.session.result()), (QStringList{u"5 1/8 0,00"_s, u"16 7/8 0,00"_s, u"16 0/0 -"_s}));
         QVERIFY(f.session.result().withAnswerColumns);
         QVERIFY(f.session.isModified());
 

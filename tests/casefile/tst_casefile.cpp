@@ -208,6 +208,13 @@ private slots:
         QCOMPARE(old.session.estateDigits(), u"240000"_s);
         QVERIFY(!old.session.settlementInput().hasDeductions());
         QCOMPARE(old.session.result().settlement.net, 24000000);
+
+        // Leading zeros count as nothing: eighteen characters, six digits.
+        alter(file, {u"UPDATE case_data SET estate_digits='000000000000240000'"_s});
+        Session zeros;
+        zeros.session.open(file);
+        QCOMPARE(zeros.session.estateDigits(), u"240000"_s);
+        QCOMPARE(zeros.session.result().settlement.net, 24000000);
     }
 
     // A dead heir's own deductions are kept by his death's position, his heirs by their place among
@@ -317,6 +324,9 @@ private slots:
                                                    << none << u"1. varisin cevapları geçersiz"_s;
         QTest::newRow("estate that is not a number") << QStringList{u"UPDATE case_data SET estate_digits='12a'"_s}
                                                      << none << u"tutarlardan biri geçersiz"_s;
+        QTest::newRow("estate of thirteen digits after zeros")
+            << QStringList{u"UPDATE case_data SET estate_digits='0001000000000000'"_s} << none
+            << u"tutarlardan biri geçersiz"_s;
         QTest::newRow("unknown mode") << QStringList{u"UPDATE case_data SET mode=2"_s} << none
                                       << u"hesap ayarları geçersiz"_s;
         const QString insert = u"INSERT INTO heirs VALUES (%1, %2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0)"_s;

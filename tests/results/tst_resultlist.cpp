@@ -109,8 +109,8 @@ private slots:
         f.sql(u"UPDATE Hisse SET Hisse_EF=1, Hisse_Red=1, Payda=5 WHERE ID="_s + QString::number(b));
         const CaseResult result = ListeAl_Turkce(f.calc, u"1000"_s, false);
         const ResultTable t = ResultList::table(result);
-        QCOMPARE(t.lines[0], cells({u"1", u"16", u"1", u"Oğlu", u"-", u"-", u"-", u"-", u"-", u"5", u",00 %",
-                                    u",00"}));
+        QCOMPARE(t.lines[0],
+                 cells({u"1", u"16", u"1", u"Oğlu", u"-", u"-", u"-", u"-", u"-", u"5", u"0,00 %", u"0,00"}));
         QCOMPARE(t.lines[1], cells({u"2", u"26", u"2", u"", u"1", u"-", u"1", u"-", u"2", u"5", u"40,00 %",
                                     u"400,00"}));
     }

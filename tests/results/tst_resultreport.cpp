@@ -103,9 +103,10 @@ private slots:
         QTest::newRow("one heir: heir, separator, total")
             << QList<int>{6}
             << QList<QStringList>{
-                   {u"1"_s, u"Babası"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, u"1"_s, u"100,00 %"_s, u",00"_s},
+                   {u"1"_s, u"Babası"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, u"1"_s, u"100,00 %"_s, u"0,00"_s},
                    separator,
-                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), u"100,00 %"_s, u",00"_s}};
+                   {QString(), u"TOPLAM"_s, u"-"_s, u"1"_s, u"-"_s, u"-"_s, u"1"_s, QString(), u"100,00 %"_s,
+                    u"0,00"_s}};
         QTest::newRow("no heirs: the total line alone")
             << QList<int>{}
             << QList<QStringList>{

@@ -5,9 +5,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using TurkishNumber::LiraReading;
 
-// Percent, money and estate texts: exact from integers, Turkish separators, half away from zero.
+// Percent, money and estate texts: exact from integers, Turkish separators, half away from zero,
+// nothing at all as "0,00" and below one without the 0 (",50").
 class TurkishNumberTest : public QObject
 {
     Q_OBJECT
@@ -26,12 +26,12 @@ private slots:
         QTest::newRow("2/5") << qint64(2) << qint64(5) << u"40,00 %"_s;
         QTest::newRow("1/5") << qint64(1) << qint64(5) << u"20,00 %"_s;
         QTest::newRow("whole") << qint64(1) << qint64(1) << u"100,00 %"_s;
-        QTest::newRow("nothing over a denominator") << qint64(0) << qint64(5) << u",00 %"_s;
+        QTest::newRow("nothing over a denominator") << qint64(0) << qint64(5) << u"0,00 %"_s;
         QTest::newRow("1/3 rounds down") << qint64(1) << qint64(3) << u"33,33 %"_s;
         QTest::newRow("2/3 rounds up") << qint64(2) << qint64(3) << u"66,67 %"_s;
         QTest::newRow("1/32 is 3.125") << qint64(1) << qint64(32) << u"3,13 %"_s;
         QTest::newRow("exactly half a hundredth") << qint64(1) << qint64(20000) << u",01 %"_s;
-        QTest::newRow("just below half") << qint64(1) << qint64(20001) << u",00 %"_s;
+        QTest::newRow("just below half") << qint64(1) << qint64(20001) << u"0,00 %"_s;
         QTest::newRow("below one") << qint64(1) << qint64(200) << u",50 %"_s;
         QTest::newRow("'awl denominator") << qint64(2139) << qint64(68448) << u"3,13 %"_s;
         QTest::newRow("32-bit values") << qint64(2147483647) << qint64(2147483646) << u"100,00 %"_s;
@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("2/5 of 1000") << qint64(2) << qint64(5) << u"1000"_s << u"400,00"_s;
         QTest::newRow("1/5 of 1000") << qint64(1) << qint64(5) << u"1000"_s << u"200,00"_s;
-        QTest::newRow("estate 0") << qint64(1) << qint64(2) << u"0"_s << u",00"_s;
+        QTest::newRow("estate 0") << qint64(1) << qint64(2) << u"0"_s << u"0,00"_s;
         QTest::newRow("half of 1") << qint64(1) << qint64(2) << u"1"_s << u",50"_s;
         QTest::newRow("3.125 rounds up") << qint64(1) << qint64(8) << u"25"_s << u"3,13"_s;
         // 1.005 has no exact binary form; a double would give 1,00.
@@ -82,7 +82,8 @@ private slots:
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("text");
         QTest::newRow("250000") << u"250000"_s << u"250.000,00"_s;
-        QTest::newRow("0") << u"0"_s << u",00"_s;
+        QTest::newRow("0") << u"0"_s << u"0,00"_s;
+        QTest::newRow("000") << u"000"_s << u"0,00"_s;
         QTest::newRow("1") << u"1"_s << u"1,00"_s;
         QTest::newRow("1234") << u"1234"_s << u"1.234,00"_s;
         QTest::newRow("123") << u"123"_s << u"123,00"_s;
@@ -95,50 +96,6 @@ private slots:
         QFETCH(QString, digits);
         QFETCH(QString, text);
         QCOMPARE(TurkishNumber::estate(digits), text);
-    }
-
-    void readLira_data()
-    {
-        using O = LiraReading::Outcome;
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<LiraReading::Outcome>("outcome");
-        QTest::addColumn<QString>("digits");
-        QTest::newRow("plain digits") << u"250000"_s << O::Lira << u"250000"_s;
-        QTest::newRow("grouped by points") << u"250.000"_s << O::Lira << u"250000"_s;
-        QTest::newRow("with TL after") << u"250.000 TL"_s << O::Lira << u"250000"_s;
-        QTest::newRow("lira sign and zero kuruş") << u"₺250.000,00"_s << O::Lira << u"250000"_s;
-        QTest::newRow("TL before, lower case") << u"tl 1.250.000"_s << O::Lira << u"1250000"_s;
-        QTest::newRow("TL glued on") << u"250.000TL"_s << O::Lira << u"250000"_s;
-        QTest::newRow("blanks around, copied from a page") << u"  250.000 TL\n"_s << O::Lira << u"250000"_s;
-        QTest::newRow("grouped by no-break blanks") << u"1\u00a0250\u00a0000 ₺"_s << O::Lira << u"1250000"_s;
-        QTest::newRow("one kuruş digit zero") << u"75,0"_s << O::Lira << u"75"_s;
-        QTest::newRow("leading zeros dropped") << u"000250"_s << O::Lira << u"250"_s;
-        QTest::newRow("nothing at all is zero") << u"0,00 TL"_s << O::Lira << u"0"_s;
-        QTest::newRow("kuruş") << u"250.000,50"_s << O::HasKurus << QString();
-        QTest::newRow("one kuruş digit") << u"₺12,5"_s << O::HasKurus << QString();
-        QTest::newRow("words") << u"iki yüz bin"_s << O::NotAnAmount << QString();
-        QTest::newRow("empty") << QString() << O::NotAnAmount << QString();
-        QTest::newRow("currency alone") << u"TL"_s << O::NotAnAmount << QString();
-        QTest::newRow("English grouping") << u"250,000.00"_s << O::NotAnAmount << QString();
-        QTest::newRow("group of two") << u"250.00"_s << O::NotAnAmount << QString();
-        QTest::newRow("first group of four") << u"2500.000"_s << O::NotAnAmount << QString();
-        QTest::newRow("English fraction") << u"0.250"_s << O::NotAnAmount << QString();
-        QTest::newRow("trailing point") << u"250."_s << O::NotAnAmount << QString();
-        QTest::newRow("three kuruş digits") << u"250,000"_s << O::NotAnAmount << QString();
-        QTest::newRow("mixed separators") << u"1.250 000"_s << O::NotAnAmount << QString();
-        QTest::newRow("negative") << u"-250"_s << O::NotAnAmount << QString();
-        QTest::newRow("two currencies") << u"₺250 TL"_s << O::NotAnAmount << QString();
-        QTest::newRow("other currency") << u"250 USD"_s << O::NotAnAmount << QString();
-    }
-
-    void readLira()
-    {
-        QFETCH(QString, text);
-        QFETCH(LiraReading::Outcome, outcome);
-        QFETCH(QString, digits);
-        const LiraReading reading = TurkishNumber::readLira(text);
-        QCOMPARE(reading.outcome, outcome);
-        QCOMPARE(reading.digits, digits);
     }
 
     void textThatIsNoNumberIsRefused()

@@ -315,7 +315,7 @@ private slots:
         }
         QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"Hakkımızda"_s);
         QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->Label1->text(), SettingsTexts::aboutVersionLine());
-        QCOMPARE(mainControl<QLabel>(&w, u"Label1"_s)->text(), u"Paylaşılacak Terekenin Parasal Değeri :"_s);
+        QCOMPARE(mainControl<QLabel>(&w, u"Label1"_s)->text(), u"Terekenin tamamı :"_s);
         QCOMPARE(plain(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title()), u"Hisse Hesaplama"_s);
         QVERIFY(mainControl<QMenu>(&w, u"HisseHesapla1"_s)->title().contains(u'&')); // the keyboard path survives
         QVERIFY(mainControl<QAction>(&w, u"Hakknda1"_s)->isVisible());

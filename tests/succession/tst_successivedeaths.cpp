@@ -206,8 +206,8 @@ private slots:
         const qsizetype camia = report.indexOf(u"CÂMİA: her kişinin ilk terekeden toplam payı"_s);
         QVERIFY(camia > second);
         QCOMPARE(report.mid(camia + 2, 4),
-                 (QStringList{u"* 2. Kızı"_s, u"    (Pay :5/6)  (Yüzde :83,33 %)   (Hisse :,00)"_s, u"* 3. Oğlu → Hanımı"_s,
-                              u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :,00)"_s}));
+                 (QStringList{u"* 2. Kızı"_s, u"    (Pay :5/6)  (Yüzde :83,33 %)   (Hisse :0,00)"_s, u"* 3. Oğlu → Hanımı"_s,
+                              u"    (Pay :1/6)  (Yüzde :16,67 %)   (Hisse :0,00)"_s}));
     }
 
     // The câmia's money is what each estate actually paid, carried from estate to estate; its

@@ -64,6 +64,17 @@ public:
         QTRY_COMPARE(QApplication::activeWindow(), window.get());
     }
 
+    // Types amounts into named fields of a window (the data form's "Tutar", "Techiz", "Borc"),
+    // each replacing what the field held.
+    static void typeAmounts(QWidget *window, const QList<std::pair<QString, QString>> &amounts)
+    {
+        for (const auto &[field, amount] : amounts) {
+            auto *edit = named<QLineEdit>(window, field);
+            edit->selectAll();
+            QTest::keyClicks(edit, amount);
+        }
+    }
+
     static QPoint centreOf(QTableWidget *grid, int row)
     {
         QTableWidgetItem *item = grid->item(row, 2);

@@ -8,11 +8,12 @@
 #include "casefile/CaseFile.h"
 #include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
-#include "settlement/SettlementTexts.h"
-#include "succession/SuccessiveDeaths.h"
 #include "results/TurkishNumber.h"
+#include "settlement/Money.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
+#include "succession/SuccessiveDeaths.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -44,6 +45,19 @@ void printError(QTextStream &err, const QString &message, const QString &detail,
     err << u"varzun-hesap: "_s << message << Qt::endl;
     if (withDetail && !detail.isEmpty())
         err << u"\nAyrıntılar:\n"_s << detail << Qt::endl;
+}
+
+// An amount option's value: whole lira as plain digits, leading zeros not counted. Returns the
+// message for a value that is no such amount; else `digits` holds it without the zeros.
+QString readAmount(const QString &option, const QString &value, QString &digits)
+{
+    const Money::Reading amount = Money::readLiraDigits(value);
+    if (amount.outcome == Money::Outcome::TooLarge)
+        return u"%1 %2: %3"_s.arg(option, echoed(value), Money::tooLarge());
+    if (!amount.isAmount())
+        return u"%1 değeri lira olarak yalnız rakamlarla yazılır: %2"_s.arg(option, echoed(value));
+    digits = amount.value().liraDigits();
+    return {};
 }
 
 // The command line's answer to the core: Hicariye as the option says, messages to stderr.
@@ -298,7 +312,7 @@ QJsonArray creditorArray(const CaseResult &result)
     QJsonArray out;
     const QList<Creditor> &creditors = result.settlementInput.creditors;
     for (qsizetype i = 0; i < creditors.size(); ++i) {
-        out.append(QJsonObject{{u"ad"_s, creditors[i].name},
+        out.append(QJsonObject{{u"ad"_s, SettlementTexts::creditorName(creditors, i)},
                                {u"alacak"_s, creditors[i].amountDigits.toLongLong() * 100},
                                {u"odenen"_s, result.settlement.creditorsPaid.value(i)}});
     }
@@ -423,7 +437,7 @@ QString HesapCommandLine::applySettlement(const Deductions &options, const QList
     if (!options.funeral.isEmpty())
         s.funeralDigits = options.funeral;
     for (const QString &debt : options.debts)
-        s.creditors << Creditor{u"Alacaklı %1"_s.arg(s.creditors.size() + 1), debt};
+        s.creditors << Creditor{QString(), debt};
     // Persons are the heirs in order, counts expanded: "#K" is the K-th.
     const qsizetype persons = heirs.size();
     const auto person = [persons](const QString &text, qint64 &position) {
@@ -440,9 +454,11 @@ QString HesapCommandLine::applySettlement(const Deductions &options, const QList
             if (const QString problem = Settlement::fractionProblem(value, b.numerator, b.denominator);
                 !problem.isEmpty())
                 return problem;
-        } else if (TurkishNumber::isDigits(value) && value.size() <= Settlement::maxDigits &&
-                   value.toLongLong() > 0) {
-            b.amountDigits = value;
+        } else if (const Money::Reading amount = Money::readLiraDigits(value);
+                   amount.isAmount() && !amount.value().isZero()) {
+            b.amountDigits = amount.value().liraDigits();
+        } else if (amount.outcome == Money::Outcome::TooLarge) {
+            return u"--vasiyet %1: %2"_s.arg(echoed(value), Money::tooLarge());
         } else {
             return u"Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1"_s.arg(echoed(value));
         }
@@ -508,23 +524,20 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             } else {
                 value = a.mid(9);
             }
-            if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
-                return u"Terekenin değeri yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir: %2"_s
-                    .arg(Settlement::maxDigits)
-                    .arg(echoed(value));
-            options.estate = value;
+            QString digits;
+            if (const QString problem = readAmount(u"--tereke"_s, value, digits); !problem.isEmpty())
+                return problem;
+            options.estate = digits;
         } else if (a == u"--techiz"_s || a == u"--borc"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
-            const QString value = arguments[++i];
-            if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
-                return u"%1 değeri yalnız rakamlardan oluşmalı ve en çok %2 basamaklı olabilir: %3"_s.arg(a)
-                    .arg(Settlement::maxDigits)
-                    .arg(echoed(value));
+            QString digits;
+            if (const QString problem = readAmount(a, arguments[++i], digits); !problem.isEmpty())
+                return problem;
             if (a == u"--techiz"_s)
-                deductions().funeral = value;
+                deductions().funeral = digits;
             else
-                deductions().debts << value;
+                deductions().debts << digits;
         } else if (a == u"--vasiyet"_s || a == u"--izin"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
@@ -551,12 +564,10 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             } else {
                 if (i + 1 >= arguments.size())
                     return u"--mal seçeneğinin değeri eksik."_s;
-                const QString value = arguments[++i];
-                if (!TurkishNumber::isDigits(value) || value.size() > Settlement::maxDigits)
-                    return u"--mal değeri yalnız rakamlardan oluşmalı ve en çok %1 basamaklı olabilir: %2"_s
-                        .arg(Settlement::maxDigits)
-                        .arg(echoed(value));
-                options.deaths.last().ownProperty = value;
+                QString digits;
+                if (const QString problem = readAmount(a, arguments[++i], digits); !problem.isEmpty())
+                    return problem;
+                options.deaths.last().ownProperty = digits;
             }
         } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
             if (i + 1 >= arguments.size())
@@ -713,13 +724,10 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         }
 
         if (!options.json) {
-            // What is shared: the estate itself, or what the funeral costs, debts and bequests leave of it.
-            const bool deductions = result.settlementInput.hasDeductions();
-            out << u"Paylaşılacak Terekenin Parasal Değeri : "_s
-                << (deductions ? TurkishNumber::hundredths(result.settlement.net)
-                               : TurkishNumber::estate(session.estateDigits()))
-                << "\n\n";
-            if (deductions) {
+            // The gross estate under the label the window gives it; what the heirs share, where
+            // anything comes out of it first, is the block's last line.
+            out << u"Terekenin tamamı : "_s << TurkishNumber::estate(session.estateDigits()) << "\n\n";
+            if (result.settlementInput.hasDeductions()) {
                 for (const QString &line : SettlementTexts::summary(result.settlementInput, result.settlement))
                     out << line << '\n';
                 out << '\n';

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         const QStringList lines = r.out.split(u'\n');
-        QCOMPARE(lines[0], u"Paylaşılacak Terekenin Parasal Değeri : 250.000,00"_s);
+        QCOMPARE(lines[0], u"Terekenin tamamı : 250.000,00"_s);
         QCOMPARE(lines[2].simplified(), u"NO VARİS TİPİ EF AS RD ZE TH PAYDA YÜZDE % HİSSE"_s);
         QCOMPARE(lines[3].simplified(), u"1 Kocası 3 - - - 3 8 37,50 % 93.750,00"_s);
         QCOMPARE(lines[4].simplified(), u"2 Annesi 1 - - - 1 8 12,50 % 31.250,00"_s);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.split(u'\n');
         QVERIFY(lines[2].endsWith(u"MÜS  ÖS  EA  EV"_s));
-        QCOMPARE(lines[3].simplified(), u"1 Kızı 1 - 1 - 2 2 100,00 % ,00 √ × × ×"_s);
+        QCOMPARE(lines[3].simplified(), u"1 Kızı 1 - 1 - 2 2 100,00 % 0,00 √ × × ×"_s);
         QCOMPARE(lines[4].simplified(), u"2 Oğlu - - - - - - - - × × × ×"_s);
     }
 
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(husband[u"ID"_s].toInt(), 4);
         QCOMPARE(husband[u"ad"_s].toString(), u"Kocası"_s);
         QCOMPARE(husband[u"yuzde"_s].toString(), u"37,50 %"_s);
-        QCOMPARE(husband[u"hisse"_s].toString(), u",00"_s);
+        QCOMPARE(husband[u"hisse"_s].toString(), u"0,00"_s);
         QCOMPARE(heirs[1].toObject()[u"ID"_s].toInt(), 1);
         QCOMPARE(shares(o), (QStringList{u"4 3 0 0/8"_s, u"7 1 0 0/8"_s, u"11 2 0 0/8"_s, u"11 2 0 0/8"_s}));
         const QJsonObject total = o[u"toplam"_s].toObject();
@@ -191,11 +191,11 @@ private slots:
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         const QStringList lines = r.out.split(u'\n');
-        QCOMPARE(lines[3].simplified(), u"1 Babası 1 2 - - 3 6 50,00 % ,00"_s);
+        QCOMPARE(lines[3].simplified(), u"1 Babası 1 2 - - 3 6 50,00 % 0,00"_s);
         QCOMPARE(lines.mid(4, 3), QStringList({u"    "_s + father[0], u"    "_s + father[1], u"    "_s + father[2]}));
-        QCOMPARE(lines[7].simplified(), u"2 Kızı 3 - - - 3 6 50,00 % ,00"_s);
+        QCOMPARE(lines[7].simplified(), u"2 Kızı 3 - - - 3 6 50,00 % 0,00"_s);
         QCOMPARE(lines.mid(8, 2), QStringList({u"    "_s + daughter[0], u"    "_s + daughter[1]}));
-        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6 100,00 % ,00"_s);
+        QCOMPARE(lines[10].simplified(), u"TOPLAM 4 2 - - 6 100,00 % 0,00"_s);
 
         const QJsonArray heirs = json(u"--aciklama 14 6"_s)[u"varisler"_s].toArray();
         QCOMPARE(heirs.size(), 2);
@@ -258,6 +258,8 @@ private slots:
         QTest::newRow("second maternal grandfather") << u"50 50"_s << u"Dede (Annenin Babası) zaten listede!"_s
                                                      << false;
         QTest::newRow("thirteen-digit estate") << u"--tereke 1234567890123 16"_s << u"1234567890123"_s << true;
+        QTest::newRow("thirteen digits after zeros")
+            << u"16 --vefat 1 --mal 001234567890123"_s << u"001234567890123"_s << true;
         QTest::newRow("debt not digits") << u"--borc 12a 16"_s << u"12a"_s << true;
         QTest::newRow("funeral too long") << u"--techiz 1234567890123 16"_s << u"1234567890123"_s << true;
         QTest::newRow("bequest 3/2") << u"--vasiyet 3/2 16"_s << u"3/2"_s << false;
@@ -357,6 +359,31 @@ private slots:
             << u"--tereke 794625709025 --vasiyet 1/2@V1 --vasiyet 475586440162@V2 --vasiyet 55675658186@V3 "
                u"--izin hepsi 16x3"_s
             << QList<qint64>{0, 0, 0} << qint64(0) << QList<qint64>{33999948819336, 40698191465560, 4764430617604};
+        // 1.200 less 200 and 100: leading zeros are no digits, however many.
+        QTest::newRow("leading zeros") << u"--tereke 000000000000001200 --techiz 000000000000000200 --borc "
+                                          u"0000000000000100 --vasiyet 00000000000000000090@A 16"_s
+                                       << QList<qint64>{81000} << qint64(81000) << QList<qint64>{9000};
+    }
+
+    // The gross estate and the heirs' share each under its own label, as in the window; a debt
+    // without a creditor's name is named as the window names it.
+    void oneLabelPerAmount()
+    {
+        const Run r = run(u"--tereke 100000 --techiz 10000 --borc 15000 --vasiyet 1/3@Vakıf 16"_s);
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(u'\n');
+        QCOMPARE(lines[0], u"Terekenin tamamı : 100.000,00"_s);
+        // 100.000 - 10.000 - 15.000 = 75.000; a third of it goes to the bequest.
+        QVERIFY2(lines.filter(u"Mirasçılara kalan"_s).value(0).simplified() == u"= Mirasçılara kalan : 50.000,00"_s,
+                 qPrintable(r.out));
+        QCOMPARE(r.out.count(u"100.000,00"_s), 2); // the label line and the block's first line
+        const QJsonObject o = json(u"--tereke 100000 --borc 150000 --borc 50000 16"_s);
+        const QJsonArray creditors = o[u"alacaklilar"_s].toArray();
+        QCOMPARE(creditors[0].toObject()[u"ad"_s].toString(), u"Alacaklı 1"_s);
+        QCOMPARE(creditors[1].toObject()[u"ad"_s].toString(), u"Alacaklı 2"_s);
+        // The debts pass the estate: each creditor is named in the block as in the window.
+        const Run over = run(u"--tereke 100000 --borc 150000 --borc 50000 16"_s);
+        QVERIFY2(over.out.contains(u"Alacaklı 2: alacağı 50.000,00, ödenen 25.000,00"_s), qPrintable(over.out));
     }
 
     void settlement()
