@@ -200,6 +200,8 @@ private slots:
         // The first format as its writer left it: no deductions, no later deaths.
         alter(file,
               {u"DROP TABLE creditors"_s, u"DROP TABLE bequests"_s, u"DROP TABLE deaths"_s, u"DROP TABLE death_heirs"_s,
+               u"DROP TABLE death_settlements"_s, u"DROP TABLE death_creditors"_s, u"DROP TABLE death_bequests"_s,
+               u"DROP TABLE death_consents"_s,
                u"ALTER TABLE case_data DROP COLUMN funeral_digits"_s,
                u"ALTER TABLE case_data DROP COLUMN bequest_view"_s, u"ALTER TABLE case_data DROP COLUMN consent_mode"_s,
                u"ALTER TABLE heirs DROP COLUMN consents"_s, u"UPDATE varzun_file SET format_version=1"_s, u"VACUUM"_s});
@@ -218,7 +220,7 @@ private slots:
     }
 
     // A dead heir's own deductions are kept by his death's position, his heirs by their place among
-    // his own; a format-3 file saved before these tables existed opens with nothing taken out.
+    // his own; a format-3 file, which has no such tables, opens with nothing taken out.
     void deathSettlements()
     {
         Session first;
@@ -254,7 +256,8 @@ private slots:
         QCOMPARE(second.session.deaths().division(1).result().settlement.gross, 140000);
 
         alter(file, {u"DROP TABLE death_settlements"_s, u"DROP TABLE death_creditors"_s,
-                     u"DROP TABLE death_bequests"_s, u"DROP TABLE death_consents"_s});
+                     u"DROP TABLE death_bequests"_s, u"DROP TABLE death_consents"_s,
+                     u"UPDATE varzun_file SET format_version=3"_s});
         Session old;
         old.session.open(file);
         QVERIFY(!old.session.deaths().division(1).settlementInput().hasDeductions());
