@@ -22,13 +22,14 @@ std::optional<AncestryCycle> findAncestryCycle(const QList<ParentTie> &ties)
         int person;
         qsizetype next; // the next edge of up[person] to follow
     };
-    // An iterative depth-first walk, so that a long line of generations cannot exhaust the stack.
-    for (auto start = up.cbegin(); start != up.cend(); ++start) {
-        if (marks.contains(start.key()))
+    // An iterative depth-first walk, so that a long line of generations cannot exhaust the stack. It
+    // starts from the children in the ties' order, so that the same family always names the same tie.
+    for (const ParentTie &first : ties) {
+        if (marks.contains(first.child))
             continue;
-        QList<Frame> stack{{start.key(), 0}};
+        QList<Frame> stack{{first.child, 0}};
         QList<qsizetype> via; // the tie that led to each frame after the first
-        marks.insert(start.key(), Mark::Open);
+        marks.insert(first.child, Mark::Open);
         while (!stack.isEmpty()) {
             Frame &top = stack.last();
             const auto edges = up.constFind(top.person);

@@ -211,8 +211,9 @@ QString decodeAnsel(QByteArrayView bytes, bool &invalid)
             put(QChar(invalidChar));
         }
     }
-    // Diacritics with no letter after them stand on their own.
-    out += marks;
+    // Diacritics with no letter after them belong to nothing: damage, like a byte the set lacks.
+    if (!marks.isEmpty())
+        invalid = true;
     return combined ? out.normalized(QString::NormalizationForm_C) : out;
 }
 

@@ -48,7 +48,8 @@ QString displayName(GedcomCharset charset);
 QString decode(QByteArrayView bytes, GedcomCharset charset, bool &invalid);
 
 // ANSEL: ASCII as it is, the special letters from the table, and each run of diacritics (which
-// precede their base letter in ANSEL) put after the letter they belong to, composed to NFC.
+// precede their base letter in ANSEL) put after the letter they belong to, composed to NFC. Diacritics
+// at the end, with no letter to stand on, are dropped and set `invalid`.
 QString decodeAnsel(QByteArrayView bytes, bool &invalid);
 
 } // namespace GedcomCharsets

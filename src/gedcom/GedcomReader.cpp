@@ -162,7 +162,7 @@ std::optional<bool> flagOf(const QByteArray &value)
 class Reader
 {
 public:
-    explicit Reader(const QString &fileName) : m_fileName(fileName) {}
+    Reader(const QString &fileName, const GedcomReader::Limits &limits) : m_fileName(fileName), m_limits(limits) {}
 
     GedcomImport run(const QByteArray &bytes);
 
@@ -209,6 +209,7 @@ private:
     QString label(int personIndex) const;
 
     QString m_fileName;
+    GedcomReader::Limits m_limits;
     GedcomCharset m_charset = GedcomCharset::Utf8;
     GedcomImport m_result;
 
@@ -225,8 +226,8 @@ private:
 
 GedcomImport Reader::run(const QByteArray &bytes)
 {
-    if (bytes.size() > GedcomReader::maxFileBytes)
-        fail(GedcomFault::TooLarge, 0, GedcomTexts::tooLarge(GedcomReader::maxFileBytes >> 20));
+    if (bytes.size() > m_limits.fileBytes)
+        fail(GedcomFault::TooLarge, 0, GedcomTexts::tooLarge(m_limits.fileBytes));
     const GedcomCharsets::Result detection = GedcomCharsets::detect(bytes);
     if (detection.unsupported)
         fail(GedcomFault::UnsupportedCharset, 0, GedcomTexts::unsupportedCharset(detection.detection.declared));
@@ -285,8 +286,8 @@ void Reader::parse(QByteArrayView data)
             if (first != "0 HEAD" && !first.startsWith("0 HEAD "))
                 fail(GedcomFault::NotGedcom, lineNo, GedcomTexts::notGedcom());
         }
-        if (raw.size() > GedcomReader::maxLineBytes)
-            fail(GedcomFault::LineTooLong, lineNo, GedcomTexts::lineTooLong(GedcomReader::maxLineBytes));
+        if (raw.size() > m_limits.lineBytes)
+            fail(GedcomFault::LineTooLong, lineNo, GedcomTexts::lineTooLong(m_limits.lineBytes));
         qsizetype from = 0;
         while (from < raw.size() && isBlank(raw[from]))
             ++from;
@@ -353,8 +354,8 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
             m_trailer = true;
             return;
         }
-        if (++m_records > GedcomReader::maxRecords)
-            fail(GedcomFault::TooManyRecords, lineNo, GedcomTexts::tooManyRecords(GedcomReader::maxRecords));
+        if (++m_records > m_limits.records)
+            fail(GedcomFault::TooManyRecords, lineNo, GedcomTexts::tooManyRecords(m_limits.records));
         m_nodes.clear();
         m_xref = xref.toByteArray();
         Node n;
@@ -373,16 +374,16 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
     }
     if (tag == "CONC" || tag == "CONT") {
         Node &owner = m_nodes[parent];
-        if (owner.value.size() + value.size() + 1 > GedcomReader::maxValueBytes)
-            fail(GedcomFault::ValueTooLong, lineNo, GedcomTexts::valueTooLong(GedcomReader::maxValueBytes));
+        if (owner.value.size() + value.size() + 1 > m_limits.valueBytes)
+            fail(GedcomFault::ValueTooLong, lineNo, GedcomTexts::valueTooLong(m_limits.valueBytes));
         if (tag == "CONT")
             owner.value += '\n';
         owner.value += value;
         stack[level] = sink;
         return;
     }
-    if (m_nodes.size() >= GedcomReader::maxRecordLines)
-        fail(GedcomFault::RecordTooLarge, lineNo, GedcomTexts::recordTooLarge(GedcomReader::maxRecordLines));
+    if (m_nodes.size() >= m_limits.recordLines)
+        fail(GedcomFault::RecordTooLarge, lineNo, GedcomTexts::recordTooLarge(m_limits.recordLines));
     Node n;
     n.tag = tag;
     n.value = value.toByteArray();
@@ -986,25 +987,25 @@ QStringList GedcomWarnings::messages(GedcomCharset charset) const
 
 namespace GedcomReader {
 
-GedcomImport read(const QByteArray &bytes, const QString &fileName)
+GedcomImport read(const QByteArray &bytes, const QString &fileName, const Limits &limits)
 {
-    return Reader(fileName).run(bytes);
+    return Reader(fileName, limits).run(bytes);
 }
 
-GedcomImport readFile(const QString &path)
+GedcomImport readFile(const QString &path, const Limits &limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw GedcomError(GedcomFault::Unreadable, 0, GedcomTexts::readFailed(path, 0, GedcomTexts::unreadable()),
                           file.errorString());
-    if (file.size() > maxFileBytes)
+    if (file.size() > limits.fileBytes)
         throw GedcomError(GedcomFault::TooLarge, 0,
-                          GedcomTexts::readFailed(path, 0, GedcomTexts::tooLarge(maxFileBytes >> 20)));
-    const QByteArray bytes = file.read(maxFileBytes + 1);
+                          GedcomTexts::readFailed(path, 0, GedcomTexts::tooLarge(limits.fileBytes)));
+    const QByteArray bytes = file.read(limits.fileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw GedcomError(GedcomFault::Unreadable, 0, GedcomTexts::readFailed(path, 0, GedcomTexts::unreadable()),
                           file.errorString());
-    return read(bytes, path);
+    return read(bytes, path, limits);
 }
 
 } // namespace GedcomReader

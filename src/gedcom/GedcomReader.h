@@ -62,15 +62,20 @@ struct GedcomImport
 // line's length, a text's length, the number of records and the lines of one record.
 namespace GedcomReader {
 
-inline constexpr qsizetype maxFileBytes = qsizetype(128) << 20;
-inline constexpr qsizetype maxLineBytes = qsizetype(1) << 20;
-inline constexpr qsizetype maxValueBytes = qsizetype(4) << 20;
-inline constexpr int maxRecords = 500000;
-inline constexpr int maxRecordLines = 100000;
+// What one file may bring at most. The bounds are far above any family's file and keep a hostile or
+// broken one from taking the machine's memory.
+struct Limits
+{
+    qsizetype fileBytes = qsizetype(128) << 20;
+    qsizetype lineBytes = qsizetype(1) << 20;
+    qsizetype valueBytes = qsizetype(4) << 20; // one text with its CONC and CONT lines
+    int records = 500000;
+    int recordLines = 100000;
+};
 
 // Reads the file at `path`; the messages name it.
-GedcomImport readFile(const QString &path);
+GedcomImport readFile(const QString &path, const Limits &limits = {});
 // Reads a file's bytes; `fileName` is the name the messages give it (none when empty).
-GedcomImport read(const QByteArray &bytes, const QString &fileName = {});
+GedcomImport read(const QByteArray &bytes, const QString &fileName = {}, const Limits &limits = {});
 
 } // namespace GedcomReader

@@ -48,9 +48,9 @@ QString unreadable()
     return u"Dosya okunamadı."_s;
 }
 
-QString tooLarge(qsizetype megabytes)
+QString tooLarge(qsizetype bytes)
 {
-    return u"Dosya çok büyük; en çok %1 MB okunur."_s.arg(megabytes);
+    return u"Dosya çok büyük; en çok %1 MB okunur."_s.arg(count((bytes + (1 << 20) - 1) >> 20));
 }
 
 QString notGedcom()

@@ -13,7 +13,7 @@ QString writeFailed(const QString &fileName, const QString &reason);
 QString personLabel(const QString &name, const QString &xref, int id);
 
 QString unreadable();
-QString tooLarge(qsizetype megabytes);
+QString tooLarge(qsizetype bytes);
 QString notGedcom();
 QString unsupportedCharset(const QString &declared);
 QString badLevel();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -143,7 +144,7 @@ private:
     QByteArray m_out;
     QHash<int, QString> m_xrefs;
     QSet<QString> m_taken;
-    int m_serial = 0;
+    QHash<QString, int> m_serials; // by prefix
     QList<FamilyRecord> m_records;
     QHash<int, QList<qsizetype>> m_recordsOf;     // by partner
     QHash<int, QList<qsizetype>> m_childRecordsOf; // by child
@@ -222,9 +223,10 @@ void Writer::event(int level, const char *tag, const GenealogyDate &date)
 
 QString Writer::freshXref(const QString &prefix)
 {
+    int &serial = m_serials[prefix];
     QString x;
     do {
-        x = u"@%1%2@"_s.arg(prefix).arg(++m_serial);
+        x = u"@%1%2@"_s.arg(prefix).arg(++serial);
     } while (m_taken.contains(x));
     m_taken.insert(x);
     return x;
@@ -265,9 +267,16 @@ void Writer::groupFamilies()
         m_recordsOf[m.husband] << m_records.size() - 1;
         m_recordsOf[m.wife] << m_records.size() - 1;
     }
+    // Each child's ties in one order, so that a family read back from the file writes the same file.
     QHash<int, QList<const ParentTie *>> tiesOf;
     for (const ParentTie &t : m_family.parentTies)
         tiesOf[t.child] << &t;
+    for (QList<const ParentTie *> &ties : tiesOf) {
+        std::sort(ties.begin(), ties.end(), [](const ParentTie *a, const ParentTie *b) {
+            return std::tuple(a->parent, int(a->kind), a->outsideMarriage) <
+                   std::tuple(b->parent, int(b->kind), b->outsideMarriage);
+        });
+    }
 
     auto sexOf = [&](int id) { return m_family.person(id)->sex; };
     auto join = [&](FamilyRecord &r, int child, const ParentTie *toHusband, const ParentTie *toWife) {
