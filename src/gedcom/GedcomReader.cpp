@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +78,7 @@ struct PendingFamily
 struct FamilyLink
 {
     Pointer family;
+    int familyIndex = -1; // once the pointers are resolved
     Relation pedigree = Relation::Unsaid;
     Relation toHusband = Relation::Unsaid;
     Relation toWife = Relation::Unsaid;
@@ -85,6 +88,7 @@ struct FamilyLink
 struct Adoption
 {
     Pointer family;
+    int familyIndex = -1; // once the pointers are resolved
     bool byHusband = true;
     bool byWife = true;
 };
@@ -214,11 +218,12 @@ private:
     GedcomImport m_result;
 
     QList<Node> m_nodes; // the record being read
-    QByteArray m_xref;
+    QByteArray m_xref; // of the record being read: a view of the file's bytes
     int m_records = 0;
     bool m_trailer = false;
 
-    QHash<QByteArray, RecordInfo> m_index;
+    // Records by identifier. The keys point into the file's bytes, which outlive the reading.
+    std::unordered_map<std::string_view, RecordInfo> m_index;
     QList<PendingPerson> m_persons;
     QList<PendingFamily> m_families;
     QList<QString> m_notes;
@@ -249,6 +254,7 @@ GedcomImport Reader::run(const QByteArray &bytes)
     } else if (detection.detection.byteOrderMark) {
         data = data.sliced(3);
     }
+    m_index.reserve(size_t(data.size() / 256));
     parse(data);
     resolve();
     return std::move(m_result);
@@ -343,7 +349,12 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
     }
     if (i - tagStart > 31)
         fail(GedcomFault::MissingTag, lineNo, GedcomTexts::badTag(QString::fromLatin1(line.sliced(tagStart, 31)) + u'…'));
-    const QByteArray tag = line.sliced(tagStart, i - tagStart).toByteArray().toUpper();
+    // Tags and values point into the file's bytes, which outlive the reading: no copy per line. A text
+    // continued by CONC or CONT gets its own bytes when it grows.
+    const QByteArrayView tagView = line.sliced(tagStart, i - tagStart);
+    const bool upper = std::none_of(tagView.begin(), tagView.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const QByteArray tag =
+        upper ? QByteArray::fromRawData(tagView.data(), tagView.size()) : tagView.toByteArray().toUpper();
     // One delimiter, then the value exactly as written (a continued text keeps its blanks).
     const QByteArrayView value = i < line.size() ? line.sliced(i + 1) : QByteArrayView();
     previousLevel = level;
@@ -357,10 +368,10 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
         if (++m_records > m_limits.records)
             fail(GedcomFault::TooManyRecords, lineNo, GedcomTexts::tooManyRecords(m_limits.records));
         m_nodes.clear();
-        m_xref = xref.toByteArray();
+        m_xref = QByteArray::fromRawData(xref.data(), xref.size());
         Node n;
         n.tag = tag;
-        n.value = value.toByteArray();
+        n.value = QByteArray::fromRawData(value.data(), value.size());
         n.line = lineNo;
         n.used = true;
         m_nodes.append(std::move(n));
@@ -386,7 +397,7 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
         fail(GedcomFault::RecordTooLarge, lineNo, GedcomTexts::recordTooLarge(m_limits.recordLines));
     Node n;
     n.tag = tag;
-    n.value = value.toByteArray();
+    n.value = QByteArray::fromRawData(value.data(), value.size());
     n.level = level;
     n.line = lineNo;
     n.parent = parent;
@@ -405,11 +416,11 @@ void Reader::registerRecord(RecordKind kind, int index)
 {
     if (m_xref.isEmpty())
         return;
-    const auto it = m_index.constFind(m_xref);
-    if (it != m_index.cend())
+    const auto [it, added] = m_index.try_emplace(std::string_view(m_xref.constData(), size_t(m_xref.size())),
+                                                 RecordInfo{kind, index, m_nodes[0].line});
+    if (!added)
         fail(GedcomFault::DuplicateRecord, m_nodes[0].line,
-             GedcomTexts::duplicateRecord(decoded(m_xref), it->line));
-    m_index.insert(m_xref, {kind, index, m_nodes[0].line});
+             GedcomTexts::duplicateRecord(decoded(m_xref), it->second.line));
 }
 
 void Reader::finishRecord()
@@ -753,12 +764,12 @@ void Reader::readFamily()
 
 int Reader::recordIndex(const Pointer &p, RecordKind kind, const QString &kindName) const
 {
-    const auto it = m_index.constFind(p.target);
-    if (it == m_index.cend())
+    const auto found = m_index.find(std::string_view(p.target.constData(), size_t(p.target.size())));
+    if (found == m_index.cend())
         fail(GedcomFault::MissingRecord, p.line, GedcomTexts::missingRecord(QString::fromLatin1(p.target)));
-    if (it->kind != kind)
+    if (found->second.kind != kind)
         fail(GedcomFault::WrongRecord, p.line, GedcomTexts::wrongRecord(QString::fromLatin1(p.target), kindName));
-    return it->index;
+    return found->second.index;
 }
 
 int Reader::personIndex(const Pointer &p) const
@@ -816,23 +827,25 @@ void Reader::resolve()
         }
         for (const Pointer &f : std::as_const(pp.spouseOf))
             familyIndex(f);
-        for (const Adoption &a : std::as_const(pp.adoptions))
-            familyIndex(a.family);
-        for (const FamilyLink &link : std::as_const(pp.childOf))
-            childOfFamily[familyIndex(link.family)] << i;
+        for (Adoption &a : pp.adoptions)
+            a.familyIndex = familyIndex(a.family);
+        for (FamilyLink &link : pp.childOf) {
+            link.familyIndex = familyIndex(link.family);
+            childOfFamily[link.familyIndex] << i;
+        }
         family.persons << pp.person;
     }
 
     auto familyLinkOf = [&](qsizetype person, qsizetype fam) -> const FamilyLink * {
         for (const FamilyLink &link : m_persons[person].childOf) {
-            if (m_index.value(link.family.target).index == fam)
+            if (link.familyIndex == fam)
                 return &link;
         }
         return nullptr;
     };
     auto adoptionOf = [&](qsizetype person, qsizetype fam) -> const Adoption * {
         for (const Adoption &a : m_persons[person].adoptions) {
-            if (m_index.value(a.family.target).index == fam)
+            if (a.familyIndex == fam)
                 return &a;
         }
         return nullptr;
