@@ -24,8 +24,8 @@ QByteArray genealogyFile(int persons)
         const QByteArray n = QByteArray::number(i + 1);
         out += "0 @I" + n + "@ INDI\n1 NAME " + given[random.bounded(8)] + " /" + surnames[random.bounded(6)] +
                "/\n1 SEX " + (i % 2 == 0 ? "M" : "F") + "\n1 BIRT\n2 DATE " +
-               QByteArray::number(1 + random.bounded(28)) + " MAR " + QByteArray::number(1800 + i / 40) +
-               "\n2 PLAC " + places[random.bounded(4)] + "\n2 SOUR @S1@\n3 PAGE Nüfus kaydı, sayfa " + n + "\n";
+               QByteArray::number(1 + random.bounded(28)) + " MAR " + QByteArray::number(1800 + i / 40) + "\n2 PLAC " +
+               places[random.bounded(4)] + "\n2 SOUR @S1@\n3 PAGE Nüfus kaydı, sayfa " + n + "\n";
         if (random.bounded(100) < 40)
             out += "1 DEAT\n2 DATE ABT " + QByteArray::number(1860 + i / 40) + "\n2 PLAC Sivas\n";
         if (random.bounded(100) < 10)
@@ -38,8 +38,8 @@ QByteArray genealogyFile(int persons)
         out += "1 CHAN\n2 DATE 6 JAN 2024\n3 TIME 10:00:00\n";
     }
     for (int f = 0; f < families; ++f) {
-        out += "0 @F" + QByteArray::number(f + 1) + "@ FAM\n1 HUSB @I" + QByteArray::number(2 * f + 1) + "@\n1 WIFE @I" +
-               QByteArray::number(2 * f + 2) + "@\n";
+        out += "0 @F" + QByteArray::number(f + 1) + "@ FAM\n1 HUSB @I" + QByteArray::number(2 * f + 1) +
+               "@\n1 WIFE @I" + QByteArray::number(2 * f + 2) + "@\n";
         for (int c = 100 + 3 * f; c < 103 + 3 * f && c < persons; ++c)
             out += "1 CHIL @I" + QByteArray::number(c + 1) + "@\n";
         out += "1 MARR\n2 DATE " + QByteArray::number(1820 + f / 20) + "\n";

@@ -45,9 +45,6 @@ struct Person
     // together or in an order nobody knows. 0 for none.
     int laterDeathRank = 0;
     Religion religion = Religion::Unspecified;
-    // The religion in the words a genealogy file gave it ("Katolik", "Sunni Islam"), kept for writing it
-    // back; empty where the program's own word for `religion` serves.
-    QString religionText;
     QString note;
     QString xref; // the identifier of the genealogy file it came from ("@I12@"), if any
     // Put in by the program to connect a relative entered by kind ("the son of a son whose father is
@@ -60,6 +57,9 @@ struct Person
     bool unborn = false;
     bool missing = false;
     bool sexUnsettled = false;
+    // The religion in the words a genealogy file gave it ("Katolik", "Sunni Islam"), kept for writing it
+    // back; empty where the program's own word for `religion` serves.
+    QString religionText;
 
     bool isDead() const { return dead || !death.isEmpty() || laterDeathRank > 0; }
     friend bool operator==(const Person &, const Person &) = default;

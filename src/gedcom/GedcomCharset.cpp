@@ -247,8 +247,8 @@ QString decode(QByteArrayView bytes, GedcomCharset charset, bool &invalid)
         for (const char ch : bytes) {
             const auto b = static_cast<unsigned char>(ch);
             char16_t u = charset == GedcomCharset::Cp1254 ? cp1254(b)
-                         : b >= 0x80 && b < 0xA0           ? cp1252High[b - 0x80]
-                                                           : char16_t(b);
+                         : b >= 0x80 && b < 0xA0          ? cp1252High[b - 0x80]
+                                                          : char16_t(b);
             if (u == 0 && b != 0) {
                 invalid = true;
                 u = invalidChar;

@@ -14,16 +14,16 @@ enum class GedcomFault
     MissingTag,         // a line without a tag, or with a tag that is not one
     BadXref,            // a record identifier that is not one
     LineTooLong,
-    ValueTooLong,       // a text grown past its bound through CONC/CONT
+    ValueTooLong, // a text grown past its bound through CONC/CONT
     TooManyRecords,
-    RecordTooLarge,     // one record of too many lines
-    DuplicateRecord,    // two records with one identifier
-    MissingRecord,      // a pointer to a record that is not in the file
-    WrongRecord,        // a pointer to a record of another kind (a family where a person belongs)
-    SelfMarriage,       // a family record with one person as both partners
-    AncestryCycle,      // a person who is his own ancestor
-    Truncated,          // no trailer record: the file ends early
-    InvalidFamily       // a family that cannot be written (ties to persons that do not exist, a cycle)
+    RecordTooLarge,  // one record of too many lines
+    DuplicateRecord, // two records with one identifier
+    MissingRecord,   // a pointer to a record that is not in the file
+    WrongRecord,     // a pointer to a record of another kind (a family where a person belongs)
+    SelfMarriage,    // a family record with one person as both partners
+    AncestryCycle,   // a person who is his own ancestor
+    Truncated,       // no trailer record: the file ends early
+    InvalidFamily    // a family that cannot be written (ties to persons that do not exist, a cycle)
 };
 
 // A refused genealogy file: the Turkish message names the file and, where there is one, the line.

@@ -143,7 +143,8 @@ bool isBlank(char c)
 
 bool isPointer(QByteArrayView v)
 {
-    return v.size() >= 3 && v.front() == '@' && v.back() == '@' && v[1] != '#' && !v.sliced(1, v.size() - 2).contains('@');
+    return v.size() >= 3 && v.front() == '@' && v.back() == '@' && v[1] != '#' &&
+           !v.sliced(1, v.size() - 2).contains('@');
 }
 
 // Tags that only keep the records' bookkeeping: not worth a word when they are skipped.
@@ -189,8 +190,7 @@ private:
     // Navigation in the current record; every node returned is marked as read.
     Node &node(int i) { return m_nodes[i]; }
     int child(int parent, const char *tag);
-    template<typename F>
-    void forEachChild(int parent, F f)
+    template <typename F> void forEachChild(int parent, F f)
     {
         for (int c = m_nodes[parent].firstChild; c >= 0; c = m_nodes[c].next)
             f(c);
@@ -218,7 +218,7 @@ private:
     GedcomImport m_result;
 
     QList<Node> m_nodes; // the record being read
-    QByteArray m_xref; // of the record being read: a view of the file's bytes
+    QByteArray m_xref;   // of the record being read: a view of the file's bytes
     int m_records = 0;
     bool m_trailer = false;
 
@@ -244,8 +244,7 @@ GedcomImport Reader::run(const QByteArray &bytes)
     QByteArray converted;
     if (m_charset == GedcomCharset::Utf16LE || m_charset == GedcomCharset::Utf16BE) {
         // UTF-16 is turned into UTF-8 whole, so that lines are split as bytes like every other set.
-        QStringDecoder decoder(m_charset == GedcomCharset::Utf16LE ? QStringDecoder::Utf16LE
-                                                                   : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(m_charset == GedcomCharset::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decoder(bytes);
         if (decoder.hasError())
             ++m_result.warnings.invalidCharacterValues;
@@ -348,7 +347,8 @@ void Reader::addLine(QByteArrayView line, int lineNo, QVarLengthArray<int, 100> 
              GedcomTexts::badTag(decoded(line.sliced(tagStart, end - tagStart).toByteArray())));
     }
     if (i - tagStart > 31)
-        fail(GedcomFault::MissingTag, lineNo, GedcomTexts::badTag(QString::fromLatin1(line.sliced(tagStart, 31)) + u'…'));
+        fail(GedcomFault::MissingTag, lineNo,
+             GedcomTexts::badTag(QString::fromLatin1(line.sliced(tagStart, 31)) + u'…'));
     // Tags and values point into the file's bytes, which outlive the reading: no copy per line. A text
     // continued by CONC or CONT gets its own bytes when it grows.
     const QByteArrayView tagView = line.sliced(tagStart, i - tagStart);

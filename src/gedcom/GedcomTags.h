@@ -5,7 +5,7 @@
 namespace GedcomTags {
 
 // Under INDI.
-inline constexpr char personNumber[] = "_KISINO";  // the person's number in the case
+inline constexpr char personNumber[] = "_KISINO";   // the person's number in the case
 inline constexpr char causedDeath[] = "_OLUMSEBEP"; // a pointer to the person whose death he caused
 inline constexpr char laterDeathRank[] = "_OLUMSIRASI";
 inline constexpr char placeholder[] = "_YERTUTUCU";

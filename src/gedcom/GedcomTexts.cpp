@@ -177,7 +177,7 @@ QString ignoredTags(int n, const QString &topTags)
 QString invalidCharacters(int values, const QString &charset)
 {
     return u"%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine \"\uFFFD\" kondu."_s.arg(count(values),
-                                                                                                      charset);
+                                                                                                       charset);
 }
 
 QString charsetGuessed(const QString &charset)

@@ -146,8 +146,9 @@ private:
     QSet<QString> m_taken;
     QHash<QString, int> m_serials; // by prefix
     QList<FamilyRecord> m_records;
-    QHash<int, QList<qsizetype>> m_recordsOf;     // by partner
+    QHash<int, QList<qsizetype>> m_recordsOf;      // by partner
     QHash<int, QList<qsizetype>> m_childRecordsOf; // by child
+    QHash<int, QList<int>> m_victimsOf;            // by killer
 };
 
 void Writer::line(int level, const char *tag, const QString &value, const QString &xref)
@@ -278,7 +279,11 @@ void Writer::groupFamilies()
         });
     }
 
-    auto sexOf = [&](int id) { return m_family.person(id)->sex; };
+    QHash<int, Sex> sexes;
+    sexes.reserve(m_family.persons.size());
+    for (const Person &p : m_family.persons)
+        sexes.insert(p.id, p.sex);
+    auto sexOf = [&](int id) { return sexes.value(id); };
     auto join = [&](FamilyRecord &r, int child, const ParentTie *toHusband, const ParentTie *toWife) {
         ChildEntry e;
         e.child = child;
@@ -361,9 +366,9 @@ void Writer::header()
     line(1, "SOUR", u"Varzun"_s);
     line(2, "VERS", QString::fromLatin1(ProgramVersion::text));
     line(2, "NAME", u"Varzun"_s);
-    line(1, "DATE", GenealogyDate::fromDay(QDate::currentDate().year(), QDate::currentDate().month(),
-                                           QDate::currentDate().day())
-                        .gedcomText());
+    line(1, "DATE",
+         GenealogyDate::fromDay(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day())
+             .gedcomText());
     const QString submitter = freshXref(u"U"_s);
     line(1, "SUBM", submitter);
     line(1, "GEDC");
@@ -400,8 +405,8 @@ void Writer::person(const Person &p)
     for (const qsizetype i : m_childRecordsOf.value(p.id)) {
         const FamilyRecord &r = m_records[i];
         line(1, "FAMC", r.xref);
-        const ChildEntry &e = *std::find_if(r.children.cbegin(), r.children.cend(),
-                                            [&](const ChildEntry &c) { return c.child == p.id; });
+        const ChildEntry &e =
+            *std::find_if(r.children.cbegin(), r.children.cend(), [&](const ChildEntry &c) { return c.child == p.id; });
         const bool adoptedByHusband = r.husband == 0 || e.toHusband == ParentTieKind::Adoptive;
         const bool adoptedByWife = r.wife == 0 || e.toWife == ParentTieKind::Adoptive;
         if (adoptedByHusband && adoptedByWife)
@@ -410,10 +415,8 @@ void Writer::person(const Person &p)
     for (const qsizetype i : m_recordsOf.value(p.id))
         line(1, "FAMS", m_records[i].xref);
     line(1, GedcomTags::personNumber, QString::number(p.id));
-    for (const Killing &k : m_family.killings) {
-        if (k.killer == p.id)
-            line(1, GedcomTags::causedDeath, m_xrefs.value(k.victim));
-    }
+    for (const int victim : m_victimsOf.value(p.id))
+        line(1, GedcomTags::causedDeath, m_xrefs.value(victim));
     if (p.laterDeathRank > 0)
         line(1, GedcomTags::laterDeathRank, QString::number(p.laterDeathRank));
     const std::pair<bool, const char *> flags[] = {{p.placeholder, GedcomTags::placeholder},
@@ -465,6 +468,8 @@ QByteArray Writer::run()
     for (const QString &x : std::as_const(m_xrefs))
         m_taken.insert(x);
     groupFamilies();
+    for (const Killing &k : m_family.killings)
+        m_victimsOf[k.killer] << k.victim;
     m_out.reserve(qsizetype(m_family.persons.size()) * 200 + 1024);
     header();
     for (const Person &p : m_family.persons)

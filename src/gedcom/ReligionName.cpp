@@ -22,9 +22,8 @@ QString fold(const QString &text)
 // branches as whole words.
 const QStringList &islamStems()
 {
-    static const QStringList stems{u"islam"_s,      u"muslim"_s,     u"musluman"_s,
-                                   u"moslem"_s,     u"mohammedan"_s, u"muhammedan"_s,
-                                   u"mahometan"_s};
+    static const QStringList stems{u"islam"_s,      u"muslim"_s,     u"musluman"_s, u"moslem"_s,
+                                   u"mohammedan"_s, u"muhammedan"_s, u"mahometan"_s};
     return stems;
 }
 
@@ -78,8 +77,8 @@ Religion classify(const QString &text)
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (!namesIslam(words[i]))
             continue;
-        const bool negated = (i > 0 && negatesFollowing(words[i - 1])) ||
-                             (i + 1 < words.size() && negatesPreceding(words[i + 1]));
+        const bool negated =
+            (i > 0 && negatesFollowing(words[i - 1])) || (i + 1 < words.size() && negatesPreceding(words[i + 1]));
         if (!negated)
             return Religion::Muslim;
     }

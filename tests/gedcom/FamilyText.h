@@ -16,7 +16,9 @@ inline QString dateText(const GenealogyDate &d)
 {
     QString s = d.gedcomText();
     if (d.minuteOfDay())
-        s += QStringLiteral("@%1:%2").arg(*d.minuteOfDay() / 60, 2, 10, QChar(u'0')).arg(*d.minuteOfDay() % 60, 2, 10, QChar(u'0'));
+        s += QStringLiteral("@%1:%2")
+                 .arg(*d.minuteOfDay() / 60, 2, 10, QChar(u'0'))
+                 .arg(*d.minuteOfDay() % 60, 2, 10, QChar(u'0'));
     return s;
 }
 
@@ -26,7 +28,10 @@ inline QStringList describe(const Family &f)
     for (const Person &p : f.persons) {
         QString s = QStringLiteral("P%1 %2 \"%3\" %4")
                         .arg(p.id)
-                        .arg(p.xref, p.name, p.sex == Sex::Male ? QStringLiteral("M") : p.sex == Sex::Female ? QStringLiteral("F") : QStringLiteral("U"));
+                        .arg(p.xref, p.name,
+                             p.sex == Sex::Male     ? QStringLiteral("M")
+                             : p.sex == Sex::Female ? QStringLiteral("F")
+                                                    : QStringLiteral("U"));
         if (!p.birth.isEmpty())
             s += QStringLiteral(" b:") + dateText(p.birth);
         if (p.isDead())
@@ -61,10 +66,12 @@ inline QStringList describe(const Family &f)
                          t.outsideMarriage ? QStringLiteral(" outside") : QString());
     }
     for (const Marriage &m : f.marriages) {
-        QString s = QStringLiteral("M %1+%2 %3").arg(m.husband).arg(m.wife).arg(
-            m.state == MarriageState::Standing   ? QStringLiteral("standing")
-            : m.state == MarriageState::Divorced ? QStringLiteral("divorced")
-                                                 : QStringLiteral("annulled"));
+        QString s = QStringLiteral("M %1+%2 %3")
+                        .arg(m.husband)
+                        .arg(m.wife)
+                        .arg(m.state == MarriageState::Standing   ? QStringLiteral("standing")
+                             : m.state == MarriageState::Divorced ? QStringLiteral("divorced")
+                                                                  : QStringLiteral("annulled"));
         if (!m.date.isEmpty())
             s += QStringLiteral(" m:") + dateText(m.date);
         if (!m.ended.isEmpty())

@@ -160,7 +160,7 @@ GenealogyDate randomDate(QRandomGenerator &r)
 Family randomFamily(quint32 seed)
 {
     QRandomGenerator r(seed);
-    static const QStringList words{u"Ali"_s,  u"Şükrü"_s, u"İlhan"_s, u"Işıl"_s,   u"Çağrı"_s, u"Öztürk"_s,
+    static const QStringList words{u"Ali"_s,   u"Şükrü"_s,  u"İlhan"_s, u"Işıl"_s,  u"Çağrı"_s,  u"Öztürk"_s,
                                    u"Güneş"_s, u"O'Neil"_s, u"Zoë"_s,   u"Łucja"_s, u"ali@ev"_s, u"Ğ"_s};
     static const QStringList muslimWords{u""_s, u""_s, u"Müslüman"_s, u"Sunni Islam"_s, u"ISLAM"_s};
     static const QStringList otherWords{u""_s, u"Katolik"_s, u"Hristiyan"_s, u"Musevi"_s};
@@ -233,9 +233,8 @@ Family randomFamily(quint32 seed)
     }
     for (int n = int(r.bounded(5)); n > 0; --n) {
         const Killing k{persons[r.bounded(int(persons.size()))].id, persons[r.bounded(int(persons.size()))].id};
-        const bool known = std::any_of(f.killings.cbegin(), f.killings.cend(), [&](const Killing &o) {
-            return o.killer == k.killer && o.victim == k.victim;
-        });
+        const bool known = std::any_of(f.killings.cbegin(), f.killings.cend(),
+                                       [&](const Killing &o) { return o.killer == k.killer && o.victim == k.victim; });
         if (k.killer != k.victim && !known)
             f.killings << k;
     }
@@ -315,8 +314,8 @@ private slots:
         }
         QVERIFY(continued >= 3);
         const QStringList head = records(bytes).first();
-        for (const QString &expected : {u"1 SOUR Varzun"_s, u"2 VERS 5.5.1"_s, u"2 FORM LINEAGE-LINKED"_s,
-                                        u"1 CHAR UTF-8"_s})
+        for (const QString &expected :
+             {u"1 SOUR Varzun"_s, u"2 VERS 5.5.1"_s, u"2 FORM LINEAGE-LINKED"_s, u"1 CHAR UTF-8"_s})
             QVERIFY2(head.contains(expected), qPrintable(expected));
     }
 
@@ -358,8 +357,8 @@ private slots:
                                        u"1 _KISINO 3"_s, u"1 _OLUMSEBEP @I1@"_s}));
         QCOMPARE(recs[5], (QStringList{u"0 @I4@ INDI"_s, u"1 NAME Ece"_s, u"1 SEX F"_s, u"1 FAMC @F1@"_s,
                                        u"2 PEDI adopted"_s, u"1 _KISINO 4"_s}));
-        QCOMPARE(recs[8], (QStringList{u"0 @I7@ INDI"_s, u"1 NAME Veli"_s, u"1 SEX M"_s, u"1 DEAT Y"_s,
-                                       u"1 _KISINO 7"_s}));
+        QCOMPARE(recs[8],
+                 (QStringList{u"0 @I7@ INDI"_s, u"1 NAME Veli"_s, u"1 SEX M"_s, u"1 DEAT Y"_s, u"1 _KISINO 7"_s}));
     }
 
     void identifiers()

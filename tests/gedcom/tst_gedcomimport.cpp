@@ -35,7 +35,8 @@ QByteArray gedcom(const QByteArray &records, const QByteArray &charLine = "1 CHA
 
 QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding encoding, bool byteOrderMark)
 {
-    QStringEncoder encoder(encoding, byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    QStringEncoder encoder(encoding,
+                           byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder(QString::fromUtf8(utf8));
 }
 
@@ -152,21 +153,21 @@ private slots:
         const int line = int(utf8.left(utf8.lastIndexOf("@I0002@")).count('\n')) + 1;
         const QByteArray indented = QByteArray(utf8).replace("\n1 ", "\n\n  1 ");
         const int indentedLine = int(indented.left(indented.lastIndexOf("@I0002@")).count('\n')) + 1;
-        QTest::newRow("UTF-16 LE with a mark") << utf16(utf8, QStringConverter::Utf16LE, true)
-                                               << utf16(damage(utf8), QStringConverter::Utf16LE, true) << line
-                                               << GedcomCharset::Utf16LE;
-        QTest::newRow("UTF-16 BE with a mark") << utf16(utf8, QStringConverter::Utf16BE, true)
-                                               << utf16(damage(utf8), QStringConverter::Utf16BE, true) << line
-                                               << GedcomCharset::Utf16BE;
-        QTest::newRow("UTF-16 LE without a mark") << utf16(utf8, QStringConverter::Utf16LE, false)
-                                                  << utf16(damage(utf8), QStringConverter::Utf16LE, false) << line
-                                                  << GedcomCharset::Utf16LE;
-        QTest::newRow("CR LF") << QByteArray(utf8).replace("\n", "\r\n")
-                               << damage(utf8).replace("\n", "\r\n") << line << GedcomCharset::Utf8;
-        QTest::newRow("CR alone") << QByteArray(utf8).replace("\n", "\r") << damage(utf8).replace("\n", "\r")
-                                  << line << GedcomCharset::Utf8;
-        QTest::newRow("LF CR") << QByteArray(utf8).replace("\n", "\n\r") << damage(utf8).replace("\n", "\n\r")
-                               << line << GedcomCharset::Utf8;
+        QTest::newRow("UTF-16 LE with a mark")
+            << utf16(utf8, QStringConverter::Utf16LE, true) << utf16(damage(utf8), QStringConverter::Utf16LE, true)
+            << line << GedcomCharset::Utf16LE;
+        QTest::newRow("UTF-16 BE with a mark")
+            << utf16(utf8, QStringConverter::Utf16BE, true) << utf16(damage(utf8), QStringConverter::Utf16BE, true)
+            << line << GedcomCharset::Utf16BE;
+        QTest::newRow("UTF-16 LE without a mark")
+            << utf16(utf8, QStringConverter::Utf16LE, false) << utf16(damage(utf8), QStringConverter::Utf16LE, false)
+            << line << GedcomCharset::Utf16LE;
+        QTest::newRow("CR LF") << QByteArray(utf8).replace("\n", "\r\n") << damage(utf8).replace("\n", "\r\n") << line
+                               << GedcomCharset::Utf8;
+        QTest::newRow("CR alone") << QByteArray(utf8).replace("\n", "\r") << damage(utf8).replace("\n", "\r") << line
+                                  << GedcomCharset::Utf8;
+        QTest::newRow("LF CR") << QByteArray(utf8).replace("\n", "\n\r") << damage(utf8).replace("\n", "\n\r") << line
+                               << GedcomCharset::Utf8;
         QTest::newRow("indented, blank lines") << indented << damage(indented) << indentedLine << GedcomCharset::Utf8;
     }
     void sameFileOtherwiseWritten()
@@ -332,8 +333,8 @@ private slots:
                                        << QStringList{u"T 1->3 adoptive"_s, u"T 2->3 blood"_s};
         QTest::newRow("_FREL step") << QByteArray() << QByteArray("2 _FREL Stepchild\n")
                                     << QStringList{u"T 2->3 blood"_s};
-        QTest::newRow("unknown kind is blood") << QByteArray() << QByteArray("2 _MREL Surrogate\n")
-                                               << QStringList{u"T 1->3 blood"_s, u"T 2->3 blood"_s};
+        QTest::newRow("unknown kind is blood")
+            << QByteArray() << QByteArray("2 _MREL Surrogate\n") << QStringList{u"T 1->3 blood"_s, u"T 2->3 blood"_s};
         QTest::newRow("outside marriage") << QByteArray() << QByteArray("2 _EVLILIKDISI HUSB\n")
                                           << QStringList{u"T 1->3 blood outside"_s, u"T 2->3 blood"_s};
     }
@@ -364,12 +365,12 @@ private slots:
     {
         QByteArray records = "0 @S1@ SOUR\n1 TITL Nüfus\n0 @O1@ OBJE\n1 FILE a.jpg\n";
         for (int i = 1; i <= 3; ++i)
-            records += "0 @I" + QByteArray::number(i) + "@ INDI\n1 BIRT\n2 PLAC Rize\n2 SOUR @S1@\n1 OCCU Çiftçi\n"
+            records += "0 @I" + QByteArray::number(i) +
+                       "@ INDI\n1 BIRT\n2 PLAC Rize\n2 SOUR @S1@\n1 OCCU Çiftçi\n"
                        "1 CHAN\n2 DATE 1 JAN 2020\n1 _UID 0A1B\n";
         const GedcomImport result = GedcomReader::read(gedcom(records));
         QCOMPARE(result.warnings.ignoredTags, 11);
-        const QMap<QString, int> expected{
-            {u"OBJE"_s, 1}, {u"OCCU"_s, 3}, {u"PLAC"_s, 3}, {u"SOUR"_s, 4}};
+        const QMap<QString, int> expected{{u"OBJE"_s, 1}, {u"OCCU"_s, 3}, {u"PLAC"_s, 3}, {u"SOUR"_s, 4}};
         QCOMPARE(result.warnings.ignoredByTag, expected);
         const QStringList messages = result.warnings.messages(result.charset.charset);
         QCOMPARE(messages, QStringList{GedcomTexts::ignoredTags(11, u"SOUR 4, OCCU 3, PLAC 3, OBJE 1"_s)});
@@ -400,40 +401,41 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << GedcomFault::NotGedcom << 0;
         QTest::newRow("a text file") << QByteArray("Sevgili Ali,\n") << GedcomFault::NotGedcom << 1;
         QTest::newRow("a binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << GedcomFault::NotGedcom << 1;
-        QTest::newRow("first record not the header") << QByteArray("0 @I1@ INDI\n0 TRLR\n") << GedcomFault::NotGedcom << 1;
+        QTest::newRow("first record not the header")
+            << QByteArray("0 @I1@ INDI\n0 TRLR\n") << GedcomFault::NotGedcom << 1;
         QTest::newRow("character set not read")
             << QByteArray("0 HEAD\n1 CHAR IBMPC\n0 TRLR\n") << GedcomFault::UnsupportedCharset << 0;
         QTest::newRow("level skipped") << head + "0 @I1@ INDI\n2 DATE 1950\n0 TRLR\n" << GedcomFault::BadLevel << 4;
         QTest::newRow("level not a number") << head + "0 @I1@ INDI\nX NAME Ali\n0 TRLR\n" << GedcomFault::BadLevel << 4;
-        QTest::newRow("level of three digits")
-            << head + "0 @I1@ INDI\n1 BIRT\n001 NAME Ali\n0 TRLR\n" << GedcomFault::BadLevel << 5;
+        QTest::newRow("level of three digits") << head + "0 @I1@ INDI\n1 BIRT\n001 NAME Ali\n0 TRLR\n"
+                                               << GedcomFault::BadLevel << 5;
         QTest::newRow("level glued to its tag") << head + "1NAME Ali\n0 TRLR\n" << GedcomFault::BadLevel << 3;
         QTest::newRow("line without a tag") << head + "0 @I1@ INDI\n1\n0 TRLR\n" << GedcomFault::MissingTag << 4;
         QTest::newRow("identifier without a tag") << head + "0 @I1@\n0 TRLR\n" << GedcomFault::MissingTag << 3;
-        QTest::newRow("tag that is none") << head + "0 @I1@ INDI\n1 NA.ME Ali\n0 TRLR\n" << GedcomFault::MissingTag
-                                          << 4;
+        QTest::newRow("tag that is none") << head + "0 @I1@ INDI\n1 NA.ME Ali\n0 TRLR\n"
+                                          << GedcomFault::MissingTag << 4;
         QTest::newRow("identifier not closed") << head + "0 @I1 INDI\n0 TRLR\n" << GedcomFault::BadXref << 3;
         QTest::newRow("pointer without @") << head + "0 @F1@ FAM\n1 HUSB I1\n0 TRLR\n" << GedcomFault::BadXref << 4;
-        QTest::newRow("husband not in the file")
-            << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 WIFE @I1@\n1 HUSB @I9@\n0 TRLR\n" << GedcomFault::MissingRecord << 6;
-        QTest::newRow("child not in the file")
-            << head + "0 @F1@ FAM\n1 CHIL @I9@\n0 TRLR\n" << GedcomFault::MissingRecord << 4;
-        QTest::newRow("family not in the file")
-            << head + "0 @I1@ INDI\n1 FAMC @F9@\n0 TRLR\n" << GedcomFault::MissingRecord << 4;
-        QTest::newRow("note not in the file")
-            << head + "0 @I1@ INDI\n1 NOTE @N9@\n0 TRLR\n" << GedcomFault::MissingRecord << 4;
-        QTest::newRow("victim not in the file")
-            << head + "0 @I1@ INDI\n1 _OLUMSEBEP @I9@\n0 TRLR\n" << GedcomFault::MissingRecord << 4;
-        QTest::newRow("a family where a person belongs")
-            << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @F1@\n0 TRLR\n" << GedcomFault::WrongRecord << 5;
-        QTest::newRow("a person where a family belongs")
-            << head + "0 @I1@ INDI\n1 FAMS @I1@\n0 TRLR\n" << GedcomFault::WrongRecord << 4;
-        QTest::newRow("two records, one identifier")
-            << head + "0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR\n" << GedcomFault::DuplicateRecord << 4;
-        QTest::newRow("married to himself")
-            << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n0 TRLR\n" << GedcomFault::SelfMarriage << 6;
-        QTest::newRow("his own child")
-            << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I1@\n0 TRLR\n" << GedcomFault::AncestryCycle << 6;
+        QTest::newRow("husband not in the file") << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 WIFE @I1@\n1 HUSB @I9@\n0 TRLR\n"
+                                                 << GedcomFault::MissingRecord << 6;
+        QTest::newRow("child not in the file") << head + "0 @F1@ FAM\n1 CHIL @I9@\n0 TRLR\n"
+                                               << GedcomFault::MissingRecord << 4;
+        QTest::newRow("family not in the file") << head + "0 @I1@ INDI\n1 FAMC @F9@\n0 TRLR\n"
+                                                << GedcomFault::MissingRecord << 4;
+        QTest::newRow("note not in the file") << head + "0 @I1@ INDI\n1 NOTE @N9@\n0 TRLR\n"
+                                              << GedcomFault::MissingRecord << 4;
+        QTest::newRow("victim not in the file") << head + "0 @I1@ INDI\n1 _OLUMSEBEP @I9@\n0 TRLR\n"
+                                                << GedcomFault::MissingRecord << 4;
+        QTest::newRow("a family where a person belongs") << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @F1@\n0 TRLR\n"
+                                                         << GedcomFault::WrongRecord << 5;
+        QTest::newRow("a person where a family belongs") << head + "0 @I1@ INDI\n1 FAMS @I1@\n0 TRLR\n"
+                                                         << GedcomFault::WrongRecord << 4;
+        QTest::newRow("two records, one identifier") << head + "0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR\n"
+                                                     << GedcomFault::DuplicateRecord << 4;
+        QTest::newRow("married to himself") << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n0 TRLR\n"
+                                            << GedcomFault::SelfMarriage << 6;
+        QTest::newRow("his own child") << head + "0 @I1@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I1@\n0 TRLR\n"
+                                       << GedcomFault::AncestryCycle << 6;
         QTest::newRow("his own grandfather")
             << head + "0 @I1@ INDI\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
                       "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n"
@@ -454,7 +456,8 @@ private slots:
         } catch (const GedcomError &e) {
             QTEST(e.fault(), "fault");
             QCOMPARE(e.line(), line);
-            QVERIFY2(e.message().startsWith(GedcomTexts::readFailed(u"aile.ged"_s, line, QString())), qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(GedcomTexts::readFailed(u"aile.ged"_s, line, QString())),
+                     qPrintable(e.message()));
         }
     }
 
@@ -475,8 +478,8 @@ private slots:
             longNote += "2 CONC " + QByteArray(50, 'y') + '\n';
         // The header takes lines 1 to 5 and is the first record.
         QTest::newRow("file") << gedcom(QByteArray(5000, ' ')) << GedcomFault::TooLarge << 0;
-        QTest::newRow("line") << gedcom("0 @I1@ INDI\n1 NOTE " + QByteArray(300, 'x') + '\n') << GedcomFault::LineTooLong
-                              << 7;
+        QTest::newRow("line") << gedcom("0 @I1@ INDI\n1 NOTE " + QByteArray(300, 'x') + '\n')
+                              << GedcomFault::LineTooLong << 7;
         QTest::newRow("records") << gedcom(manyRecords) << GedcomFault::TooManyRecords << 15;
         QTest::newRow("lines of a record") << gedcom(bigRecord) << GedcomFault::RecordTooLarge << 16;
         // "x" and 19 continuations of 50 bytes fit in 1000 bytes; the 20th, on line 27, does not.
