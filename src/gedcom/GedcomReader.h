@@ -50,6 +50,9 @@ struct GedcomImport
     // The program that wrote the file (HEAD.SOUR) and the GEDCOM version it declares.
     QString sourceProgram;
     QString version;
+
+    // The warnings in Turkish, one line each, to show after the import.
+    QStringList warningMessages() const { return warnings.messages(charset.charset); }
 };
 
 // Reads GEDCOM 5.5 and 5.5.1 files as genealogy programs write them into a Family. Persons are

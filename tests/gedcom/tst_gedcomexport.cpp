@@ -280,7 +280,7 @@ private slots:
         // Nothing read past or judged; only the phrases among the dates are, as always, unknown dates.
         GedcomWarnings none;
         none.unreadableDates = back.warnings.unreadableDates;
-        QCOMPARE(back.warnings.messages(back.charset.charset), none.messages(back.charset.charset));
+        QCOMPARE(back.warningMessages(), none.messages(back.charset.charset));
         QCOMPARE(back.charset.charset, GedcomCharset::Utf8);
         // Written again, the file is the same but for the day in its header.
         auto undated = [](QByteArray file) {

@@ -249,7 +249,7 @@ private slots:
         const GedcomImport result = GedcomReader::read(bytes);
         QTEST(result.family.persons[0].name, "name");
         QCOMPARE(result.warnings.invalidCharacterValues, 1);
-        QCOMPARE(result.warnings.messages(result.charset.charset),
+        QCOMPARE(result.warningMessages(),
                  QStringList{GedcomTexts::invalidCharacters(1, GedcomCharsets::displayName(result.charset.charset))});
     }
 
@@ -360,6 +360,37 @@ private slots:
                  (QStringList{u"T 1->3 blood"_s, u"T 2->3 adoptive"_s, u"M 1+2 standing"_s}));
     }
 
+    // The program's own tags as a hand would write them: numbers used only when every person has a
+    // distinct one, values that cannot be read counted and skipped.
+    void ownTags_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("numbersIgnored");
+        QTest::addColumn<int>("unreadable");
+        QTest::newRow("numbers, a killing, a rank, flags")
+            << QByteArray("0 @I1@ INDI\n1 _KISINO 7\n1 _OLUMSEBEP @I2@\n1 _OLUMSIRASI 2\n1 _GAIP Y\n"
+                          "0 @I2@ INDI\n1 _KISINO 3\n1 _YERTUTUCU\n1 _SAGKABUL N\n1 _CENIN Y\n1 _HUNSA Y\n")
+            << QStringList{u"P7 @I1@ \"\" U d:? rank:2 missing"_s, u"P3 @I2@ \"\" U placeholder unborn sexUnsettled"_s,
+                           u"K 7->3"_s}
+            << false << 0;
+        QTest::newRow("a number missing") << QByteArray("0 @I1@ INDI\n1 _KISINO 7\n0 @I2@ INDI\n")
+                                          << QStringList{u"P1 @I1@ \"\" U"_s, u"P2 @I2@ \"\" U"_s} << true << 0;
+        QTest::newRow("a number twice") << QByteArray("0 @I1@ INDI\n1 _KISINO 7\n0 @I2@ INDI\n1 _KISINO 7\n")
+                                        << QStringList{u"P1 @I1@ \"\" U"_s, u"P2 @I2@ \"\" U"_s} << true << 0;
+        QTest::newRow("values that are none")
+            << QByteArray("0 @I1@ INDI\n1 _OLUMSIRASI iki\n1 _CENIN belki\n1 _OLUMSEBEP @I1@\n")
+            << QStringList{u"P1 @I1@ \"\" U"_s} << false << 3;
+    }
+    void ownTags()
+    {
+        QFETCH(QByteArray, records);
+        const GedcomImport result = GedcomReader::read(gedcom(records));
+        QTEST(describe(result.family), "expected");
+        QTEST(result.warnings.numbersIgnored, "numbersIgnored");
+        QTEST(result.warnings.unreadableOwnTags, "unreadable");
+    }
+
     // What the program reads past is counted, not listed: the message names the commonest tags.
     void ignoredTagsAreCounted()
     {
@@ -372,7 +403,7 @@ private slots:
         QCOMPARE(result.warnings.ignoredTags, 11);
         const QMap<QString, int> expected{{u"OBJE"_s, 1}, {u"OCCU"_s, 3}, {u"PLAC"_s, 3}, {u"SOUR"_s, 4}};
         QCOMPARE(result.warnings.ignoredByTag, expected);
-        const QStringList messages = result.warnings.messages(result.charset.charset);
+        const QStringList messages = result.warningMessages();
         QCOMPARE(messages, QStringList{GedcomTexts::ignoredTags(11, u"SOUR 4, OCCU 3, PLAC 3, OBJE 1"_s)});
     }
 
