@@ -89,6 +89,10 @@ struct Person
         return nullptr;
     }
 
+    // The religion in the words a genealogy file gave it ("Katolik", "Sunni Islam"), kept for writing it
+    // back; empty where the program's own word for `religion` serves.
+    QString religionText;
+
     bool isDead() const { return dead || !death.isEmpty() || laterDeathRank > 0; }
     friend bool operator==(const Person &, const Person &) = default;
 };
