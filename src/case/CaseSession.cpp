@@ -1,12 +1,17 @@
 #include "CaseSession.h"
 
 #include "HeirAdmission.h"
-#include "HeirRows.h"
+#include "HeirCatalogue.h"
+#include "HeirSex.h"
 #include "IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "division/DivisionEngine.h"
+#include "division/DivisionExplanation.h"
+#include "casefile/FlatCaseState.h"
+#include "family/HeirPlacement.h"
 #include "guided/StepPrompt.h"
-#include "results/ExplanationGenerator.h"
+#include "results/ResultTableModel.h"
 #include "results/TurkishNumber.h"
 #include "settings/DataReset.h"
 #include "settings/LanguageSetting.h"
@@ -17,49 +22,39 @@
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
-#include "succession/SuccessiveDeaths.h"
 
+#include <QDate>
 #include <QDir>
-#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-// The calculation's way to the user. Its one question is the Hicariye question: the answer is kept
-// with the case, and a case opened from a file answers it once from the file instead of asking.
-class CaseSession::CalculationPrompt : public IUserPrompt
+namespace {
+
+QString kindName(qint64 kind)
 {
-public:
-    explicit CalculationPrompt(IUserPrompt &user) : m_user(user) {}
+    const HeirKind *k = HeirCatalogue::find(kind);
+    return k ? k->resultName.simplified() : QString();
+}
 
-    void showMessage(const QString &text) override { m_user.showMessage(text); }
-    bool askYesNo(const QString &caption, const QString &text) override
-    {
-        bool answer;
-        if (m_preset) {
-            answer = *m_preset;
-            m_preset.reset();
-        } else {
-            answer = m_user.askYesNo(caption, text);
-        }
-        m_last = answer;
-        return answer;
-    }
+GenealogyDate today()
+{
+    const QDate d = QDate::currentDate();
+    return GenealogyDate::fromDay(d.year(), d.month(), d.day());
+}
 
-    // The answer for the next question only.
-    void preset(std::optional<bool> answer) { m_preset = answer; }
-    std::optional<bool> takeLast() { return std::exchange(m_last, std::nullopt); }
+const CaseResult &noResult()
+{
+    static const CaseResult none;
+    return none;
+}
 
-private:
-    IUserPrompt &m_user;
-    std::optional<bool> m_preset;
-    std::optional<bool> m_last;
-};
+} // namespace
 
 CaseSession::CaseSession(Td &db, IUserPrompt &prompt, QObject *parent)
-    : QObject(parent), m_db(db), m_prompt(prompt), m_calcPrompt(std::make_unique<CalculationPrompt>(prompt)),
-      m_calc(db, *m_calcPrompt)
+    : QObject(parent), m_db(db), m_prompt(prompt), m_computer(std::make_unique<CaseComputer>(db, prompt))
 {
 }
 
@@ -70,8 +65,6 @@ void CaseSession::openStorage()
     try {
         StartupData::ensureDatabase(m_db);
         m_language = StartupData::readLanguageCode(m_db);
-        // The list as the table holds it (after a reset: empty).
-        refreshList();
     } catch (const VarzunError &) {
         // A file that cannot be used may still tell the language.
         m_language = StartupData::readLanguageCodeOrDefault(m_db);
@@ -99,11 +92,217 @@ void CaseSession::storeStyleNumber()
 void CaseSession::resetProgram()
 {
     m_style.clear();
-    // The open case goes with the data: nothing of it may be saved or shown afterwards.
-    clearCase();
-    m_result = CaseResult();
     DataReset::deleteDataFiles(m_db);
 }
+
+const Division &CaseSession::division(int index) const
+{
+    if (index < 0 || index >= m_outcome.divisions.size())
+        throw VarzunError(u"Bu bölüm hesapta yok."_s);
+    return m_outcome.divisions[index];
+}
+
+const CaseResult &CaseSession::result(int division) const
+{
+    return division >= 0 && division < m_outcome.divisions.size() ? m_outcome.divisions[division].result : noResult();
+}
+
+const QString &CaseSession::divisionTitle(int division) const
+{
+    static const QString none;
+    return division >= 0 && division < m_outcome.divisions.size() ? m_outcome.divisions[division].title : none;
+}
+
+SettlementInput CaseSession::settlementInput(int division) const
+{
+    if (division < 0 || division >= m_outcome.divisions.size())
+        return m_state.estateOf(m_state.deceased).settlement;
+    return m_state.estateOf(m_outcome.divisions[division].deceased).settlement;
+}
+
+QString CaseSession::personName(int person) const
+{
+    const Person *p = m_state.family.person(person);
+    return p ? p->name : QString();
+}
+
+int CaseSession::deceasedOf(int division) const
+{
+    return this->division(division).deceased;
+}
+
+// --- models -------------------------------------------------------------------------------------
+
+ResultTableModel &CaseSession::resultModel(int division)
+{
+    while (int(m_models.size()) <= division)
+        m_models.push_back(std::make_unique<ResultTableModel>(this));
+    ResultTableModel &model = *m_models[size_t(division)];
+    if (model.lines().isEmpty())
+        refreshModels();
+    return model;
+}
+
+ResultTableModel &CaseSession::camiaModel()
+{
+    if (!m_camiaModel) {
+        m_camiaModel = std::make_unique<ResultTableModel>(this);
+        refreshModels();
+    }
+    return *m_camiaModel;
+}
+
+void CaseSession::refreshModels()
+{
+    for (size_t d = 0; d < m_models.size(); ++d) {
+        if (int(d) >= divisionCount()) {
+            m_models[d]->clear();
+            continue;
+        }
+        const CaseResult &r = result(int(d));
+        const ResultTable table = ResultList::table(r);
+        QList<ResultTableLine> lines;
+        for (qsizetype i = 0; i < table.lines.size(); ++i) {
+            const bool total = i == r.rows.size();
+            lines << ResultTableLine{table.lines[i], total ? 0 : r.rows[i].id, total ? 0 : r.rows[i].person, total};
+        }
+        QList<bool> numeric(table.headers.size(), true);
+        numeric[3] = false;
+        m_models[d]->setTable(table.headers, lines, numeric);
+    }
+    if (!m_camiaModel)
+        return;
+    if (!m_outcome.camia) {
+        m_camiaModel->clear();
+        return;
+    }
+    const CamiaOutcome &c = *m_outcome.camia;
+    QList<ResultTableLine> lines;
+    qint64 shares = 0, kurus = 0, percent = 0;
+    for (qsizetype i = 0; i < c.persons.size(); ++i) {
+        const qint64 share = c.table.shares.value(c.persons[i]);
+        lines << ResultTableLine{{QString::number(c.persons[i]), personName(c.persons[i]), QString::number(share),
+                                  QString::number(c.table.denominator),
+                                  TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
+                                  TurkishNumber::hundredths(c.kurus[i])},
+                                 0,
+                                 c.persons[i],
+                                 false};
+        shares += share;
+        kurus += c.kurus[i];
+        percent += c.percentHundredths[i];
+    }
+    if (c.hasTreasury()) {
+        lines << ResultTableLine{{QString(), CamiaOutcome::treasuryName(), QString::number(c.table.treasury),
+                                  QString::number(c.table.denominator),
+                                  TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s,
+                                  TurkishNumber::hundredths(c.treasuryKurus)},
+                                 0,
+                                 0,
+                                 false};
+        shares += c.table.treasury;
+        kurus += c.treasuryKurus;
+        percent += c.treasuryPercentHundredths;
+    }
+    lines << ResultTableLine{{QString(), u"TOPLAM"_s, QString::number(shares), QString::number(c.table.denominator),
+                              TurkishNumber::hundredths(percent) + u" %"_s, TurkishNumber::hundredths(kurus)},
+                             0,
+                             0,
+                             true};
+    m_camiaModel->setTable({u"NO"_s, u"KİŞİ"_s, u"PAY"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s}, lines,
+                           {true, false, true, true, true, true});
+}
+
+// --- history ------------------------------------------------------------------------------------
+
+void CaseSession::keepAnswers(CaseState &state) const
+{
+    for (auto it = m_outcome.hicariyeAnswers.cbegin(); it != m_outcome.hicariyeAnswers.cend(); ++it)
+        state.estates[it.key()].hicariye = it.value();
+}
+
+void CaseSession::commit(const QString &name, const CaseState &next)
+{
+    if (next == m_state)
+        return;
+    // Computed first: a state the derivation refuses never becomes the case.
+    CaseOutcome outcome = m_computer->compute(next, today());
+    CaseState taken = next;
+    for (auto it = outcome.hicariyeAnswers.cbegin(); it != outcome.hicariyeAnswers.cend(); ++it)
+        taken.estates[it.key()].hicariye = it.value();
+    m_history.resize(m_position);
+    if (m_cleanPosition > m_position)
+        m_cleanPosition = -1; // the saved state can no longer be reached
+    m_history << Step{name, m_state, taken};
+    m_position = m_history.size();
+    m_state = taken;
+    m_outcome = std::move(outcome);
+    refreshModels();
+    setModified(m_position != m_cleanPosition);
+    emit changed();
+    emit historyChanged();
+}
+
+void CaseSession::adopt(const CaseState &state)
+{
+    CaseOutcome outcome = m_computer->compute(state, today());
+    m_state = state;
+    for (auto it = outcome.hicariyeAnswers.cbegin(); it != outcome.hicariyeAnswers.cend(); ++it)
+        m_state.estates[it.key()].hicariye = it.value();
+    m_outcome = std::move(outcome);
+    refreshModels();
+    emit changed();
+}
+
+QString CaseSession::undoText() const
+{
+    return canUndo() ? m_history[m_position - 1].name : QString();
+}
+
+QString CaseSession::redoText() const
+{
+    return canRedo() ? m_history[m_position].name : QString();
+}
+
+void CaseSession::undo()
+{
+    if (!canUndo())
+        return;
+    const CaseState before = m_history[m_position - 1].before;
+    adopt(before);
+    --m_position;
+    if (m_state.mode != m_history[m_position].after.mode)
+        emit modeChanged(m_state.mode);
+    setModified(m_position != m_cleanPosition);
+    emit historyChanged();
+}
+
+void CaseSession::redo()
+{
+    if (!canRedo())
+        return;
+    const CaseState after = m_history[m_position].after;
+    adopt(after);
+    ++m_position;
+    if (m_state.mode != m_history[m_position - 1].before.mode)
+        emit modeChanged(m_state.mode);
+    setModified(m_position != m_cleanPosition);
+    emit historyChanged();
+}
+
+const CaseOutcome &CaseSession::recompute()
+{
+    m_outcome = m_computer->compute(m_state, today());
+    if (!m_outcome.hicariyeAnswers.isEmpty()) {
+        keepAnswers(m_state);
+        setModified(true);
+    }
+    refreshModels();
+    emit changed();
+    return m_outcome;
+}
+
+// --- the case -----------------------------------------------------------------------------------
 
 void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits)
 {
@@ -115,521 +314,604 @@ void CaseSession::startMode(CalculationMode mode, const Particulars &particulars
 void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const SettlementInput &estate)
 {
     Settlement::check(estate);
-    HeirRows::removeAll(m_db);
+    CaseState s;
+    s.mode = mode;
+    s.method = m_state.method;
+    s.particulars = particulars;
+    Person deceased;
+    deceased.name = particulars.AdiSoyadi;
+    deceased.dead = true;
+    deceased.birth = GenealogyDate::parse(particulars.DogumTarihi);
+    deceased.death = GenealogyDate::parse(particulars.OlumTarihi);
+    s.deceased = s.family.add(deceased);
+    SettlementInput settlement = estate;
+    settlement.bequests.clear();
+    settlement.consent = ConsentMode::Nobody;
+    settlement.consentingHeirs.clear();
+    s.estates[s.deceased].settlement = settlement;
     m_guided.HesapTuru = int(mode);
     if (mode == CalculationMode::StepByStep)
         m_guided.AdimAdim = 0;
-    m_particulars = particulars;
-    m_settlement = estate;
-    m_settlement.bequests.clear();
-    m_settlement.consent = ConsentMode::Nobody;
-    m_settlement.consentingHeirs.clear();
-    m_hicariye.reset();
-    if (m_deaths)
-        m_deaths->clear();
+    m_history.clear();
+    m_position = m_cleanPosition = 0;
     setFilePath({});
+    adopt(s);
     // A case is worth keeping once something has been entered.
-    setModified(!particulars.isEmpty() || m_settlement.grossDigits.toLongLong() != 0 || m_settlement.hasDeductions());
+    setModified(!particulars.isEmpty() || settlement.grossDigits.toLongLong() != 0 || settlement.hasDeductions());
+    if (m_modified)
+        m_cleanPosition = -1;
     emit modeChanged(mode);
-    refreshList();
+    emit historyChanged();
 }
 
-QString CaseSession::admit(qint64 kind, const HeirAnswers &answers)
+QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const HeirAnswers &answers, int linkTo,
+                           int *added) const
 {
-    const QString refusal = HeirAdmission::refusal(m_db, kind);
-    if (!refusal.isEmpty())
-        return refusal;
-    HeirRows::append(m_db, kind, answers);
-    changed();
-    recompute();
+    Family &family = state.family;
+    const Person *dead = family.person(deceased);
+    if (!dead)
+        return u"Bu bölüm hesapta yok."_s;
+    const QString prefix = deceased == state.deceased ? QString() : dead->name + u" → "_s;
+    const ParentTieKind last = answers.EvAl ? ParentTieKind::Adoptive : ParentTieKind::Blood;
+    int id = linkTo;
+    try {
+        if (linkTo != 0)
+            HeirPlacement::link(family, deceased, kind, linkTo, prefix, last);
+        else
+            id = HeirPlacement::place(family, deceased, kind, prefix, last);
+    } catch (const VarzunError &e) {
+        return e.message();
+    }
+    Person &p = *family.person(id);
+    if (linkTo == 0)
+        p.name = prefix + kindName(kind);
+    // The answers as the family keeps them.
+    const Religion side = dead->religion == Religion::Other ? Religion::Other : Religion::Muslim;
+    if (!answers.Musluman)
+        p.religion = side == Religion::Muslim ? Religion::Other : Religion::Muslim;
+    if (answers.OlumSebep && !family.killings.contains(Killing{id, deceased}))
+        family.killings << Killing{id, deceased};
+    if (answers.EvVer) {
+        Person adopter;
+        adopter.placeholder = true;
+        adopter.dead = true;
+        adopter.name = u"%1 → Evlat Edineni (vefat etmiş)"_s.arg(p.name);
+        const int a = family.add(adopter);
+        family.parentTies << ParentTie{a, id, ParentTieKind::Adoptive, false};
+    }
+    // Where the ties do not give exactly the row entered (an heir adopted in, whom no tie makes an heir),
+    // the list's row stands for this deceased.
+    const Person *first = family.person(state.deceased);
+    const LifeAtDeath::Context context{state.deceased, first ? first->death : GenealogyDate(), today()};
+    const Derivation derived = HeirDerivation::derive(family, deceased, context);
+    const bool given = std::any_of(derived.heirs.cbegin(), derived.heirs.cend(), [&](const DerivedHeir &h) {
+        return h.person == id && h.kind == kind && h.answers == answers;
+    });
+    if (!given) {
+        Person &q = *family.person(id);
+        q.listed.removeIf([deceased](const ListedHeirship &l) { return l.deceased == deceased; });
+        QList<ListedRow> rows;
+        for (const DerivedHeir &h : derived.heirs) {
+            if (h.person == id && h.kind != kind)
+                rows << ListedRow{h.kind, h.answers};
+        }
+        rows << ListedRow{kind, answers};
+        q.listed << ListedHeirship{deceased, rows};
+    }
+    if (added)
+        *added = id;
     return {};
 }
 
-QString CaseSession::admitFromList(qint64 kind, IStepAsker &asker)
+QString CaseSession::admit(int division, qint64 kind, const HeirAnswers &answers, int linkTo)
 {
-    if (mode() != CalculationMode::StepByStep)
-        return admit(kind);
-    const QString refusal = HeirAdmission::refusal(m_db, kind);
+    const Division &d = this->division(division);
+    const QString refusal = HeirAdmission::refusal(kind, [&d](qint64 k) { return d.countOfKind(k); });
     if (!refusal.isEmpty())
         return refusal;
-    // The step window asks how many and their answers; its cancel has already recomputed.
-    if (StepPrompt::addHeirs(m_db, m_guided, asker, int(kind))) {
-        changed();
-        recompute();
+    CaseState next = m_state;
+    if (const QString problem = place(next, d.deceased, kind, answers, linkTo); !problem.isEmpty())
+        return problem;
+    commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+    return {};
+}
+
+QList<int> CaseSession::linkCandidates(int division, qint64 kind) const
+{
+    QList<int> out;
+    if (division < 1 || division >= divisionCount())
+        return out;
+    const Division &d = this->division(division);
+    const HeirSex sex = HeirSexes::of(kind);
+    const FamilyIndex index(m_state.family);
+    const Person *dead = index.person(d.deceased);
+    const LifeAtDeath::Context context{m_state.deceased, m_state.deceasedPerson()->death, today()};
+    QSet<int> heirs;
+    for (const DivisionOutcome::Row &r : d.outcome.rows)
+        heirs << CaseComputer::personOfKey(r.key);
+    for (const Person &p : m_state.family.persons) {
+        if (p.placeholder || p.id == d.deceased || p.id == m_state.deceased || heirs.contains(p.id))
+            continue;
+        if (sex != HeirSex::Unknown && p.sex != Sex::Unknown && (p.sex == Sex::Male) != (sex == HeirSex::Male))
+            continue;
+        if (LifeAtDeath::presence(p, *dead, context) != Presence::Living)
+            continue;
+        // Only where the ties can say it.
+        Family trial = m_state.family;
+        try {
+            HeirPlacement::link(trial, d.deceased, kind, p.id);
+        } catch (const VarzunError &) {
+            continue;
+        }
+        out << p.id;
+    }
+    return out;
+}
+
+void CaseSession::writeEntryRows(Td &entry, int division) const
+{
+    HeirRows::removeAll(entry);
+    TransactionGuard guard(entry);
+    for (const EngineRow &r : this->division(division).rows)
+        HeirRows::append(entry, r.kind, r.answers);
+    guard.commit();
+}
+
+QString CaseSession::placeEntered(CaseState &state, int division, Td &entry, qint64 before, QList<int> *added) const
+{
+    const int deceased = deceasedOf(division);
+    DbQuery &t = entry.HisseT;
+    t.close();
+    t.setSql(u"SELECT * FROM Hisse WHERE ID>"_s + QString::number(before) + u" ORDER BY ID"_s);
+    t.open();
+    QList<HisseRow> rows;
+    for (t.first(); !t.eof(); t.next())
+        rows << HisseRow::read(t);
+    t.close();
+    for (const HisseRow &r : std::as_const(rows)) {
+        int id = 0;
+        const HeirAnswers answers{r.Musluman != 0, r.OlumSebep != 0, r.EvAl != 0, r.EvVer != 0};
+        if (const QString problem = place(state, deceased, r.MurisID, answers, 0, &id); !problem.isEmpty())
+            return problem;
+        if (added)
+            *added << id;
     }
     return {};
 }
 
-GuidedFlow::End CaseSession::runGuidedFlow(IStepAsker &asker)
+QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker, QList<int> *added)
 {
-    const bool hadHeirs = !m_result.rows.isEmpty();
-    GuidedFlow flow(m_db, m_guided);
+    if (m_state.mode != CalculationMode::StepByStep) {
+        const Division &d = this->division(division);
+        const QString refusal = HeirAdmission::refusal(kind, [&d](qint64 k) { return d.countOfKind(k); });
+        if (!refusal.isEmpty())
+            return refusal;
+        CaseState next = m_state;
+        int id = 0;
+        if (const QString problem = place(next, d.deceased, kind, {}, 0, &id); !problem.isEmpty())
+            return problem;
+        commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+        if (added)
+            *added << id;
+        return {};
+    }
+    // The step window stores its rows in a table of its own beside the division's present ones.
+    Td entry(u"varzun-entry"_s);
+    entry.openInMemory();
+    writeEntryRows(entry, division);
+    const QString refusal = HeirAdmission::refusal(entry, kind);
+    if (!refusal.isEmpty())
+        return refusal;
+    qint64 before = 0;
+    for (const DivisionOutcome::Row &r : this->division(division).outcome.rows)
+        before = qMax(before, r.hisse.ID);
+    before = qMax(before, qint64(this->division(division).rows.size()));
+    if (!StepPrompt::addHeirs(entry, m_guided, asker, int(kind)))
+        return {};
+    CaseState next = m_state;
+    if (const QString problem = placeEntered(next, division, entry, before, added); !problem.isEmpty())
+        return problem;
+    commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+    return {};
+}
+
+GuidedFlow::End CaseSession::runGuidedFlow(int division, IStepAsker &asker, QList<int> *added)
+{
+    const int deceased = deceasedOf(division);
+    Td entry(u"varzun-entry"_s);
+    entry.openInMemory();
+    GuidedFlow flow(entry, m_guided);
     flow.begin();
-    QSet<qint64> before;
-    for (const ResultRow &r : std::as_const(m_result.rows))
-        before << r.id;
-    forgetHeirs(before);
-    if (hadHeirs)
-        changed();
-    refreshList();
-    // A cancelled step has already recomputed the rows entered so far.
+    // A dead heir's sex is known: the flow asks about his spouses only.
+    const Person *dead = m_state.family.person(deceased);
+    if (division > 0 && dead && dead->sex != Sex::Unknown)
+        m_guided.Olen = dead->sex == Sex::Female ? 0 : 1;
     const GuidedFlow::End end = flow.run(asker);
-    if (end == GuidedFlow::End::Finished)
-        recompute();
-    else
-        refreshList();
-    if (!m_result.rows.isEmpty())
-        changed();
+    // The division's heirs are entered anew: those of the list go, the confirmed steps' come.
+    CaseState next = m_state;
+    for (const EngineRow &r : this->division(division).rows) {
+        const int person = CaseComputer::personOfKey(r.key);
+        if (next.family.person(person))
+            HeirPlacement::remove(next.family, deceased, person);
+    }
+    if (division == 0 && end != GuidedFlow::End::SexCancelled && next.family.person(deceased))
+        next.family.person(deceased)->sex = m_guided.Olen == 0 ? Sex::Female : Sex::Male;
+    if (const QString problem = placeEntered(next, division, entry, 0, added); !problem.isEmpty()) {
+        m_prompt.showMessage(problem);
+        return end;
+    }
+    commit(u"Adım adım giriş"_s, next);
     return end;
 }
 
-void CaseSession::remove(qint64 heirId)
+QList<int> CaseSession::deadAmong(int division, const QList<qint64> &rowIds) const
 {
-    if (heirId == 0)
+    QList<int> out;
+    if (division < 0 || division >= divisionCount())
+        return out;
+    const Division &d = this->division(division);
+    for (qint64 id : rowIds) {
+        const int person = d.personOfRow(id);
+        const Person *p = m_state.family.person(person);
+        if (p && p->laterDeathRank > 0 && !out.contains(person))
+            out << person;
+    }
+    return out;
+}
+
+void CaseSession::remove(int division, qint64 rowId)
+{
+    if (rowId == 0 || division < 0 || division >= divisionCount())
         return;
-    m_calc.ID = heirId;
-    m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
-    HeirRows::remove(m_db, heirId);
-    forgetHeirs({heirId});
-    changed();
-    try {
-        recompute();
-    } catch (const VarzunError &) {
-        if (m_deaths)
-            m_deaths->forgetRemovedHeirs();
-        throw;
+    const Division &d = this->division(division);
+    const int person = d.personOfRow(rowId);
+    if (person == 0)
+        return;
+    CaseState next = m_state;
+    // A person who is somebody else's heir too, or a deceased of the case, stays in the family and only
+    // stops being this deceased's heir; one entered for this deceased alone leaves the family.
+    bool elsewhere = person == m_state.deceased;
+    for (const Division &other : m_outcome.divisions) {
+        if (other.deceased == person || (other.deceased != d.deceased && !other.rowsOfPerson(person).isEmpty()))
+            elsewhere = true;
     }
-    if (m_deaths)
-        m_deaths->forgetRemovedHeirs();
-}
-
-void CaseSession::removeAll()
-{
-    m_calc.Edit2 = m_calc.Edit3 = m_calc.Edit4 = u"0"_s;
-    HeirRows::removeAll(m_db);
-    m_calc.Okek = 0;
-    QSet<qint64> all;
-    for (const ResultRow &r : std::as_const(m_result.rows))
-        all << r.id;
-    forgetHeirs(all);
-    changed();
-    refreshList();
-    if (m_deaths)
-        m_deaths->forgetRemovedHeirs();
-}
-
-SuccessiveDeaths &CaseSession::deaths()
-{
-    if (!m_deaths) {
-        m_deaths = new SuccessiveDeaths(*this, m_prompt);
-        connect(m_deaths, &SuccessiveDeaths::changed, this, [this] { changed(); });
+    if (elsewhere) {
+        Person &p = *next.family.person(person);
+        p.listed.removeIf([&d](const ListedHeirship &l) { return l.deceased == d.deceased; });
+        p.listed << ListedHeirship{d.deceased, {}};
+    } else {
+        HeirPlacement::remove(next.family, d.deceased, person);
+        next.estates.remove(person);
     }
-    return *m_deaths;
-}
-
-void CaseSession::forgetHeirs(const QSet<qint64> &heirIds)
-{
-    for (Bequest &b : m_settlement.bequests) {
-        if (heirIds.contains(b.heirId))
+    // Bequests to him and his consent in this division go with him.
+    DeceasedEstate &estate = next.estates[d.deceased];
+    for (Bequest &b : estate.settlement.bequests) {
+        if (b.heirId == person)
             b.heirId = 0;
     }
-    m_settlement.consentingHeirs -= heirIds;
+    estate.settlement.consentingHeirs.remove(person);
+    commit(u"Mirasçıyı sil: %1"_s.arg(personName(person)), next);
 }
 
-void CaseSession::changeSettlement(const SettlementInput &settlement)
+void CaseSession::removeAll(int division)
 {
-    Settlement::check(settlement);
-    for (const Bequest &b : settlement.bequests) {
-        if (b.heirId == 0)
-            continue;
-        const bool present = std::any_of(m_result.rows.cbegin(), m_result.rows.cend(),
-                                         [&b](const ResultRow &r) { return r.id == b.heirId; });
-        if (!present)
-            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
-    }
-    if (settlement == m_settlement)
+    if (division < 0 || division >= divisionCount())
         return;
-    m_settlement = settlement;
-    changed();
-    refreshList();
+    const Division &d = this->division(division);
+    CaseState next = m_state;
+    QList<int> persons;
+    for (const EngineRow &r : d.rows) {
+        const int person = CaseComputer::personOfKey(r.key);
+        if (!persons.contains(person))
+            persons << person;
+    }
+    for (int person : std::as_const(persons)) {
+        if (!next.family.person(person))
+            continue;
+        bool elsewhere = person == m_state.deceased;
+        for (const Division &other : m_outcome.divisions) {
+            if (other.deceased == person || (other.deceased != d.deceased && !other.rowsOfPerson(person).isEmpty()))
+                elsewhere = true;
+        }
+        if (elsewhere) {
+            Person &p = *next.family.person(person);
+            p.listed.removeIf([&d](const ListedHeirship &l) { return l.deceased == d.deceased; });
+            p.listed << ListedHeirship{d.deceased, {}};
+        } else {
+            HeirPlacement::remove(next.family, d.deceased, person);
+            next.estates.remove(person);
+        }
+    }
+    DeceasedEstate &estate = next.estates[d.deceased];
+    for (Bequest &b : estate.settlement.bequests)
+        b.heirId = 0;
+    estate.settlement.consentingHeirs.clear();
+    commit(u"Bütün mirasçıları sil"_s, next);
 }
 
-void CaseSession::setFuneral(const QString &digits)
+int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool simultaneous)
 {
-    SettlementInput s = m_settlement;
-    s.funeralDigits =
-        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Teçhiz ve tekfin giderleri"_s).liraDigits();
-    changeSettlement(s);
+    const Person *p = m_state.family.person(person);
+    if (!p || p->placeholder)
+        throw VarzunError(u"Bu mirasçı hesapta yok."_s);
+    if (person == m_state.deceased)
+        throw VarzunError(u"Murisin kendisi sonradan vefat eden olarak işaretlenemez."_s);
+    if (p->isDead()) {
+        const int at = divisionOf(person);
+        throw VarzunError(u"%1 zaten vefat etmiş olarak işaretli%2."_s.arg(
+            p->name, at >= 0 ? u" (%1)"_s.arg(divisionTitle(at)) : QString()));
+    }
+    const QString own =
+        Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits, u"Vefat edenin kendi malı"_s)
+            .liraDigits();
+    int rank = 0;
+    for (const Person &q : m_state.family.persons)
+        rank = qMax(rank, q.laterDeathRank);
+    if (simultaneous && rank == 0)
+        throw VarzunError(u"%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok."_s.arg(p->name));
+    CaseState next = m_state;
+    // In the order they happened; together with the previous one: the same rank, no order between them.
+    next.family.person(person)->laterDeathRank = simultaneous ? rank : rank + 1;
+    next.estates[person].settlement.grossDigits = own;
+    commit(u"Vefat kaydı: %1"_s.arg(p->name), next);
+    return divisionOf(person);
 }
 
-void CaseSession::setCreditors(const QList<Creditor> &creditors)
+void CaseSession::removeDeath(int person)
 {
-    SettlementInput s = m_settlement;
-    s.creditors = creditors;
-    changeSettlement(s);
-}
-
-void CaseSession::setBequests(const QList<Bequest> &bequests)
-{
-    SettlementInput s = m_settlement;
-    s.bequests = bequests;
-    changeSettlement(s);
-}
-
-void CaseSession::setConsent(ConsentMode mode, const QSet<qint64> &heirIds)
-{
-    SettlementInput s = m_settlement;
-    s.consent = mode;
-    s.consentingHeirs = mode == ConsentMode::Selected ? heirIds : QSet<qint64>();
-    changeSettlement(s);
-}
-
-void CaseSession::setBequestView(BequestView view)
-{
-    SettlementInput s = m_settlement;
-    s.view = view;
-    changeSettlement(s);
+    const Person *p = m_state.family.person(person);
+    if (!p || p->laterDeathRank == 0)
+        return;
+    CaseState next = m_state;
+    const int rank = p->laterDeathRank;
+    next.family.person(person)->laterDeathRank = 0;
+    // The deaths after his move up, unless another died with him.
+    const bool shared = std::any_of(next.family.persons.cbegin(), next.family.persons.cend(),
+                                    [rank](const Person &q) { return q.laterDeathRank == rank; });
+    if (!shared) {
+        for (Person &q : next.family.persons) {
+            if (q.laterDeathRank > rank)
+                --q.laterDeathRank;
+        }
+    }
+    next.estates.remove(person);
+    commit(u"Vefat kaydını kaldır: %1"_s.arg(p->name), next);
 }
 
 bool CaseSession::setEstate(const QString &digits)
 {
-    const QString value = Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Terekenin tamamı"_s).liraDigits();
-    if (value == m_settlement.grossDigits)
+    const QString value =
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Terekenin tamamı"_s).liraDigits();
+    if (value == estateDigits())
         return false;
-    m_settlement.grossDigits = value;
-    changed();
-    refreshList();
+    CaseState next = m_state;
+    next.estates[next.deceased].settlement.grossDigits = value;
+    commit(u"Terekenin tamamı"_s, next);
     return true;
 }
 
 void CaseSession::setMethod(Calculation::KindredMethod method)
 {
-    if (method == m_calc.method)
-        return;
-    m_calc.method = method;
-    changed();
+    CaseState next = m_state;
+    next.method = method;
+    commit(u"Zevi'l-erham yöntemi"_s, next);
 }
 
 void CaseSession::setParticulars(const Particulars &particulars)
 {
-    if (particulars == m_particulars)
-        return;
-    m_particulars = particulars;
-    changed();
-}
-
-const CaseResult &CaseSession::recompute()
-{
-    try {
-        m_calc.HisseleriYaz();
-    } catch (const VarzunError &) {
-        // The run has put the shares back to nothing; the list shows the heirs without shares.
-        if (const auto answer = m_calcPrompt->takeLast())
-            m_hicariye = answer;
-        refreshList();
-        throw;
+    CaseState next = m_state;
+    next.particulars = particulars;
+    if (Person *d = next.family.person(next.deceased)) {
+        d->name = particulars.AdiSoyadi;
+        d->birth = GenealogyDate::parse(particulars.DogumTarihi);
+        d->death = GenealogyDate::parse(particulars.OlumTarihi);
     }
-    if (const auto answer = m_calcPrompt->takeLast(); answer && answer != m_hicariye) {
-        m_hicariye = answer;
-        changed();
+    commit(u"Murisin bilgileri"_s, next);
+}
+
+void CaseSession::setDivisionDate(const GenealogyDate &date)
+{
+    CaseState next = m_state;
+    next.divisionDate = date;
+    commit(u"Taksim tarihi"_s, next);
+}
+
+void CaseSession::setSettlement(int division, const SettlementInput &settlement)
+{
+    const Division &d = this->division(division);
+    Settlement::check(settlement);
+    for (const Bequest &b : settlement.bequests) {
+        if (b.heirId != 0 && d.rowsOfPerson(int(b.heirId)).isEmpty())
+            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
     }
-    return refreshList();
+    CaseState next = m_state;
+    next.estates[d.deceased].settlement = settlement;
+    commit(u"Tereke ve vasiyet"_s, next);
 }
 
-const CaseResult &CaseSession::refreshList()
+void CaseSession::setFuneral(int division, const QString &digits)
 {
-    // The answer columns belong to the step-by-step mode, and to any case whose answers exclude someone.
-    bool answerColumns = mode() == CalculationMode::StepByStep;
-    m_result = ListeAl_Turkce(m_calc, m_settlement, answerColumns, m_received);
-    for (const ResultRow &r : std::as_const(m_result.rows)) {
-        const HeirAnswers &a = r.answers;
-        answerColumns = answerColumns || !a.Musluman || a.OlumSebep || a.EvAl || a.EvVer;
-    }
-    m_result.withAnswerColumns = answerColumns;
-    emit resultChanged();
-    return m_result;
+    SettlementInput s = settlementInput(division);
+    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    setSettlement(division, s);
 }
 
-void CaseSession::setReceived(qint64 kurus)
+void CaseSession::setCreditors(int division, const QList<Creditor> &creditors)
 {
-    if (kurus == m_received)
-        return;
-    m_received = kurus;
-    refreshList();
+    SettlementInput s = settlementInput(division);
+    s.creditors = creditors;
+    setSettlement(division, s);
 }
 
-std::optional<QStringList> CaseSession::explain(qint64 heirId)
+void CaseSession::setBequests(int division, const QList<Bequest> &bequests)
 {
-    std::optional<QStringList> lines = AciklamaTurkce(m_calc, heirId, m_language);
-    if (lines) {
-        for (const ResultRow &r : std::as_const(m_result.rows)) {
-            if (r.id == heirId)
-                *lines << SettlementTexts::heirLines(r.extraKurus, r.bearsBequest);
-        }
+    SettlementInput s = settlementInput(division);
+    s.bequests = bequests;
+    setSettlement(division, s);
+}
+
+void CaseSession::setConsent(int division, ConsentMode mode, const QSet<qint64> &persons)
+{
+    SettlementInput s = settlementInput(division);
+    s.consent = mode;
+    s.consentingHeirs = mode == ConsentMode::Selected ? persons : QSet<qint64>();
+    setSettlement(division, s);
+}
+
+void CaseSession::setBequestView(int division, BequestView view)
+{
+    SettlementInput s = settlementInput(division);
+    s.view = view;
+    setSettlement(division, s);
+}
+
+void CaseSession::changeFamily(const QString &commandName, const Family &family)
+{
+    CaseState next = m_state;
+    next.family = family;
+    commit(commandName, next);
+}
+
+void CaseSession::replaceState(const QString &commandName, const CaseState &state)
+{
+    commit(commandName, state);
+}
+
+// --- explanations and the report ----------------------------------------------------------------
+
+std::optional<QStringList> CaseSession::explain(int division, qint64 rowId) const
+{
+    if (m_language != u"1"_s)
+        return std::nullopt;
+    if (division < 0 || division >= divisionCount())
+        return QStringList();
+    const Division &d = this->division(division);
+    QStringList lines = DivisionExplanation::lines(d.outcome, rowId);
+    for (const ResultRow &r : d.result.rows) {
+        if (r.id == rowId)
+            lines << SettlementTexts::heirLines(r.extraKurus, r.bearsBequest);
     }
     return lines;
 }
 
-QStringList CaseSession::report(ResultReport::Kind kind)
+QStringList CaseSession::report(ResultReport::Kind kind) const
 {
-    QStringList out = ResultReport::lines(m_calc, m_result, m_particulars, kind, m_language);
-    if (!m_deaths || m_deaths->divisionCount() < 2)
+    const auto explainIn = [this](int division) {
+        return [this, division](qint64 rowId) { return explain(division, rowId); };
+    };
+    QStringList out = ResultReport::lines(explainIn(0), result(0), m_state.particulars, kind);
+    if (divisionCount() < 2)
         return out;
     // Every later division, then the combined table.
     const QString rule(124, u'=');
-    for (int d = 1; d < m_deaths->divisionCount(); ++d) {
-        CaseSession &s = m_deaths->division(d);
-        const SuccessiveDeaths::Death &death = m_deaths->death(d);
-        QString title = m_deaths->divisionTitle(d);
-        if (death.ownPropertyDigits.toLongLong() > 0)
-            title += u" (kendi malı: "_s + TurkishNumber::estate(death.ownPropertyDigits) + u')';
-        if (s.m_received > 0)
-            title += u" (önceki terekelerden aldığı: "_s + TurkishNumber::hundredths(s.m_received) + u')';
+    for (int d = 1; d < divisionCount(); ++d) {
+        const Division &division = m_outcome.divisions[d];
+        QString title = division.title;
+        const SettlementInput s = settlementInput(d);
+        if (s.grossDigits.toLongLong() > 0)
+            title += u" (kendi malı: "_s + TurkishNumber::estate(s.grossDigits) + u')';
         out << QString() << rule << title << rule;
-        if (s.m_result.settlementInput.hasDeductions())
-            out << SettlementTexts::summary(s.m_result.settlementInput, s.m_result.settlement) << QString();
-        out << ResultReport::heirBlocks(s.m_calc, s.m_result, kind, m_language);
+        if (division.received > 0 || s.hasDeductions())
+            out << SettlementTexts::summary(division.result.settlementInput, division.result.settlement) << QString();
+        out << ResultReport::heirBlocks(explainIn(d), division.result, kind);
     }
     out << QString() << rule << u"CÂMİA: her kişinin ilk terekeden toplam payı"_s << rule;
-    try {
-        const CamiaOutcome c = m_deaths->camia();
-        for (qsizetype i = 0; i < c.persons.size(); ++i) {
-            const std::optional<SuccessiveDeaths::Person> p = m_deaths->person(c.persons[i]);
-            out << u"* %1. %2"_s.arg(p ? p->number : 0).arg(p ? p->name : QString());
-            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.persons[i]))
-                       .arg(c.table.denominator)
-                       .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
-        }
-        if (c.hasTreasury()) {
-            out << u"* %1"_s.arg(SuccessiveDeaths::treasuryName());
-            out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.treasury)
-                       .arg(c.table.denominator)
-                       .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths),
-                            TurkishNumber::hundredths(c.treasuryKurus));
-        }
-        out << c.stageTexts << c.notes;
-    } catch (const VarzunError &e) {
-        out << e.message();
+    if (!m_outcome.camia) {
+        if (m_outcome.camiaFailure)
+            out << *m_outcome.camiaFailure;
+        return out;
     }
+    const CamiaOutcome &c = *m_outcome.camia;
+    for (qsizetype i = 0; i < c.persons.size(); ++i) {
+        out << u"* %1. %2"_s.arg(c.persons[i]).arg(personName(c.persons[i]));
+        out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.persons[i]))
+                   .arg(c.table.denominator)
+                   .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
+    }
+    if (c.hasTreasury()) {
+        out << u"* "_s + CamiaOutcome::treasuryName();
+        out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.treasury)
+                   .arg(c.table.denominator)
+                   .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths), TurkishNumber::hundredths(c.treasuryKurus));
+    }
+    out << c.stageTexts << c.notes;
     return out;
 }
 
 void CaseSession::fillRapor()
 {
-    ResultReport::fillRapor(m_db, m_result);
+    ResultReport::fillRapor(m_db, result(0));
 }
+
+// --- files --------------------------------------------------------------------------------------
 
 void CaseSession::newCase()
 {
-    HeirRows::removeAll(m_db);
-    clearCase();
-    refreshList();
-}
-
-void CaseSession::clearCase()
-{
     m_guided = GuidedState();
-    m_particulars = {};
-    m_settlement = SettlementInput();
-    m_calc.method = Calculation::KindredMethod::Muhammed;
-    m_calc.resetNotes();
-    m_hicariye.reset();
-    if (m_deaths)
-        m_deaths->clear();
+    m_history.clear();
+    m_position = m_cleanPosition = 0;
     setFilePath({});
+    adopt(CaseState());
     setModified(false);
     emit modeChanged(CalculationMode::None);
-}
-
-CaseDocument CaseSession::document() const
-{
-    CaseDocument doc;
-    doc.particulars = m_particulars;
-    doc.method = m_calc.method;
-    doc.mode = mode() == CalculationMode::StepByStep ? CalculationMode::StepByStep : CalculationMode::Direct;
-    doc.hicariyeAnswer = m_hicariye;
-    doc.deceasedSex = m_guided.Olen;
-    // Entry order: the identifiers rise as heirs are added.
-    QList<ResultRow> rows = m_result.rows;
-    std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
-    // The settlement names heirs by their place in the file.
-    QHash<qint64, qint64> position;
-    for (const ResultRow &r : rows) {
-        doc.heirs << CaseHeir{r.murisId, r.answers, r.fixed, r.residuary, r.radd, r.kindred, r.denominator};
-        position.insert(r.id, doc.heirs.size());
-    }
-    doc.settlement = m_settlement;
-    for (Bequest &b : doc.settlement.bequests)
-        b.heirId = position.value(b.heirId);
-    doc.settlement.consentingHeirs.clear();
-    for (qint64 id : m_settlement.consentingHeirs) {
-        if (position.contains(id))
-            doc.settlement.consentingHeirs << position.value(id);
-    }
-    if (!m_deaths)
-        return doc;
-    // Later deaths: persons by number, every division's heirs in entry order.
-    const QList<SuccessiveDeaths::Person> persons = m_deaths->persons();
-    const auto numberOf = [&persons](const PersonRef &ref) {
-        for (const SuccessiveDeaths::Person &p : persons) {
-            if (p.ref == ref)
-                return p.number;
-        }
-        return 0;
-    };
-    for (int d = 1; d < m_deaths->divisionCount(); ++d) {
-        const SuccessiveDeaths::Death &death = m_deaths->death(d);
-        const CaseDocument inner = m_deaths->division(d).document();
-        DeathDocument dd;
-        dd.deceasedPerson = numberOf(death.deceased);
-        dd.ownPropertyDigits = death.ownPropertyDigits;
-        dd.simultaneous = death.simultaneous;
-        dd.hicariyeAnswer = inner.hicariyeAnswer;
-        dd.heirs = inner.heirs;
-        dd.settlement = inner.settlement;
-        dd.settlement.grossDigits = death.ownPropertyDigits;
-        QList<ResultRow> innerRows = m_deaths->division(d).result().rows;
-        std::sort(innerRows.begin(), innerRows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
-        for (const ResultRow &r : innerRows) {
-            const std::optional<PersonRef> link = m_deaths->linkOf(d, r.id);
-            dd.heirPersons << (link ? numberOf(*link) : 0);
-        }
-        doc.deaths << dd;
-    }
-    return doc;
+    emit historyChanged();
 }
 
 void CaseSession::save(const QString &path)
 {
-    // The list must hold every heir row the table holds before it is written out.
-    refreshList();
-    CaseFile::write(document(), path);
+    QList<CaseHeir> first;
+    for (const ResultRow &r : result(0).rows)
+        first << CaseHeir{r.murisId, r.answers, r.fixed, r.residuary, r.radd, r.kindred, r.denominator};
+    CaseFile::write(m_state, first, path);
     setFilePath(path);
+    m_cleanPosition = m_position;
     setModified(false);
-    // The dead heirs' divisions are saved with the case: their next change marks it changed again.
-    if (m_deaths) {
-        for (int d = 1; d < m_deaths->divisionCount(); ++d)
-            m_deaths->division(d).setModified(false);
-    }
 }
 
 void CaseSession::open(const QString &path)
 {
-    const CaseDocument document = CaseFile::read(path);
+    const CaseState state = CaseFile::read(path);
     try {
-        check(document);
+        load(state, path);
     } catch (const VarzunError &e) {
+        // A family the divisions cannot be derived from: the file is refused as any other.
         throw VarzunError(u"Dosya açılamadı: %1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()), e.detail());
     }
-    load(document, path);
 }
 
 void CaseSession::load(const CaseDocument &document, const QString &path)
 {
-    Settlement::check(document.settlement);
-    QList<qint64> ids;
-    {
-        // The heirs replace the working table's rows together or not at all.
-        TransactionGuard guard(m_db);
-        HeirRows::removeAll(m_db);
-        for (const CaseHeir &h : document.heirs)
-            ids << HeirRows::append(m_db, h.kind, h.answers);
-        guard.commit();
-    }
-    // Positions in the file become the new rows' identifiers.
-    const auto idAt = [&ids](qint64 position) { return position >= 1 && position <= ids.size() ? ids[position - 1] : 0; };
-    m_settlement = document.settlement;
-    for (Bequest &b : m_settlement.bequests)
-        b.heirId = idAt(b.heirId);
-    m_settlement.consentingHeirs.clear();
-    for (qint64 position : document.settlement.consentingHeirs) {
-        if (const qint64 id = idAt(position))
-            m_settlement.consentingHeirs << id;
-    }
+    load(stateOf(document), path);
+}
+
+void CaseSession::load(const CaseState &state, const QString &path)
+{
+    // Computed before anything of the open case changes: a case the derivation refuses is not taken.
+    CaseOutcome outcome = m_computer->compute(state, today());
+    m_state = state;
+    for (auto it = outcome.hicariyeAnswers.cbegin(); it != outcome.hicariyeAnswers.cend(); ++it)
+        m_state.estates[it.key()].hicariye = it.value();
+    m_outcome = std::move(outcome);
     m_guided = GuidedState();
-    m_guided.HesapTuru = int(document.mode);
-    m_guided.Olen = document.deceasedSex;
-    m_particulars = document.particulars;
-    m_calc.method = document.method;
-    m_calc.resetNotes();
-    m_hicariye = document.hicariyeAnswer;
-    m_calcPrompt->preset(document.hicariyeAnswer);
+    m_guided.HesapTuru = int(state.mode);
+    if (const Person *d = state.deceasedPerson())
+        m_guided.Olen = d->sex == Sex::Female ? 0 : 1;
+    m_history.clear();
+    m_position = m_cleanPosition = 0;
     setFilePath(path);
-    emit modeChanged(document.mode);
-    try {
-        recompute();
-    } catch (const VarzunError &) {
-        m_calcPrompt->preset(std::nullopt);
-        setModified(false);
-        throw;
-    }
-    m_calcPrompt->preset(std::nullopt);
-    loadDeaths(document);
+    refreshModels();
     // An answer asked now (the file had none) is worth saving.
-    setModified(m_hicariye != document.hicariyeAnswer);
+    setModified(!m_outcome.hicariyeAnswers.isEmpty());
+    if (m_modified)
+        m_cleanPosition = -1;
+    emit modeChanged(state.mode);
+    emit changed();
+    emit historyChanged();
 }
 
-void CaseSession::loadDeaths(const CaseDocument &document)
+CaseState CaseSession::stateOf(const CaseDocument &document)
 {
-    if (m_deaths)
-        m_deaths->clear();
-    if (document.deaths.isEmpty())
-        return;
-    SuccessiveDeaths &deaths = this->deaths();
-    const auto personNumbered = [&deaths](int number) {
-        const std::optional<SuccessiveDeaths::Person> p = deaths.personNumbered(number);
-        if (!p)
-            throw VarzunError(u"Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok."_s.arg(number));
-        return p->ref;
-    };
-    for (const DeathDocument &dd : document.deaths) {
-        const int index = deaths.markDead(personNumbered(dd.deceasedPerson), dd.ownPropertyDigits, dd.simultaneous);
-        for (const CaseHeir &h : dd.heirs) {
-            const QString refusal = deaths.admissionRefusal(index, h.kind);
-            if (!refusal.isEmpty())
-                throw VarzunError(refusal);
-        }
-        CaseSession &inner = deaths.division(index);
-        CaseDocument innerDoc;
-        innerDoc.particulars = inner.particulars();
-        innerDoc.settlement = dd.settlement;
-        innerDoc.settlement.grossDigits = dd.ownPropertyDigits;
-        innerDoc.method = m_calc.method;
-        innerDoc.mode = document.mode;
-        innerDoc.hicariyeAnswer = dd.hicariyeAnswer;
-        innerDoc.deceasedSex = inner.guided().Olen;
-        innerDoc.heirs = dd.heirs;
-        inner.load(innerDoc, {});
-        QList<ResultRow> rows = inner.result().rows;
-        std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
-        for (qsizetype i = 0; i < rows.size() && i < dd.heirPersons.size(); ++i) {
-            if (dd.heirPersons[i] != 0)
-                deaths.link(index, rows[i].id, personNumbered(dd.heirPersons[i]));
-        }
-    }
-}
-
-void CaseSession::check(const CaseDocument &document)
-{
-    // Answers the calculation's question without asking: only the structure is being checked.
-    class Quiet : public IUserPrompt
-    {
-    public:
-        void showMessage(const QString &) override {}
-        bool askYesNo(const QString &, const QString &) override { return false; }
-    };
-    static int serial = 0;
-    Td scratch(u"varzun-check-%1"_s.arg(++serial));
-    scratch.openInMemory();
-    Quiet quiet;
-    CaseSession session(scratch, quiet);
-    try {
-        session.load(document, {});
-    } catch (const VarzunError &e) {
-        // A division too large to calculate is still a valid case; anything else is refused.
-        if (e.kind() != VarzunError::Kind::TooLarge)
-            throw;
-    }
+    return FlatCaseState::of(document);
 }
 
 void CaseSession::setModified(bool modified)

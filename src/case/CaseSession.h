@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CaseState.h"
 #include "CaseTypes.h"
 #include "calc/Calculation.h"
+#include "division/CaseDivisions.h"
 #include "guided/GuidedFlow.h"
 #include "guided/GuidedState.h"
 #include "results/ResultList.h"
@@ -15,17 +17,17 @@
 #include <optional>
 
 class IStepAsker;
-class SuccessiveDeaths;
 class IUserPrompt;
+class ResultTableModel;
 class Td;
 struct CaseDocument;
 
-// The open case and the program settings kept beside it: the heirs (written to the working
-// database as they are entered), the calculation and its last result, the guided-entry state, the
-// estate value, the deceased's particulars, the distant-kindred method, the Hicariye answer, the
-// entry mode, the language code and the style number, and the file the case was last saved to.
-// One method per user action; the windows and the command line call these and show what they
-// return. Errors are thrown as VarzunError; the caller reports them.
+// The open case: its state as values (the family, whose estate is divided and how, each deceased's
+// estate), the divisions computed from it, the history of its changes for undo and redo, and the file
+// it belongs to. Every user action is one method here and one step of the history; the windows and
+// the command line call these and show what they return. Divisions are named by their index: 0 the
+// first deceased's, then each heir who died before the division in the order of the deaths. Errors
+// are thrown as VarzunError; the caller reports them, and a refused action leaves the case as it was.
 class CaseSession : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,8 @@ public:
     ~CaseSession() override;
 
     Td &db() { return m_db; }
-    Calculation &calculation() { return m_calc; }
 
-    // Program storage and settings.
+    // Program storage and settings kept beside the case.
     // The data folder's database and the stored language code ("1" when it cannot be read).
     void openStorage();
     const QString &languageCode() const { return m_language; }
@@ -48,126 +49,189 @@ public:
     void setStyleNumber(const QString &number) { m_style = number; }
     // Writes the number into the style file when there is one.
     void storeStyleNumber();
-    // Ends the open case as newCase() does and deletes the program's data files; the style number
-    // is forgotten. openStorage() follows.
+    // Deletes the program's data files; the style number is forgotten. openStorage() follows.
     void resetProgram();
 
-    // The case.
-    CalculationMode mode() const { return CalculationMode(m_guided.HesapTuru); }
-    const Particulars &particulars() const { return m_particulars; }
-    // The gross estate as plain digits.
-    const QString &estateDigits() const { return m_settlement.grossDigits; }
-    const SettlementInput &settlementInput() const { return m_settlement; }
-    Calculation::KindredMethod method() const { return m_calc.method; }
-    std::optional<bool> hicariyeAnswer() const { return m_hicariye; }
+    // The case as values and what was computed from it.
+    const CaseState &state() const { return m_state; }
+    const CaseOutcome &outcome() const { return m_outcome; }
+    CalculationMode mode() const { return m_state.mode; }
+    const Particulars &particulars() const { return m_state.particulars; }
+    Calculation::KindredMethod method() const { return m_state.method; }
     GuidedState &guided() { return m_guided; }
-    const CaseResult &result() const { return m_result; }
+    // A case worth keeping: a mode has started or the case came from a file.
+    bool hasCase() const { return m_state.mode != CalculationMode::None || !m_filePath.isEmpty(); }
 
-    // A new case in the mode: the heir table emptied, the particulars, the estate and what comes out
-    // of it from the data form, no bequests and no file. The list is rebuilt (empty).
+    // The divisions: at least one while there is a case.
+    int divisionCount() const { return int(m_outcome.divisions.size()); }
+    const Division &division(int index) const;
+    // The division of a deceased, -1 when he has none.
+    int divisionOf(int deceased) const { return m_outcome.indexOf(deceased); }
+    // The result list of a division (the first deceased's by default); empty without a case.
+    const CaseResult &result(int division = 0) const;
+    const QString &divisionTitle(int division) const;
+    // The settlement entered for a division's deceased.
+    SettlementInput settlementInput(int division = 0) const;
+    // The gross estate of the first deceased as plain digits.
+    QString estateDigits() const { return settlementInput(0).grossDigits; }
+    // The combined table of a case with later deaths, or why it could not be made.
+    const std::optional<CamiaOutcome> &camia() const { return m_outcome.camia; }
+    const std::optional<QString> &camiaFailure() const { return m_outcome.camiaFailure; }
+    // A person's number and name, for lists and messages ("Oğlu", "Oğlu → Hanımı").
+    QString personName(int person) const;
+
+    // The result table of a division (or the combined table) as a model: named columns, the heir row
+    // and the person behind each line. It follows every change of the case.
+    ResultTableModel &resultModel(int division);
+    ResultTableModel &camiaModel();
+
+    // Actions. Each is one step of the history, named for the undo menu.
+    // A new case in the mode: the particulars, the estate and what comes out of it from the data form,
+    // no heirs, no file. The deceased is a person of the case's family.
     void startMode(CalculationMode mode, const Particulars &particulars, const SettlementInput &estate);
     void startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits);
-    // One heir of the kind with these answers, as a double click in the direct mode adds it: the
-    // refusal of the admission rules, or an empty text once the heir is added and the case recomputed.
-    QString admit(qint64 kind, const HeirAnswers &answers = {});
+    // One heir of the kind with these answers for a division's deceased, placed in the family at his
+    // place (as a new person, or as `linkTo`, a person already in the case). Returns the refusal of the
+    // admission rules, or an empty text once he is added and the case recomputed.
+    QString admit(int division, qint64 kind, const HeirAnswers &answers = {}, int linkTo = 0);
+    QString admit(qint64 kind, const HeirAnswers &answers = {}) { return admit(0, kind, answers); }
+    // Persons already in the case who may be this new heir of a division: alive at that death, of the
+    // kind's sex, not yet his heirs, not the deceased himself.
+    QList<int> linkCandidates(int division, qint64 kind) const;
     // A kind chosen in a heir list: in the direct mode as admit(); in the step-by-step mode the step
     // window asks how many and their answers. Returns the refusal, or an empty text (also when the
-    // user cancelled the step window, which has already recomputed through recompute()).
-    QString admitFromList(qint64 kind, IStepAsker &asker);
-    // The question flow of the step-by-step mode; recomputes when it ran to its end.
-    GuidedFlow::End runGuidedFlow(IStepAsker &asker);
-    // Removes one heir row (0 does nothing) and recomputes.
-    void remove(qint64 heirId);
-    // Removes every heir; the list is rebuilt without a new calculation.
-    void removeAll();
-    // Plain digits, "0" for an empty text; the money column follows without a new calculation.
-    // Returns whether the value changed.
+    // user cancelled the step window). The new persons are returned through `added` when given.
+    QString admitFromList(int division, qint64 kind, IStepAsker &asker, QList<int> *added = nullptr);
+    QString admitFromList(qint64 kind, IStepAsker &asker) { return admitFromList(0, kind, asker); }
+    // The question flow of the step-by-step mode over a division's heirs: they are entered anew.
+    GuidedFlow::End runGuidedFlow(int division, IStepAsker &asker, QList<int> *added = nullptr);
+    GuidedFlow::End runGuidedFlow(IStepAsker &asker) { return runGuidedFlow(0, asker); }
+    // Removes the heir of one row from a division (0 does nothing): a person entered by that
+    // division's list leaves the family, one who belongs to the family otherwise only stops being that
+    // deceased's heir.
+    void remove(int division, qint64 rowId);
+    void remove(qint64 rowId) { remove(0, rowId); }
+    // Removes every heir of a division.
+    void removeAll(int division = 0);
+    // The person died after the deceased and before the division (in the order of the deaths entered so,
+    // or together with the previous one, in an unknown order); his own division follows from the family.
+    // Returns his division's index. Refused: a person not in the case, the first deceased, one already
+    // dead, "together" for the first such death.
+    int markDead(int person, const QString &ownPropertyDigits, bool simultaneous);
+    // Takes a later death back.
+    void removeDeath(int person);
+    // The heirs of a division whose removal also takes back their own deaths (their divisions go).
+    QList<int> deadAmong(int division, const QList<qint64> &rowIds) const;
+    // Plain digits, "0" for an empty text. Returns whether the value changed.
     bool setEstate(const QString &digits);
     void setMethod(Calculation::KindredMethod method);
     void setParticulars(const Particulars &particulars);
-    // What is paid out of the estate before the division; each checks its amounts (VarzunError) and
-    // rebuilds the list at once. A bequest names an heir by his row identifier.
-    void setFuneral(const QString &digits);
-    void setCreditors(const QList<Creditor> &creditors);
-    void setBequests(const QList<Bequest> &bequests);
-    void setConsent(ConsentMode mode, const QSet<qint64> &heirIds = {});
-    void setBequestView(BequestView view);
+    void setDivisionDate(const GenealogyDate &date);
+    // What comes out of a division's estate: each checks its amounts (VarzunError) and recomputes.
+    void setSettlement(int division, const SettlementInput &settlement);
+    void setFuneral(int division, const QString &digits);
+    void setCreditors(int division, const QList<Creditor> &creditors);
+    void setBequests(int division, const QList<Bequest> &bequests);
+    void setConsent(int division, ConsentMode mode, const QSet<qint64> &persons = {});
+    void setBequestView(int division, BequestView view);
+    void setFuneral(const QString &digits) { setFuneral(0, digits); }
+    void setCreditors(const QList<Creditor> &creditors) { setCreditors(0, creditors); }
+    void setBequests(const QList<Bequest> &bequests) { setBequests(0, bequests); }
+    void setConsent(ConsentMode mode, const QSet<qint64> &persons = {}) { setConsent(0, mode, persons); }
+    void setBequestView(BequestView view) { setBequestView(0, view); }
+    // A change of the family made elsewhere (the family page, an import), as one named step.
+    void changeFamily(const QString &commandName, const Family &family);
+    // A whole new state as one named step (an import): checked by computing it first.
+    void replaceState(const QString &commandName, const CaseState &state);
 
-    // In a dead heir's division: what he received from the earlier estates, in kuruş, added to his
-    // own property as the estate his heirs divide. The list follows at once.
-    void setReceived(qint64 kurus);
-    qint64 received() const { return m_received; }
-
-    // The calculation from scratch, then the list. On failure the list shows the heirs without
-    // shares and the error is thrown.
-    const CaseResult &recompute();
-    // The list as the heir table holds it now, without a new calculation.
-    const CaseResult &refreshList();
-    // The explanation of one heir row in the session's language (nothing for a language other than
-    // Turkish); the total line (0) gives an empty list.
-    std::optional<QStringList> explain(qint64 heirId);
-    // The result window's report of the current list.
-    QStringList report(ResultReport::Kind kind);
-    // The Rapor copy of the current list.
+    // The divisions computed again from the state.
+    const CaseOutcome &recompute();
+    // The explanation of one heir row of a division in the session's language (nothing for a language
+    // other than Turkish); the total line (0) gives an empty list.
+    std::optional<QStringList> explain(int division, qint64 rowId) const;
+    std::optional<QStringList> explain(qint64 rowId) const { return explain(0, rowId); }
+    // The result window's report: every division and the combined table.
+    QStringList report(ResultReport::Kind kind) const;
+    // The Rapor copy of the first division's list.
     void fillRapor();
+
+    // History.
+    bool canUndo() const { return m_position > 0; }
+    bool canRedo() const { return m_position < m_history.size(); }
+    // The name of the step undo and redo would take back or do again ("Oğul ekle").
+    QString undoText() const;
+    QString redoText() const;
+    void undo();
+    void redo();
 
     // Files.
     const QString &filePath() const { return m_filePath; }
     bool isModified() const { return m_modified; }
-    // A case worth keeping: a mode has started or the case came from a file.
-    bool hasCase() const { return mode() != CalculationMode::None || !m_filePath.isEmpty(); }
-    // Back to no case at all: no heirs, no particulars, no file, no mode.
+    // Back to no case at all: no family, no particulars, no file, no mode, no history.
     void newCase();
     // Writes the case to the file atomically; the session then belongs to that file.
     void save(const QString &path);
-    // Reads, checks and loads a case file, then recomputes. A file that is refused leaves the
-    // current case exactly as it was.
+    // Reads, checks and loads a case file. A file that is refused leaves the current case as it was.
     void open(const QString &path);
-    // The case as a file holds it, and loading a checked one (used by open and the command line).
+    // The case as a file of the heir lists holds it, and loading one.
     CaseDocument document() const;
     void load(const CaseDocument &document, const QString &path);
-    // Loads the document into a scratch case first and throws what a load would refuse (a death of
-    // a person not in the case, a link to a dead person, ...), leaving this case untouched.
-    static void check(const CaseDocument &document);
-
-    // Heirs who died before the division, their own divisions and the combined table.
-    SuccessiveDeaths &deaths();
-    const SuccessiveDeaths *deathsIfAny() const { return m_deaths; }
+    // A state loaded from a file (or an import), with its file path ("" for none).
+    void load(const CaseState &state, const QString &path);
+    // The state a case document stands for: its family built from the lists, with the persons numbered
+    // as the lists number them (the first division's heirs in entry order, then each death's new heirs).
+    static CaseState stateOf(const CaseDocument &document);
 
 signals:
+    // The state or what was computed from it changed.
+    void changed();
     void modifiedChanged(bool modified);
-    // The list was rebuilt: its shares or its money may have changed.
-    void resultChanged();
     void filePathChanged(const QString &path);
     void modeChanged(CalculationMode mode);
+    // The undo and redo texts or their availability changed.
+    void historyChanged();
 
 private:
-    class CalculationPrompt;
+    struct Step
+    {
+        QString name;
+        CaseState before;
+        CaseState after;
+    };
 
+    // Computes the new state and takes it as one named step; a state that cannot be computed is
+    // refused and the case stays as it was. `recordable` false takes it without a history step.
+    void commit(const QString &name, const CaseState &next);
+    // Takes a state (from the history or a file) and computes it.
+    void adopt(const CaseState &state);
     void setModified(bool modified);
     void setFilePath(const QString &path);
-    void changed() { setModified(true); }
-    // No particulars, estate, deaths, file or mode (the heir table is left to the caller).
-    void clearCase();
-    // Takes a new settlement after checking it, and rebuilds the list.
-    void changeSettlement(const SettlementInput &settlement);
-    // Heir rows that are gone no longer receive bequests as heirs or give consent.
-    void forgetHeirs(const QSet<qint64> &heirIds);
-    void loadDeaths(const CaseDocument &document);
+    void refreshModels();
+    // The division's deceased; VarzunError for an index that is not a division.
+    int deceasedOf(int division) const;
+    // Places a kind with its answers for a deceased in a family: refusal text, or empty.
+    QString place(CaseState &state, int deceased, qint64 kind, const HeirAnswers &answers, int linkTo,
+                  int *added = nullptr) const;
+    // Keeps the Hicariye answers the calculation asked for.
+    void keepAnswers(CaseState &state) const;
+    // The entry rows of a division for the step windows' private table.
+    void writeEntryRows(Td &entry, int division) const;
+    // The rows the step windows added to the private table beyond `before`, as persons of the case.
+    QString placeEntered(CaseState &state, int division, Td &entry, qint64 before, QList<int> *added) const;
 
     Td &m_db;
     IUserPrompt &m_prompt;
-    std::unique_ptr<CalculationPrompt> m_calcPrompt;
-    Calculation m_calc;
+    std::unique_ptr<CaseComputer> m_computer;
+    CaseState m_state;
+    CaseOutcome m_outcome;
     GuidedState m_guided;
-    CaseResult m_result;
-    Particulars m_particulars;
-    SettlementInput m_settlement;
-    qint64 m_received = 0;
-    std::optional<bool> m_hicariye;
+    QList<Step> m_history;
+    qsizetype m_position = 0;
+    qsizetype m_cleanPosition = 0;
     QString m_language = QStringLiteral("1");
     QString m_style;
     QString m_filePath;
     bool m_modified = false;
-    SuccessiveDeaths *m_deaths = nullptr;
+    std::vector<std::unique_ptr<ResultTableModel>> m_models; // per division
+    std::unique_ptr<ResultTableModel> m_camiaModel;
 };

@@ -1,5 +1,6 @@
 #include "CaseFile.h"
 
+#include "FlatCaseState.h"
 #include "case/HeirAdmission.h"
 #include "case/HeirCatalogue.h"
 #include "results/TurkishNumber.h"
@@ -40,6 +41,8 @@ const QString altered = u"Dosyanın içi programın yazdığı gibi değil: prog
 constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 // The longest text or value of a file: what an entry field of the windows takes (32 767 characters).
 constexpr int maxValueLength = 32767;
+// The most persons of a family a case file holds (a genealogy program's whole export fits).
+constexpr qint64 maxPersons = 100000;
 
 const QStringList &createStatements()
 {
@@ -50,7 +53,7 @@ const QStringList &createStatements()
         u"birth_date TEXT NOT NULL, death_date TEXT NOT NULL, death_time TEXT NOT NULL, estate_digits TEXT NOT NULL, "
         u"kindred_method INTEGER NOT NULL, mode INTEGER NOT NULL, hicariye_answer INTEGER, "
         u"deceased_sex INTEGER NOT NULL, funeral_digits TEXT NOT NULL, bequest_view INTEGER NOT NULL, "
-        u"consent_mode INTEGER NOT NULL)"_s,
+        u"consent_mode INTEGER NOT NULL, deceased_person INTEGER NOT NULL, division_date TEXT NOT NULL)"_s,
         u"CREATE TABLE heirs (position INTEGER PRIMARY KEY, kind INTEGER NOT NULL, muslim INTEGER NOT NULL, "
         u"caused_death INTEGER NOT NULL, adopted_in INTEGER NOT NULL, given_away INTEGER NOT NULL, "
         u"fixed_share INTEGER NOT NULL, residuary_share INTEGER NOT NULL, radd_share INTEGER NOT NULL, "
@@ -73,6 +76,32 @@ const QStringList &createStatements()
         u"PRIMARY KEY (death, position))"_s,
         u"CREATE TABLE death_consents (death INTEGER NOT NULL, heir_position INTEGER NOT NULL, "
         u"PRIMARY KEY (death, heir_position))"_s,
+        // The family: persons and their ties, the rows older lists gave where the ties do not, and what
+        // comes out of each deceased's estate.
+        u"CREATE TABLE persons (id INTEGER PRIMARY KEY, name TEXT NOT NULL, sex INTEGER NOT NULL, "
+        u"birth TEXT NOT NULL, birth_minute INTEGER, death TEXT NOT NULL, death_minute INTEGER, dead INTEGER NOT NULL, "
+        u"later_death_rank INTEGER NOT NULL, religion INTEGER NOT NULL, religion_text TEXT NOT NULL, "
+        u"note TEXT NOT NULL, xref TEXT NOT NULL, placeholder INTEGER NOT NULL, presumed_alive INTEGER NOT NULL, "
+        u"unborn INTEGER NOT NULL, missing INTEGER NOT NULL, sex_unsettled INTEGER NOT NULL)"_s,
+        u"CREATE TABLE parent_ties (parent INTEGER NOT NULL, child INTEGER NOT NULL, adoptive INTEGER NOT NULL, "
+        u"outside_marriage INTEGER NOT NULL, PRIMARY KEY (parent, child))"_s,
+        u"CREATE TABLE marriages (position INTEGER PRIMARY KEY, husband INTEGER NOT NULL, wife INTEGER NOT NULL, "
+        u"state INTEGER NOT NULL, married TEXT NOT NULL, ended TEXT NOT NULL)"_s,
+        u"CREATE TABLE killings (killer INTEGER NOT NULL, victim INTEGER NOT NULL, PRIMARY KEY (killer, victim))"_s,
+        u"CREATE TABLE listed_heirships (person INTEGER NOT NULL, deceased INTEGER NOT NULL, "
+        u"PRIMARY KEY (person, deceased))"_s,
+        u"CREATE TABLE listed_rows (person INTEGER NOT NULL, deceased INTEGER NOT NULL, position INTEGER NOT NULL, "
+        u"kind INTEGER NOT NULL, muslim INTEGER NOT NULL, caused_death INTEGER NOT NULL, adopted_in INTEGER NOT NULL, "
+        u"given_away INTEGER NOT NULL, PRIMARY KEY (person, deceased, position))"_s,
+        u"CREATE TABLE estates (person INTEGER PRIMARY KEY, gross_digits TEXT NOT NULL, funeral_digits TEXT NOT NULL, "
+        u"bequest_view INTEGER NOT NULL, consent_mode INTEGER NOT NULL, hicariye_answer INTEGER)"_s,
+        u"CREATE TABLE estate_creditors (person INTEGER NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, "
+        u"amount_digits TEXT NOT NULL, PRIMARY KEY (person, position))"_s,
+        u"CREATE TABLE estate_bequests (person INTEGER NOT NULL, position INTEGER NOT NULL, "
+        u"beneficiary TEXT NOT NULL, heir_person INTEGER, amount_digits TEXT, numerator INTEGER, denominator INTEGER, "
+        u"PRIMARY KEY (person, position))"_s,
+        u"CREATE TABLE estate_consents (person INTEGER NOT NULL, heir_person INTEGER NOT NULL, "
+        u"PRIMARY KEY (person, heir_person))"_s,
     };
     return statements;
 }
@@ -97,6 +126,18 @@ const Addition additions[] = {
     {4, u"death_creditors"},
     {4, u"death_bequests"},
     {4, u"death_consents"},
+    {5, u"case_data.deceased_person"},
+    {5, u"case_data.division_date"},
+    {5, u"persons"},
+    {5, u"parent_ties"},
+    {5, u"marriages"},
+    {5, u"killings"},
+    {5, u"listed_heirships"},
+    {5, u"listed_rows"},
+    {5, u"estates"},
+    {5, u"estate_creditors"},
+    {5, u"estate_bequests"},
+    {5, u"estate_consents"},
 };
 
 // The layout a file of this format holds.
@@ -135,6 +176,16 @@ QList<RowLimit> rowLimits()
         {u"death_creditors"_s, u"vefat edenlerin alacaklısı"_s, HeirAdmission::maxOfOneKind},
         {u"death_bequests"_s, u"vefat edenlerin vasiyeti"_s, HeirAdmission::maxOfOneKind},
         {u"death_consents"_s, u"vefat edenlerin izin kaydı"_s, heirs},
+        {u"persons"_s, u"kişi"_s, maxPersons},
+        {u"parent_ties"_s, u"anne-baba bağı"_s, 3 * maxPersons},
+        {u"marriages"_s, u"evlilik"_s, maxPersons},
+        {u"killings"_s, u"ölüme sebep olma kaydı"_s, HeirAdmission::maxOfOneKind},
+        {u"listed_heirships"_s, u"liste kaydı"_s, heirs},
+        {u"listed_rows"_s, u"liste satırı"_s, heirs},
+        {u"estates"_s, u"muris"_s, HeirAdmission::maxOfOneKind},
+        {u"estate_creditors"_s, u"alacaklı"_s, 10 * HeirAdmission::maxOfOneKind},
+        {u"estate_bequests"_s, u"vasiyet"_s, 10 * HeirAdmission::maxOfOneKind},
+        {u"estate_consents"_s, u"izin kaydı"_s, heirs},
     };
 }
 
@@ -259,64 +310,6 @@ std::optional<HeirAnswers> readAnswers(const DbQuery &row)
     if (!isBit(muslim) || !isBit(causedDeath) || !isBit(adoptedIn) || !isBit(givenAway))
         return std::nullopt;
     return HeirAnswers{muslim == 1, causedDeath == 1, adoptedIn == 1, givenAway == 1};
-}
-
-// A bequest row; `death` names the dead heir's estate it comes out of (0 for the first estate).
-void writeBequest(DbQuery &bequests, int position, const Bequest &b, qsizetype death = 0)
-{
-    bequests.append();
-    if (death > 0)
-        bequests.setValue(u"death"_s, death);
-    bequests.setValue(u"position"_s, position);
-    bequests.setValue(u"beneficiary"_s, notNull(b.beneficiary));
-    bequests.setValue(u"heir_position"_s, b.heirId > 0 ? QVariant(b.heirId) : QVariant());
-    if (b.isFraction()) {
-        bequests.setValue(u"numerator"_s, b.numerator);
-        bequests.setValue(u"denominator"_s, b.denominator);
-    } else {
-        bequests.setValue(u"amount_digits"_s, b.amountDigits);
-    }
-    bequests.post();
-}
-
-// Each dead heir's own funeral costs, creditors, bequests and consenting heirs, by his position.
-void writeDeathSettlements(FileConnection &c, const QList<DeathDocument> &deaths)
-{
-    DbQuery data(c.name(), u"SELECT * FROM death_settlements"_s);
-    DbQuery creditors(c.name(), u"SELECT * FROM death_creditors"_s);
-    DbQuery bequests(c.name(), u"SELECT * FROM death_bequests"_s);
-    DbQuery consents(c.name(), u"SELECT * FROM death_consents"_s);
-    for (qsizetype death = 1; death <= deaths.size(); ++death) {
-        const SettlementInput &s = deaths[death - 1].settlement;
-        data.append();
-        data.setValue(u"death"_s, death);
-        data.setValue(u"funeral_digits"_s, notNull(s.funeralDigits));
-        data.setValue(u"bequest_view"_s, s.view == BequestView::Imameyn ? 1 : 0);
-        data.setValue(u"consent_mode"_s, int(s.consent));
-        data.post();
-        int position = 0;
-        for (const Creditor &cr : s.creditors) {
-            creditors.append();
-            creditors.setValue(u"death"_s, death);
-            creditors.setValue(u"position"_s, ++position);
-            creditors.setValue(u"name"_s, notNull(cr.name));
-            creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
-            creditors.post();
-        }
-        position = 0;
-        for (const Bequest &b : s.bequests)
-            writeBequest(bequests, ++position, b, death);
-        if (s.consent != ConsentMode::Selected)
-            continue;
-        QList<qint64> heirs(s.consentingHeirs.cbegin(), s.consentingHeirs.cend());
-        std::sort(heirs.begin(), heirs.end());
-        for (qint64 heir : std::as_const(heirs)) {
-            consents.append();
-            consents.setValue(u"death"_s, death);
-            consents.setValue(u"heir_position"_s, heir);
-            consents.post();
-        }
-    }
 }
 
 void writeAnswers(DbQuery &row, const HeirAnswers &answers)
@@ -633,6 +626,182 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     return doc;
 }
 
+// The family of a file of format 5 and later, each table checked as it is read: numbers within their
+// ranges, every tie to a person the file has.
+CaseState readFamilyCase(FileConnection &c, const QString &path)
+{
+    CaseState state;
+    const QString invalid = u"Dosyadaki aile bilgileri geçersiz."_s;
+    DbQuery data(c.name(), u"SELECT * FROM case_data"_s);
+    data.open();
+    if (data.recordCount() != 1)
+        refuse(path, damaged, u"case_data: %1 satır"_s.arg(data.recordCount()));
+    data.first();
+    state.particulars = {data.asText(u"full_name"_s),  data.asText(u"id_number"_s),  data.asText(u"parents"_s),
+                         data.asText(u"birth_date"_s), data.asText(u"death_date"_s), data.asText(u"death_time"_s)};
+    const qint64 method = data.asInt(u"kindred_method"_s);
+    const qint64 mode = data.asInt(u"mode"_s);
+    if (!isBit(method) || (mode != 1 && mode != 3))
+        refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+    state.method = method == 1 ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
+    state.mode = CalculationMode(mode);
+    state.deceased = int(data.asInt(u"deceased_person"_s));
+    state.divisionDate = GenealogyDate::parse(data.asText(u"division_date"_s));
+
+    const auto bit = [&](const DbQuery &q, const QString &column) {
+        const qint64 v = q.asInt(column);
+        if (!isBit(v))
+            refuse(path, invalid, column);
+        return v == 1;
+    };
+    const auto dateOf = [](const DbQuery &q, const QString &text, const QString &minute) {
+        GenealogyDate d = GenealogyDate::parse(q.asText(text));
+        if (!q.isNull(minute))
+            d.setMinuteOfDay(int(q.asInt(minute)));
+        return d;
+    };
+    DbQuery persons(c.name(), u"SELECT * FROM persons ORDER BY id"_s);
+    persons.open();
+    QSet<int> ids;
+    for (persons.first(); !persons.eof(); persons.next()) {
+        Person p;
+        const qint64 id = persons.asInt(u"id"_s);
+        const qint64 sex = persons.asInt(u"sex"_s), religion = persons.asInt(u"religion"_s);
+        const qint64 rank = persons.asInt(u"later_death_rank"_s);
+        if (id < 1 || id > maxPersons * 10 || sex < 0 || sex > 2 || religion < 0 || religion > 2 || rank < 0 ||
+            rank > maxPersons)
+            refuse(path, invalid, u"persons %1"_s.arg(id));
+        p.id = int(id);
+        p.name = persons.asText(u"name"_s);
+        p.sex = Sex(sex);
+        p.birth = dateOf(persons, u"birth"_s, u"birth_minute"_s);
+        p.death = dateOf(persons, u"death"_s, u"death_minute"_s);
+        p.dead = bit(persons, u"dead"_s);
+        p.laterDeathRank = int(rank);
+        p.religion = Religion(religion);
+        p.religionText = persons.asText(u"religion_text"_s);
+        p.note = persons.asText(u"note"_s);
+        p.xref = persons.asText(u"xref"_s);
+        p.placeholder = bit(persons, u"placeholder"_s);
+        p.presumedAlive = bit(persons, u"presumed_alive"_s);
+        p.unborn = bit(persons, u"unborn"_s);
+        p.missing = bit(persons, u"missing"_s);
+        p.sexUnsettled = bit(persons, u"sex_unsettled"_s);
+        ids << p.id;
+        state.family.persons << p;
+    }
+    if (!ids.contains(state.deceased))
+        refuse(path, invalid, u"deceased_person %1"_s.arg(state.deceased));
+    const auto person = [&](const DbQuery &q, const QString &column) {
+        const qint64 id = q.asInt(column);
+        if (!ids.contains(int(id)))
+            refuse(path, invalid, u"%1 %2"_s.arg(column).arg(id));
+        return int(id);
+    };
+
+    DbQuery ties(c.name(), u"SELECT * FROM parent_ties"_s);
+    ties.open();
+    for (ties.first(); !ties.eof(); ties.next()) {
+        state.family.parentTies << ParentTie{person(ties, u"parent"_s), person(ties, u"child"_s),
+                                             bit(ties, u"adoptive"_s) ? ParentTieKind::Adoptive : ParentTieKind::Blood,
+                                             bit(ties, u"outside_marriage"_s)};
+    }
+    DbQuery marriages(c.name(), u"SELECT * FROM marriages ORDER BY position"_s);
+    marriages.open();
+    for (marriages.first(); !marriages.eof(); marriages.next()) {
+        const qint64 st = marriages.asInt(u"state"_s);
+        if (st < 0 || st > 2)
+            refuse(path, invalid, u"marriages.state %1"_s.arg(st));
+        state.family.marriages << Marriage{person(marriages, u"husband"_s), person(marriages, u"wife"_s),
+                                           MarriageState(st), GenealogyDate::parse(marriages.asText(u"married"_s)),
+                                           GenealogyDate::parse(marriages.asText(u"ended"_s))};
+    }
+    DbQuery killings(c.name(), u"SELECT * FROM killings"_s);
+    killings.open();
+    for (killings.first(); !killings.eof(); killings.next())
+        state.family.killings << Killing{person(killings, u"killer"_s), person(killings, u"victim"_s)};
+
+    DbQuery listed(c.name(), u"SELECT * FROM listed_heirships ORDER BY person, deceased"_s);
+    listed.open();
+    for (listed.first(); !listed.eof(); listed.next()) {
+        Person &p = *state.family.person(person(listed, u"person"_s));
+        p.listed << ListedHeirship{person(listed, u"deceased"_s), {}};
+    }
+    DbQuery rows(c.name(), u"SELECT * FROM listed_rows ORDER BY person, deceased, position"_s);
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        Person &p = *state.family.person(person(rows, u"person"_s));
+        const int deceased = person(rows, u"deceased"_s);
+        const qint64 kind = rows.asInt(u"kind"_s);
+        const std::optional<HeirAnswers> answers = readAnswers(rows);
+        const auto heirship = std::find_if(p.listed.begin(), p.listed.end(),
+                                           [deceased](const ListedHeirship &l) { return l.deceased == deceased; });
+        if (!HeirCatalogue::find(kind) || !answers || heirship == p.listed.end())
+            refuse(path, invalid, u"listed_rows %1"_s.arg(p.id));
+        heirship->rows << ListedRow{kind, *answers};
+    }
+
+    DbQuery estates(c.name(), u"SELECT * FROM estates ORDER BY person"_s);
+    estates.open();
+    for (estates.first(); !estates.eof(); estates.next()) {
+        const int owner = person(estates, u"person"_s);
+        DeceasedEstate e;
+        e.settlement.grossDigits = digits(estates.asText(u"gross_digits"_s), path);
+        e.settlement.funeralDigits = digits(estates.asText(u"funeral_digits"_s), path);
+        const qint64 view = estates.asInt(u"bequest_view"_s), consent = estates.asInt(u"consent_mode"_s);
+        const qint64 answer = estates.asInt(u"hicariye_answer"_s);
+        if (!isBit(view) || consent < 0 || consent > 2 || (!estates.isNull(u"hicariye_answer"_s) && !isBit(answer)))
+            refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+        e.settlement.view = view == 1 ? BequestView::Imameyn : BequestView::EbuHanife;
+        e.settlement.consent = ConsentMode(consent);
+        if (!estates.isNull(u"hicariye_answer"_s))
+            e.hicariye = answer == 1;
+        state.estates.insert(owner, e);
+    }
+    const auto estateOf = [&](const DbQuery &q) -> DeceasedEstate & {
+        const int owner = person(q, u"person"_s);
+        if (!state.estates.contains(owner))
+            refuse(path, invalid, u"estate %1"_s.arg(owner));
+        return state.estates[owner];
+    };
+    DbQuery creditors(c.name(), u"SELECT * FROM estate_creditors ORDER BY person, position"_s);
+    creditors.open();
+    for (creditors.first(); !creditors.eof(); creditors.next()) {
+        estateOf(creditors).settlement.creditors
+            << Creditor{creditors.asText(u"name"_s), digits(creditors.asText(u"amount_digits"_s), path)};
+    }
+    DbQuery bequests(c.name(), u"SELECT * FROM estate_bequests ORDER BY person, position"_s);
+    bequests.open();
+    for (bequests.first(); !bequests.eof(); bequests.next()) {
+        Bequest b;
+        b.beneficiary = bequests.asText(u"beneficiary"_s);
+        b.heirId = bequests.isNull(u"heir_person"_s) ? 0 : person(bequests, u"heir_person"_s);
+        if (bequests.isNull(u"amount_digits"_s)) {
+            b.numerator = bequests.asInt(u"numerator"_s);
+            b.denominator = bequests.asInt(u"denominator"_s);
+        } else {
+            b.amountDigits = digits(bequests.asText(u"amount_digits"_s), path);
+        }
+        estateOf(bequests).settlement.bequests << b;
+    }
+    DbQuery consents(c.name(), u"SELECT * FROM estate_consents"_s);
+    consents.open();
+    for (consents.first(); !consents.eof(); consents.next()) {
+        DeceasedEstate &e = estateOf(consents);
+        const int heir = person(consents, u"heir_person"_s);
+        if (e.settlement.consent == ConsentMode::Selected)
+            e.settlement.consentingHeirs << heir;
+    }
+    for (auto it = state.estates.cbegin(); it != state.estates.cend(); ++it) {
+        try {
+            Settlement::check(it->settlement);
+        } catch (const VarzunError &e) {
+            refuse(path, u"Dosyadaki bir vasiyet geçersiz."_s, e.message());
+        }
+    }
+    return state;
+}
+
 } // namespace
 
 QString withSuffix(const QString &path)
@@ -640,7 +809,12 @@ QString withSuffix(const QString &path)
     return QFileInfo(path).suffix().isEmpty() ? path + u'.' + QString::fromUtf16(suffix) : path;
 }
 
-CaseDocument read(const QString &path)
+namespace {
+
+// Opens a case file for reading once its header, size and layout are checked, and hands it to `reader`
+// with its format; every failure is a refusal naming the file.
+template<typename Reader>
+auto readChecked(const QString &path, Reader reader)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -669,8 +843,7 @@ CaseDocument read(const QString &path)
     if (!c.opened())
         refuse(path, notACaseFile, c.error());
     try {
-        // Each older format is read by its own reader and brought up to the current one in memory.
-        return readCase(c, path, checkedFormat(c, path));
+        return reader(c, checkedFormat(c, path));
     } catch (const FileError &) {
         throw;
     } catch (const VarzunError &e) {
@@ -678,7 +851,33 @@ CaseDocument read(const QString &path)
     }
 }
 
-void write(const CaseDocument &document, const QString &path, const WriteHooks &hooks)
+} // namespace
+
+CaseState read(const QString &path)
+{
+    return readChecked(path, [&path](FileConnection &c, qint64 format) {
+        // The heir lists of the older formats become a family.
+        if (format >= 5)
+            return readFamilyCase(c, path);
+        const CaseDocument document = readCase(c, path, format);
+        try {
+            return FlatCaseState::of(document);
+        } catch (const VarzunError &e) {
+            refuse(path, e.message(), e.detail());
+        }
+    });
+}
+
+CaseDocument readLists(const QString &path)
+{
+    return readChecked(path, [&path](FileConnection &c, qint64 format) {
+        if (format >= 5)
+            refuse(path, u"Bu dosya bir aile ağacı tutuyor; miras listeleri olarak okunamaz."_s);
+        return readCase(c, path, format);
+    });
+}
+
+void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QString &path, const WriteHooks &hooks)
 {
     const QFileInfo target(path);
     if (target.isDir())
@@ -717,30 +916,35 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
             stamp.setValue(u"saved_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
             stamp.post();
 
+            // The first deceased's estate stands in case_data too, for other readers.
+            const DeceasedEstate first = state.estateOf(state.deceased);
+            const Person *deceased = state.deceasedPerson();
             DbQuery data(c.name(), u"SELECT * FROM case_data"_s);
             data.append();
-            const Particulars &p = document.particulars;
+            const Particulars &p = state.particulars;
             data.setValue(u"full_name"_s, notNull(p.AdiSoyadi));
             data.setValue(u"id_number"_s, notNull(p.TCno));
             data.setValue(u"parents"_s, notNull(p.AnneBabaAdi));
             data.setValue(u"birth_date"_s, notNull(p.DogumTarihi));
             data.setValue(u"death_date"_s, notNull(p.OlumTarihi));
             data.setValue(u"death_time"_s, notNull(p.OlumSaati));
-            const SettlementInput &settlement = document.settlement;
+            const SettlementInput &settlement = first.settlement;
             data.setValue(u"estate_digits"_s, notNull(settlement.grossDigits));
             data.setValue(u"funeral_digits"_s, notNull(settlement.funeralDigits));
             data.setValue(u"bequest_view"_s, settlement.view == BequestView::Imameyn ? 1 : 0);
             data.setValue(u"consent_mode"_s, int(settlement.consent));
-            data.setValue(u"kindred_method"_s, document.method == Calculation::KindredMethod::EbuYusuf ? 1 : 0);
-            data.setValue(u"mode"_s, int(document.mode));
-            data.setValue(u"hicariye_answer"_s,
-                          document.hicariyeAnswer ? QVariant(*document.hicariyeAnswer ? 1 : 0) : QVariant());
-            data.setValue(u"deceased_sex"_s, document.deceasedSex);
+            data.setValue(u"kindred_method"_s, state.method == Calculation::KindredMethod::EbuYusuf ? 1 : 0);
+            data.setValue(u"mode"_s, state.mode == CalculationMode::StepByStep ? 3 : 1);
+            data.setValue(u"hicariye_answer"_s, first.hicariye ? QVariant(*first.hicariye ? 1 : 0) : QVariant());
+            data.setValue(u"deceased_sex"_s, deceased && deceased->sex == Sex::Female ? 0 : 1);
+            data.setValue(u"deceased_person"_s, state.deceased);
+            data.setValue(u"division_date"_s, notNull(state.divisionDate.gedcomText()));
             data.post();
 
+            // The first division as it was computed, for other readers.
             DbQuery heirs(c.name(), u"SELECT * FROM heirs"_s);
             int position = 0;
-            for (const CaseHeir &h : document.heirs) {
+            for (const CaseHeir &h : firstHeirs) {
                 heirs.append();
                 heirs.setValue(u"position"_s, ++position);
                 heirs.setValue(u"kind"_s, h.kind);
@@ -750,48 +954,147 @@ void write(const CaseDocument &document, const QString &path, const WriteHooks &
                 heirs.setValue(u"radd_share"_s, h.radd);
                 heirs.setValue(u"kindred_share"_s, h.kindred);
                 heirs.setValue(u"denominator"_s, h.denominator);
-                heirs.setValue(u"consents"_s, settlement.consent == ConsentMode::Selected &&
-                                                      settlement.consentingHeirs.contains(position)
-                                                  ? 1
-                                                  : 0);
+                heirs.setValue(u"consents"_s, 0);
                 heirs.post();
             }
-            DbQuery creditors(c.name(), u"SELECT * FROM creditors"_s);
-            position = 0;
-            for (const Creditor &cr : settlement.creditors) {
-                creditors.append();
-                creditors.setValue(u"position"_s, ++position);
-                creditors.setValue(u"name"_s, notNull(cr.name));
-                creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
-                creditors.post();
-            }
-            DbQuery deaths(c.name(), u"SELECT * FROM deaths"_s);
-            DbQuery deathHeirs(c.name(), u"SELECT * FROM death_heirs"_s);
-            position = 0;
-            for (const DeathDocument &d : document.deaths) {
-                deaths.append();
-                deaths.setValue(u"position"_s, ++position);
-                deaths.setValue(u"deceased_person"_s, d.deceasedPerson);
-                deaths.setValue(u"own_property_digits"_s, notNull(d.ownPropertyDigits));
-                deaths.setValue(u"simultaneous"_s, d.simultaneous ? 1 : 0);
-                deaths.setValue(u"hicariye_answer"_s, d.hicariyeAnswer ? QVariant(*d.hicariyeAnswer ? 1 : 0) : QVariant());
-                deaths.post();
-                for (qsizetype i = 0; i < d.heirs.size(); ++i) {
-                    const CaseHeir &h = d.heirs[i];
-                    deathHeirs.append();
-                    deathHeirs.setValue(u"death"_s, position);
-                    deathHeirs.setValue(u"position"_s, i + 1);
-                    deathHeirs.setValue(u"kind"_s, h.kind);
-                    writeAnswers(deathHeirs, h.answers);
-                    deathHeirs.setValue(u"person"_s, d.heirPersons.value(i) > 0 ? QVariant(d.heirPersons[i]) : QVariant());
-                    deathHeirs.post();
+
+            // The family.
+            const auto writeDate = [](DbQuery &q, const QString &text, const QString &minute, const GenealogyDate &d) {
+                q.setValue(text, notNull(d.gedcomText()));
+                q.setValue(minute, d.minuteOfDay() ? QVariant(*d.minuteOfDay()) : QVariant());
+            };
+            DbQuery persons(c.name(), u"SELECT * FROM persons"_s);
+            DbQuery listed(c.name(), u"SELECT * FROM listed_heirships"_s);
+            DbQuery listedRows(c.name(), u"SELECT * FROM listed_rows"_s);
+            for (const Person &person : state.family.persons) {
+                persons.append();
+                persons.setValue(u"id"_s, person.id);
+                persons.setValue(u"name"_s, notNull(person.name));
+                persons.setValue(u"sex"_s, int(person.sex));
+                writeDate(persons, u"birth"_s, u"birth_minute"_s, person.birth);
+                writeDate(persons, u"death"_s, u"death_minute"_s, person.death);
+                persons.setValue(u"dead"_s, person.dead ? 1 : 0);
+                persons.setValue(u"later_death_rank"_s, person.laterDeathRank);
+                persons.setValue(u"religion"_s, int(person.religion));
+                persons.setValue(u"religion_text"_s, notNull(person.religionText));
+                persons.setValue(u"note"_s, notNull(person.note));
+                persons.setValue(u"xref"_s, notNull(person.xref));
+                persons.setValue(u"placeholder"_s, person.placeholder ? 1 : 0);
+                persons.setValue(u"presumed_alive"_s, person.presumedAlive ? 1 : 0);
+                persons.setValue(u"unborn"_s, person.unborn ? 1 : 0);
+                persons.setValue(u"missing"_s, person.missing ? 1 : 0);
+                persons.setValue(u"sex_unsettled"_s, person.sexUnsettled ? 1 : 0);
+                persons.post();
+                for (const ListedHeirship &l : person.listed) {
+                    listed.append();
+                    listed.setValue(u"person"_s, person.id);
+                    listed.setValue(u"deceased"_s, l.deceased);
+                    listed.post();
+                    int row = 0;
+                    for (const ListedRow &r : l.rows) {
+                        listedRows.append();
+                        listedRows.setValue(u"person"_s, person.id);
+                        listedRows.setValue(u"deceased"_s, l.deceased);
+                        listedRows.setValue(u"position"_s, ++row);
+                        listedRows.setValue(u"kind"_s, r.kind);
+                        writeAnswers(listedRows, r.answers);
+                        listedRows.post();
+                    }
                 }
             }
-            DbQuery bequests(c.name(), u"SELECT * FROM bequests"_s);
+            // A tie written twice would break the file's keys; it means nothing more the second time.
+            QSet<QPair<int, int>> written;
+            DbQuery ties(c.name(), u"SELECT * FROM parent_ties"_s);
+            for (const ParentTie &t : state.family.parentTies) {
+                if (written.contains({t.parent, t.child}))
+                    continue;
+                written.insert({t.parent, t.child});
+                ties.append();
+                ties.setValue(u"parent"_s, t.parent);
+                ties.setValue(u"child"_s, t.child);
+                ties.setValue(u"adoptive"_s, t.kind == ParentTieKind::Adoptive ? 1 : 0);
+                ties.setValue(u"outside_marriage"_s, t.outsideMarriage ? 1 : 0);
+                ties.post();
+            }
+            DbQuery marriages(c.name(), u"SELECT * FROM marriages"_s);
             position = 0;
-            for (const Bequest &b : settlement.bequests)
-                writeBequest(bequests, ++position, b);
-            writeDeathSettlements(c, document.deaths);
+            for (const Marriage &m : state.family.marriages) {
+                marriages.append();
+                marriages.setValue(u"position"_s, ++position);
+                marriages.setValue(u"husband"_s, m.husband);
+                marriages.setValue(u"wife"_s, m.wife);
+                marriages.setValue(u"state"_s, int(m.state));
+                marriages.setValue(u"married"_s, notNull(m.date.gedcomText()));
+                marriages.setValue(u"ended"_s, notNull(m.ended.gedcomText()));
+                marriages.post();
+            }
+            written.clear();
+            DbQuery killings(c.name(), u"SELECT * FROM killings"_s);
+            for (const Killing &k : state.family.killings) {
+                if (written.contains({k.killer, k.victim}))
+                    continue;
+                written.insert({k.killer, k.victim});
+                killings.append();
+                killings.setValue(u"killer"_s, k.killer);
+                killings.setValue(u"victim"_s, k.victim);
+                killings.post();
+            }
+
+            // Each deceased's estate.
+            DbQuery estates(c.name(), u"SELECT * FROM estates"_s);
+            DbQuery creditors(c.name(), u"SELECT * FROM estate_creditors"_s);
+            DbQuery bequests(c.name(), u"SELECT * FROM estate_bequests"_s);
+            DbQuery consents(c.name(), u"SELECT * FROM estate_consents"_s);
+            for (auto it = state.estates.cbegin(); it != state.estates.cend(); ++it) {
+                if (!state.family.person(it.key()))
+                    continue;
+                const SettlementInput &s = it->settlement;
+                estates.append();
+                estates.setValue(u"person"_s, it.key());
+                estates.setValue(u"gross_digits"_s, notNull(s.grossDigits));
+                estates.setValue(u"funeral_digits"_s, notNull(s.funeralDigits));
+                estates.setValue(u"bequest_view"_s, s.view == BequestView::Imameyn ? 1 : 0);
+                estates.setValue(u"consent_mode"_s, int(s.consent));
+                estates.setValue(u"hicariye_answer"_s, it->hicariye ? QVariant(*it->hicariye ? 1 : 0) : QVariant());
+                estates.post();
+                int row = 0;
+                for (const Creditor &cr : s.creditors) {
+                    creditors.append();
+                    creditors.setValue(u"person"_s, it.key());
+                    creditors.setValue(u"position"_s, ++row);
+                    creditors.setValue(u"name"_s, notNull(cr.name));
+                    creditors.setValue(u"amount_digits"_s, notNull(cr.amountDigits));
+                    creditors.post();
+                }
+                row = 0;
+                for (const Bequest &b : s.bequests) {
+                    bequests.append();
+                    bequests.setValue(u"person"_s, it.key());
+                    bequests.setValue(u"position"_s, ++row);
+                    bequests.setValue(u"beneficiary"_s, notNull(b.beneficiary));
+                    bequests.setValue(u"heir_person"_s,
+                                      b.heirId > 0 && state.family.person(int(b.heirId)) ? QVariant(b.heirId) : QVariant());
+                    if (b.isFraction()) {
+                        bequests.setValue(u"numerator"_s, b.numerator);
+                        bequests.setValue(u"denominator"_s, b.denominator);
+                    } else {
+                        bequests.setValue(u"amount_digits"_s, b.amountDigits);
+                    }
+                    bequests.post();
+                }
+                if (s.consent != ConsentMode::Selected)
+                    continue;
+                QList<qint64> heirsAllowing(s.consentingHeirs.cbegin(), s.consentingHeirs.cend());
+                std::sort(heirsAllowing.begin(), heirsAllowing.end());
+                for (qint64 heir : std::as_const(heirsAllowing)) {
+                    if (!state.family.person(int(heir)))
+                        continue;
+                    consents.append();
+                    consents.setValue(u"person"_s, it.key());
+                    consents.setValue(u"heir_person"_s, heir);
+                    consents.post();
+                }
+            }
             c.transaction(false);
             // A file the program writes is one it reads again.
             const QString beyond = outOfBounds(c, layoutOf(formatVersion));

@@ -83,26 +83,31 @@ void DivisionEngine::forgetRows()
 {
     m_rowOfKey.clear();
     m_written.clear();
+    m_last.reset();
+}
+
+bool DivisionEngine::tableAsWritten()
+{
+    QSet<qint64> present;
+    DbQuery &t = m_db.islemT;
+    t.close();
+    t.setSql(u"SELECT ID FROM Hisse"_s);
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+        present << t.asInt(u"ID"_s);
+    t.close();
+    QSet<qint64> known;
+    for (qint64 id : std::as_const(m_rowOfKey))
+        known << id;
+    return present == known;
 }
 
 void DivisionEngine::writeRows(const QList<EngineRow> &rows)
 {
     // The table must still be as this engine left it; anything else is rewritten whole.
-    QSet<qint64> present;
-    {
-        DbQuery &t = m_db.islemT;
-        t.close();
-        t.setSql(u"SELECT ID FROM Hisse"_s);
-        t.open();
-        for (t.first(); !t.eof(); t.next())
-            present << t.asInt(u"ID"_s);
-        t.close();
-    }
-    QSet<qint64> known;
-    for (qint64 id : std::as_const(m_rowOfKey))
-        known << id;
+    const bool asWritten = tableAsWritten();
     TransactionGuard guard(m_db);
-    if (present != known) {
+    if (!asWritten) {
         HeirRows::removeAll(m_db);
         forgetRows();
     }
@@ -143,6 +148,11 @@ void DivisionEngine::writeRows(const QList<EngineRow> &rows)
 DivisionOutcome DivisionEngine::run(const QList<EngineRow> &rows, Calculation::KindredMethod method,
                                     std::optional<bool> hicariye)
 {
+    // The same rows, method and answer as last time, in a table as the engine left it: the same
+    // result, without asking the Hicariye question again.
+    if (m_last && m_last->rows == rows && m_last->outcome.method == method &&
+        (!hicariye || hicariye == m_last->outcome.hicariyeAnswer) && tableAsWritten())
+        return m_last->outcome;
     writeRows(rows);
     m_calc->method = method;
     m_prompt->begin(hicariye);
@@ -161,6 +171,7 @@ DivisionOutcome DivisionEngine::run(const QList<EngineRow> &rows, Calculation::K
         out.failure = failure->message();
         out.tooLarge = failure->kind() == VarzunError::Kind::TooLarge;
     }
+    m_last = Last{rows, out};
     return out;
 }
 

@@ -22,7 +22,8 @@ public:
     DivisionEngine &operator=(const DivisionEngine &) = delete;
 
     // The rows, then the calculation. A preset Hicariye answer is used without asking; otherwise the
-    // prompt is asked when the case calls for it. A failing calculation comes back as the outcome's
+    // prompt is asked when the case calls for it. The same rows, method and answer as the last run give
+    // its result again without running (nor asking). A failing calculation comes back as the outcome's
     // failure (the rows without shares); a database error is thrown as VarzunError.
     DivisionOutcome run(const QList<EngineRow> &rows, Calculation::KindredMethod method, std::optional<bool> hicariye);
 
@@ -37,11 +38,19 @@ public:
 
 private:
     class AnsweringPrompt;
+    struct Last
+    {
+        QList<EngineRow> rows;
+        DivisionOutcome outcome;
+    };
     DivisionOutcome read(Calculation::KindredMethod method);
+    // Whether the table holds exactly the rows this engine wrote.
+    bool tableAsWritten();
 
     Td &m_db;
     std::unique_ptr<AnsweringPrompt> m_prompt;
     std::unique_ptr<Calculation> m_calc;
     QHash<qint64, qint64> m_rowOfKey; // key → identifier in Hisse
     QHash<qint64, EngineRow> m_written;
+    std::optional<Last> m_last;
 };

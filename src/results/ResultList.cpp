@@ -35,21 +35,34 @@ qint64 CaseResult::moneyTotal() const
 
 CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, bool withAnswerColumns, qint64 received)
 {
-    CaseResult result;
-    result.withAnswerColumns = withAnswerColumns;
-    result.settlementInput = settlement;
-    result.notes = {calc.Edit2, calc.Edit3, calc.Edit4, calc.Edit8, calc.Edit9, calc.Edit10};
-
+    QList<HisseRow> rows;
     DbQuery &t = calc.db().HisseT;
     t.close();
     t.setSql(u"SELECT * FROM Hisse ORDER BY Tipi, MurisID, ID"_s);
     t.open();
+    for (t.first(); !t.eof(); t.next())
+        rows << HisseRow::read(t);
+    t.close();
+    const CalculationNotes notes{calc.Edit2, calc.Edit3, calc.Edit4, calc.Edit8, calc.Edit9, calc.Edit10};
+    return ResultList::build(rows, notes, settlement, withAnswerColumns, received);
+}
+
+namespace ResultList {
+
+CaseResult build(const QList<HisseRow> &rows, const CalculationNotes &notes, const SettlementInput &settlement,
+                 bool withAnswerColumns, qint64 received, const QList<int> &persons)
+{
+    CaseResult result;
+    result.withAnswerColumns = withAnswerColumns;
+    result.settlementInput = settlement;
+    result.notes = notes;
     int k = 0;
-    for (t.first(); !t.eof(); t.next()) {
-        const HisseRow r = HisseRow::read(t);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const HisseRow &r = rows[i];
         const HeirKind *kind = HeirCatalogue::find(r.MurisID);
         ResultRow row;
         row.id = r.ID;
+        row.person = i < persons.size() ? persons[i] : 0;
         row.murisId = r.MurisID;
         row.lineNo = ++k;
         row.name = kind ? kind->resultName : QString();
@@ -65,12 +78,12 @@ CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, 
         result.totals.kindred += r.Hisse_ZE;
         result.rows << row;
     }
-    t.close();
 
-    // The money and the percentages, each rounded as a column so that it adds up.
+    // The money and the percentages, each rounded as a column so that it adds up. Bequests and consent
+    // name an heir by his person where the rows have persons, else by the row.
     QList<HeirShare> shares;
     for (const ResultRow &row : std::as_const(result.rows))
-        shares << HeirShare{row.id, row.total(), row.denominator};
+        shares << HeirShare{persons.isEmpty() ? row.id : row.person, row.total(), row.denominator};
     result.settlement = Settlement::settle(settlement, shares, received);
     for (qsizetype i = 0; i < result.rows.size(); ++i) {
         ResultRow &row = result.rows[i];
@@ -92,8 +105,6 @@ CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, 
     result.listNotes = SettlementTexts::listNotes(settlement, result.settlement, names);
     return result;
 }
-
-namespace ResultList {
 
 QString numberCell(qint64 value)
 {

@@ -2,6 +2,7 @@
 
 #include "case/HeirRows.h"
 #include "settlement/Settlement.h"
+#include "storage/HisseRow.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@ class Calculation;
 struct ResultRow
 {
     qint64 id = 0;     // the heir row's identifier
+    int person = 0;    // the person of the case the row stands for (0 where the case keeps no persons)
     qint64 murisId = 0; // the heir kind
     int lineNo = 0;    // the visible number, 1 for the first line
     QString name;      // the kind's result-list name
@@ -91,6 +93,12 @@ CaseResult ListeAl_Turkce(Calculation &calc, const SettlementInput &settlement, 
 CaseResult ListeAl_Turkce(Calculation &calc, const QString &estateDigits, bool withAnswerColumns);
 
 namespace ResultList {
+
+// The result list of rows already read, in the list's order, with the notes of the run that left them
+// and the settlement around them. `persons` gives each row's person; bequests and consent then name
+// heirs by person, else by row identifier.
+CaseResult build(const QList<HisseRow> &rows, const CalculationNotes &notes, const SettlementInput &settlement,
+                 bool withAnswerColumns, qint64 received = 0, const QList<int> &persons = {});
 
 // A share number as the list shows it: "-" below 1.
 QString numberCell(qint64 value);

@@ -1,6 +1,5 @@
 #include "ResultReport.h"
 
-#include "ExplanationGenerator.h"
 #include "ResultList.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/Td.h"
@@ -10,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace ResultReport {
 
-QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,
-                  const QString &languageCode)
+QStringList lines(const Explain &explain, const CaseResult &result, const Particulars &particulars, Kind kind)
 {
     const QString stars(44, u'*');
     QStringList out;
@@ -30,11 +28,11 @@ QStringList lines(Calculation &calc, const CaseResult &result, const Particulars
     // What came out of the estate before the division.
     if (result.settlementInput.hasDeductions())
         out << SettlementTexts::summary(result.settlementInput, result.settlement) << QString();
-    out << heirBlocks(calc, result, kind, languageCode);
+    out << heirBlocks(explain, result, kind);
     return out;
 }
 
-QStringList heirBlocks(Calculation &calc, const CaseResult &result, Kind kind, const QString &languageCode)
+QStringList heirBlocks(const Explain &explain, const CaseResult &result, Kind kind)
 {
     QStringList out;
     for (const ResultRow &row : result.rows) {
@@ -42,8 +40,8 @@ QStringList heirBlocks(Calculation &calc, const CaseResult &result, Kind kind, c
         out << u"    (Oran :"_s + ResultList::numberCell(row.total()) + u'/' + ResultList::numberCell(row.denominator) +
                    u")  (Yüzde :"_s + row.percent + u")   (Hisse :"_s + row.money + u')';
         if (kind == Kind::WithExplanations) {
-            if (const auto explanation = AciklamaTurkce(calc, row.id, languageCode))
-                out << *explanation << SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
+            if (const auto explanation = explain(row.id))
+                out << *explanation;
         }
         out << QString(124, u'-');
     }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class Calculation;
+#include <functional>
+#include <optional>
+
 class Td;
 struct CaseResult;
 
@@ -23,12 +25,14 @@ enum class Kind
 // ": " with the value, so its colon can be lined up. With explanations each heir block carries its
 // explanation lines in the given language; a language without explanations leaves the blocks
 // without them.
-QStringList lines(Calculation &calc, const CaseResult &result, const Particulars &particulars, Kind kind,
-                  const QString &languageCode);
+// The explanation of one heir row, or nothing where the language has none.
+using Explain = std::function<std::optional<QStringList>(qint64 rowId)>;
+
+QStringList lines(const Explain &explain, const CaseResult &result, const Particulars &particulars, Kind kind);
 
 // The heir blocks of a result list (each heir's share, with its explanation for the explained
 // kind) and the notes under the list: the report without its head.
-QStringList heirBlocks(Calculation &calc, const CaseResult &result, Kind kind, const QString &languageCode);
+QStringList heirBlocks(const Explain &explain, const CaseResult &result, Kind kind);
 
 // Empties Rapor and copies the list into it as the list shows it: the heir lines, one separator
 // record after the last heir line, then the total line. Texts are stored whole.

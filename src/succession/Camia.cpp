@@ -12,7 +12,7 @@ CamiaResult combine(const QList<DivisionShares> &divisions)
     CamiaResult r;
     if (divisions.isEmpty())
         return r;
-    const auto receive = [&r](const PersonRef &p, qint64 amount) {
+    const auto receive = [&r](PersonId p, qint64 amount) {
         if (!r.shares.contains(p))
             r.persons << p;
         r.shares[p] = Calculation::fitting(r.shares.value(p) + amount);
@@ -55,7 +55,7 @@ CamiaResult combine(const QList<DivisionShares> &divisions)
         // The whole table is raised so that the dead heir's holding divides by his own mesele.
         r.denominator = Calculation::product(r.denominator, stage.multiplier);
         r.treasury = Calculation::product(r.treasury, stage.multiplier);
-        for (const PersonRef &p : std::as_const(r.persons))
+        for (PersonId p : std::as_const(r.persons))
             r.shares[p] = Calculation::product(r.shares.value(p), stage.multiplier);
         r.shares.remove(d.deceased);
         r.persons.removeAll(d.deceased);
@@ -69,12 +69,12 @@ CamiaResult combine(const QList<DivisionShares> &divisions)
 
     // Lowest terms.
     qint64 g = std::gcd(r.denominator, r.treasury);
-    for (const PersonRef &p : std::as_const(r.persons))
+    for (PersonId p : std::as_const(r.persons))
         g = std::gcd(g, r.shares.value(p));
     if (g > 1) {
         r.denominator /= g;
         r.treasury /= g;
-        for (const PersonRef &p : std::as_const(r.persons))
+        for (PersonId p : std::as_const(r.persons))
             r.shares[p] /= g;
     }
     return r;

@@ -8,29 +8,17 @@
 // divided pass what they hold to their own heirs by a division of their own, and every living
 // person's whole shares of the first estate come out over one denominator.
 
-// A person of the case: an heir row of one division (0 is the first deceased's division).
-struct PersonRef
-{
-    int division = 0;
-    qint64 heirId = 0;
-
-    bool isValid() const { return heirId != 0; }
-    friend bool operator==(const PersonRef &, const PersonRef &) = default;
-};
-
-inline size_t qHash(const PersonRef &p, size_t seed = 0)
-{
-    return qHashMulti(seed, p.division, p.heirId);
-}
+// A person of the case, by his number in the family (0 for nobody).
+using PersonId = int;
 
 // One division as the calculation left it: every heir row's person and whole share over the
 // division's denominator, and whose death it is (nobody for the first).
 struct DivisionShares
 {
-    PersonRef deceased; // invalid for the first division
+    PersonId deceased = 0; // nobody for the first division
     struct Share
     {
-        PersonRef person;
+        PersonId person = 0;
         qint64 numerator = 0;
     };
     QList<Share> shares;
@@ -60,8 +48,8 @@ struct CamiaStage
 struct CamiaResult
 {
     qint64 denominator = 0;
-    QList<PersonRef> persons; // every living person with a share, in the order they first receive one
-    QHash<PersonRef, qint64> shares;
+    QList<PersonId> persons; // every living person with a share, in the order they first receive one
+    QHash<PersonId, qint64> shares;
     qint64 treasury = 0; // left to the treasury by dead heirs nobody inherits from
     QList<CamiaStage> stages;
 };

@@ -12,13 +12,13 @@ Result run(const QList<Division> &divisions)
 {
     Result out;
     // The division of each dead person's death; money must never reach him after it.
-    QHash<PersonRef, int> diedIn;
+    QHash<PersonId, int> diedIn;
     for (int d = 1; d < divisions.size(); ++d) {
         if (diedIn.contains(divisions[d].deceased))
             throw VarzunError(u"Aynı kişi iki kez vefat etmiş görünüyor."_s);
         diedIn.insert(divisions[d].deceased, d);
     }
-    const auto pay = [&](int division, const PersonRef &person, qint64 kurus, bool bequest) {
+    const auto pay = [&](int division, PersonId person, qint64 kurus, bool bequest) {
         if (kurus <= 0)
             return;
         if (diedIn.value(person, divisions.size()) <= division)

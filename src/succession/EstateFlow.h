@@ -18,7 +18,7 @@ namespace EstateFlow {
 struct Heir
 {
     qint64 heirId = 0; // the row in its division, as bequests and consent name it
-    PersonRef person;
+    PersonId person = 0;
     qint64 numerator = 0;
     qint64 denominator = 0;
 };
@@ -28,7 +28,7 @@ struct Heir
 // settlement's gross is the deceased's own property; what he received is added to it.
 struct Division
 {
-    PersonRef deceased;
+    PersonId deceased = 0;
     QList<Heir> heirs;
     SettlementInput settlement;
 };
@@ -37,7 +37,7 @@ struct Division
 struct Payment
 {
     int division = 0;
-    PersonRef person;
+    PersonId person = 0;
     qint64 kurus = 0;
     bool bequest = false;
 };
@@ -47,7 +47,7 @@ struct Result
     QList<qint64> received;              // per division: what its deceased received from the earlier ones
     QList<SettlementResult> settlements; // per division
     QList<Payment> payments;             // in the order they were paid
-    QHash<PersonRef, qint64> living;     // what reached each person who did not die after receiving it
+    QHash<PersonId, qint64> living;     // what reached each person who did not die after receiving it
     qint64 treasury = 0;                 // left by estates nobody inherits
     qint64 paidOut = 0;                  // funeral costs, creditors, and bequests to people outside the case
 
