@@ -40,15 +40,15 @@ void flow(benchmark::State &state)
     EstateFlow::Division first;
     first.settlement.grossDigits = u"999999999999"_s;
     for (qint64 h = 1; h <= 7; ++h)
-        first.heirs << EstateFlow::Heir{h, PersonRef{0, h}, 1, 7};
+        first.heirs << EstateFlow::Heir{h, PersonId(h), 1, 7};
     divisions << first;
     for (int d = 1; d <= deaths; ++d) {
         EstateFlow::Division e;
-        e.deceased = PersonRef{d - 1, 1};
+        e.deceased = PersonId((d - 1) * 1000 + 1);
         e.settlement.grossDigits = u"1000"_s;
         e.settlement.bequests = {{u"V"_s, 0, QString(), 1, 3 + d}};
         for (qint64 h = 1; h <= 5; ++h)
-            e.heirs << EstateFlow::Heir{h, PersonRef{d, h}, 1, 5};
+            e.heirs << EstateFlow::Heir{h, PersonId(d * 1000 + h), 1, 5};
         divisions << e;
     }
     for (auto _ : state) {

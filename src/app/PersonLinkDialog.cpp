@@ -27,14 +27,14 @@ PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
     addEntryButtons(this, layout);
 }
 
-PersonLinkDialog::Answer PersonLinkDialog::ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates)
+PersonLinkDialog::Answer PersonLinkDialog::ask(const QString &heir, const QList<Candidate> &candidates)
 {
     m_question->setText(u"Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; "
                         u"paylarının toplamı bir arada gösterilir."_s.arg(heir));
     m_person->clear();
     m_person->addItem(u"Hayır, yeni bir kişi"_s, -1);
     for (qsizetype i = 0; i < candidates.size(); ++i)
-        m_person->addItem(u"%1. %2"_s.arg(candidates[i].number).arg(candidates[i].name), int(i));
+        m_person->addItem(u"%1. %2"_s.arg(candidates[i].person).arg(candidates[i].name), int(i));
     m_person->setCurrentIndex(0);
     m_person->setFocus();
     if (exec() != QDialog::Accepted)
@@ -42,5 +42,5 @@ PersonLinkDialog::Answer PersonLinkDialog::ask(const QString &heir, const QList<
     const int chosen = m_person->currentData().toInt();
     if (chosen < 0)
         return {Answer::Choice::NewPerson, {}};
-    return {Answer::Choice::Linked, candidates[chosen].ref};
+    return {Answer::Choice::Linked, candidates[chosen].person};
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "succession/SuccessiveDeaths.h"
-
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -25,13 +24,19 @@ public:
             Cancelled
         };
         Choice choice = Choice::Cancelled;
-        PersonRef person; // for Linked
+        int person = 0; // for Linked: the person's number in the case
+    };
+    // A person the new heir may be.
+    struct Candidate
+    {
+        int person = 0;
+        QString name;
     };
 
     explicit PersonLinkDialog(QWidget *parent = nullptr);
 
     // `heir` names the new heir; `candidates` are the persons he may be.
-    Answer ask(const QString &heir, const QList<SuccessiveDeaths::Person> &candidates);
+    Answer ask(const QString &heir, const QList<Candidate> &candidates);
 
 private:
     QLabel *m_question = nullptr;

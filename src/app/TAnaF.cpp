@@ -443,9 +443,6 @@ void TAnaF::FormShow()
     }
     Edit6->setText(m_session.languageCode());
     applyLanguage(m_session.languageCode().toInt());
-    Calculation &calc = m_session.calculation();
-    for (QString *note : {&calc.Edit2, &calc.Edit3, &calc.Edit4})
-        *note = u"0"_s;
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
     ListeAl_EFASABE();

@@ -194,9 +194,9 @@ private:
     void connectDeaths();
     // The division the calculator shows, -1 for the combined table.
     int shownDivision() const;
-    // The case session of the shown division: every calculator action works on it (the first
-    // deceased's while the combined table is shown).
-    CaseSession &division();
+    // The division every calculator action works on: the one shown, the first deceased's while the
+    // combined table is shown.
+    int workingDivision() const;
     // Lists the divisions anew, showing `select` when it is still there (else the first).
     void rebuildDivisionChoice(int select);
     // Whether showing the combined table reports a table too large to calculate (only when the
@@ -211,22 +211,25 @@ private:
     void showDivision(TooLarge tooLarge = TooLarge::Report);
     // The combined table in its grid, its stages and notes in the memo.
     void fillCamiaGrid();
-    // The lines under a dead heir's list: whose money it shows, which heirs are persons already in the case.
+    // The lines under a dead heir's list: whose money it shows, which heirs are persons of other divisions.
     QStringList divisionNotes(int division);
     // The heir row of the selected line of the result list, 0 for none or the total line.
     qint64 selectedHeirId() const;
-    // The death the command takes back: the selected heir's, else the shown division's (0: none).
-    int deathToRemove();
+    // The person of the selected line, 0 for none.
+    int selectedPerson() const;
+    // The person whose later death the command takes back: the selected heir's, else the shown
+    // division's deceased (0: none).
+    int deathToRemove() const;
     void updateDeathCommands();
     // Asks before rows whose heirs are marked dead go (with their divisions); true to go on.
-    bool confirmRemoval(const QSet<qint64> &heirIds);
-    static QSet<qint64> heirIds(const CaseSession &session);
+    bool confirmRemoval(const QList<qint64> &rowIds);
+    // The heir rows of a division.
+    QList<qint64> rowIds(int division) const;
     // Adds heirs to the shown division through the step windows, then asks which of them are
     // persons already in the case.
-    void enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry);
-    // Asks about each heir of the division not among `before` that may be a person already in the
-    // case; "Vazgeç" removes every heir not among `before` again.
-    void askLinks(int division, const QSet<qint64> &before);
+    void enterHeirs(const std::function<void(int division, IStepAsker &, QList<int> &added)> &entry);
+    // Asks about each new person of the division that may be a person already in the case.
+    void askLinks(int division, const QList<int> &added);
     void Edit1Enter();
     void Edit1Exit();
     // Hands the estate field's amount to the session; the list follows when the value changed.
@@ -296,7 +299,6 @@ private:
 
     QComboBox *m_divisionChoice = nullptr;
     QTableWidget *m_camiaGrid = nullptr;
-    std::optional<VarzunError> m_camiaError;
     QAction *m_markDeadAction = nullptr, *m_removeDeathAction = nullptr;
     DeathDialog *m_deathDialog = nullptr;
     PersonLinkDialog *m_linkDialog = nullptr;

@@ -19,7 +19,6 @@
 #include "settlement/SettlementPanel.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
-#include "succession/SuccessiveDeaths.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -199,9 +198,11 @@ void TAnaF::Button3Click()
     if (shownDivision() < 0)
         return;
     // The flow enters the division's heirs afresh: a dead heir among them takes his division along.
-    if (!confirmRemoval(heirIds(division())))
+    if (!confirmRemoval(rowIds(workingDivision())))
         return;
-    enterHeirs([](CaseSession &session, IStepAsker &asker) { session.runGuidedFlow(asker); });
+    enterHeirs([this](int division, IStepAsker &asker, QList<int> &added) {
+        m_session.runGuidedFlow(division, asker, &added);
+    });
 }
 
 void TAnaF::DirektHesaplama1Click()
@@ -227,7 +228,7 @@ void TAnaF::StringGrid3DblClick()
 void TAnaF::admitFromList(QTableWidget *grid)
 {
     // Heirs can be added only once a mode has started.
-    if (division().mode() == CalculationMode::None || grid->currentRow() < 0)
+    if (m_session.mode() == CalculationMode::None || grid->currentRow() < 0)
         return;
     Ekle(grid->item(grid->currentRow(), 0)->text().toLongLong());
 }
@@ -239,20 +240,13 @@ void TAnaF::Ekle(qint64 kind)
         m_prompt.showMessage(u"Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz."_s);
         return;
     }
-    // A dead heir's division first refuses what his sex rules out (a husband for a man).
-    QString refusal = m_session.deaths().admissionRefusal(shown, kind);
-    bool checked = runAction([&] {
-        if (refusal.isEmpty())
-            refusal = HeirAdmission::refusal(division().db(), kind);
-    });
-    if (!checked)
-        return;
-    if (!refusal.isEmpty()) {
-        m_prompt.showMessage(refusal);
-        return;
-    }
     Memo5->clear();
-    enterHeirs([kind](CaseSession &session, IStepAsker &asker) { session.admitFromList(kind, asker); });
+    enterHeirs([this, kind](int division, IStepAsker &asker, QList<int> &added) {
+        // The admission rules and what the deceased's sex rules out (a husband for a man) refuse here.
+        const QString refusal = m_session.admitFromList(division, kind, asker, &added);
+        if (!refusal.isEmpty())
+            m_prompt.showMessage(refusal);
+    });
 }
 
 void TAnaF::Sil1Click()
@@ -260,10 +254,7 @@ void TAnaF::Sil1Click()
     const qint64 id = selectedHeirId();
     if (shownDivision() < 0 || id == 0 || !confirmRemoval({id}))
         return;
-    runAction([&] {
-        division().remove(id);
-        m_session.deaths().forgetRemovedHeirs();
-    });
+    runAction([&] { m_session.remove(workingDivision(), id); });
     ListeAl_Turkce();
 }
 
@@ -271,12 +262,9 @@ void TAnaF::mnSil1Click()
 {
     if (shownDivision() < 0)
         return;
-    if (!confirmRemoval(heirIds(division())))
+    if (!confirmRemoval(rowIds(workingDivision())))
         return;
-    runAction([&] {
-        division().removeAll();
-        m_session.deaths().forgetRemovedHeirs();
-    });
+    runAction([&] { m_session.removeAll(workingDivision()); });
     ListeAl_Turkce();
 }
 
@@ -293,22 +281,18 @@ void TAnaF::recompute()
     // calculated again, and so is the division shown.
     const auto method =
         RadioButton2->isChecked() ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
-    SuccessiveDeaths &deaths = m_session.deaths();
-    for (int d = 0; d < deaths.divisionCount(); ++d) {
-        CaseSession &session = deaths.division(d);
-        if (session.method() != method || d == shownDivision()) {
-            runAction([&] {
-                session.setMethod(method);
-                session.recompute();
-            });
-        }
-    }
+    runAction([&] {
+        if (m_session.method() != method)
+            m_session.setMethod(method);
+        else
+            m_session.recompute();
+    });
     ListeAl_Turkce();
 }
 
 void TAnaF::mirrorSession()
 {
-    const CalculationNotes &notes = division().result().notes;
+    const CalculationNotes &notes = m_session.result(workingDivision()).notes;
     Edit2->setText(notes.Edit2);
     Edit3->setText(notes.Edit3);
     Edit4->setText(notes.Edit4);
@@ -329,18 +313,18 @@ void TAnaF::ListeAl_Turkce()
     const bool camia = shownDivision() < 0;
     StringGrid1->setVisible(!camia);
     m_camiaGrid->setVisible(camia);
-    Button3->setVisible(!camia && division().mode() == CalculationMode::StepByStep);
+    Button3->setVisible(!camia && m_session.mode() == CalculationMode::StepByStep);
     if (camia) {
         fillCamiaGrid();
         m_settlementSummary->setVisible(false);
         m_listNotes->setVisible(false);
         // The settlement page keeps to an estate: the first deceased's while the table is shown.
-        m_settlementPanel->showDivision(m_session, m_session.deaths().divisionTitle(0));
+        m_settlementPanel->showDivision(0, m_session.divisionTitle(0));
         updateDeathCommands();
         return;
     }
     const int keepRow = StringGrid1->currentRow();
-    const ResultTable table = ResultList::table(division().result());
+    const ResultTable table = ResultList::table(m_session.result(workingDivision()));
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(table.headers.size()));
     StringGrid1->setHorizontalHeaderLabels(table.headers);
@@ -358,7 +342,7 @@ void TAnaF::ListeAl_Turkce()
     GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
     if (StringGrid1->rowCount() > 0)
         StringGrid1->setCurrentCell(qBound(0, keepRow, StringGrid1->rowCount() - 1), 2);
-    const CaseResult &result = division().result();
+    const CaseResult &result = m_session.result(workingDivision());
     const bool deductions = result.settlementInput.hasDeductions();
     m_settlementSummary->setBlockText(
         deductions ? SettlementTexts::summary(result.settlementInput, result.settlement).join(u'\n') : QString());
@@ -367,7 +351,7 @@ void TAnaF::ListeAl_Turkce()
     m_listNotes->setBlockText(notes.join(u'\n'));
     m_listNotes->setVisible(!notes.isEmpty());
     // The settlement page shows the estate of the division shown.
-    m_settlementPanel->showDivision(division(), m_session.deaths().divisionTitle(shownDivision()));
+    m_settlementPanel->showDivision(workingDivision(), m_session.divisionTitle(workingDivision()));
     updateDeathCommands();
     if (m_afterListRebuilt)
         m_afterListRebuilt();
@@ -380,7 +364,7 @@ void TAnaF::connectDataForm(QDialog *window)
         AdimAdimF->setUserPrompt(&m_prompt);
         // The step window's cancel shows the rows of the confirmed steps with their shares.
         AdimAdimF->setRecompute([this] {
-            runAction([&] { division().recompute(); });
+            runAction([&] { m_session.recompute(); });
             ListeAl_Turkce();
         });
     } else if (window == BilgiF) {

@@ -16,7 +16,7 @@
 #include "results/GridColumns.h"
 #include "results/TurkishNumber.h"
 #include "storage/VarzunError.h"
-#include "succession/SuccessiveDeaths.h"
+#include "results/ResultTableModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -66,8 +66,12 @@ void TAnaF::connectDeaths()
     connect(HisseHesapla1, &QMenu::aboutToShow, this, &TAnaF::updateDeathCommands);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TAnaF::updateDeathCommands);
     connect(m_divisionChoice, &QComboBox::currentIndexChanged, this, [this] { showDivision(); });
-    // Deaths added, taken back or dropped with their heir's row: the list of divisions follows.
-    connect(&m_session.deaths(), &SuccessiveDeaths::changed, this, [this] { rebuildDivisionChoice(shownDivision()); });
+    // Deaths added or taken back, and heirs who now hold something or nothing: the list of
+    // divisions follows the case.
+    connect(&m_session, &CaseSession::changed, this, [this] {
+        if (m_divisionChoice->count() != m_session.divisionCount() + (m_session.divisionCount() > 1 ? 1 : 0))
+            rebuildDivisionChoice(shownDivision());
+    });
     rebuildDivisionChoice(0);
     updateDeathCommands();
 }
@@ -78,31 +82,26 @@ int TAnaF::shownDivision() const
     return at < 0 ? 0 : m_divisionChoice->itemData(at).toInt();
 }
 
-CaseSession &TAnaF::division()
+int TAnaF::workingDivision() const
 {
     const int d = shownDivision();
-    SuccessiveDeaths &deaths = m_session.deaths();
-    return d > 0 && d < deaths.divisionCount() ? deaths.division(d) : m_session;
+    return d > 0 && d < m_session.divisionCount() ? d : 0;
 }
 
 void TAnaF::rebuildDivisionChoice(int select)
 {
-    const SuccessiveDeaths &deaths = m_session.deaths();
     const QSignalBlocker block(m_divisionChoice);
     m_divisionChoice->clear();
-    for (int d = 0; d < deaths.divisionCount(); ++d)
-        m_divisionChoice->addItem(deaths.divisionTitle(d), d);
-    if (deaths.divisionCount() > 1)
+    for (int d = 0; d < qMax(1, m_session.divisionCount()); ++d)
+        m_divisionChoice->addItem(d < m_session.divisionCount() ? m_session.divisionTitle(d) : u"1. Muris"_s, d);
+    if (m_session.divisionCount() > 1)
         m_divisionChoice->addItem(u"Câmia"_s, camiaEntry);
     m_divisionChoice->setCurrentIndex(qMax(0, m_divisionChoice->findData(select)));
 }
 
 void TAnaF::selectDivision(int division)
 {
-    {
-        const QSignalBlocker block(m_divisionChoice);
-        m_divisionChoice->setCurrentIndex(qMax(0, m_divisionChoice->findData(division)));
-    }
+    rebuildDivisionChoice(division);
     showDivision(TooLarge::Keep);
 }
 
@@ -110,65 +109,27 @@ void TAnaF::showDivision(TooLarge tooLarge)
 {
     Memo5->clear();
     ListeAl_Turkce();
-    if (shownDivision() == camiaEntry && tooLarge == TooLarge::Report && m_camiaError)
-        reportError(*m_camiaError);
+    if (shownDivision() == camiaEntry && tooLarge == TooLarge::Report && m_session.camiaFailure())
+        m_prompt.showMessage(*m_session.camiaFailure());
 }
 
 void TAnaF::fillCamiaGrid()
 {
     m_camiaGrid->clear();
     m_camiaGrid->setRowCount(0);
-    m_camiaError.reset();
-    CamiaOutcome camia;
-    try {
-        camia = m_session.deaths().camia();
-    } catch (const VarzunError &e) {
+    if (!m_session.camia()) {
         // The divisions stay as they are; only the table cannot be shown.
-        m_camiaError = e;
-        Memo5->setPlainText(e.message());
+        Memo5->setPlainText(m_session.camiaFailure().value_or(QString()));
         return;
     }
-    const QStringList headers{u"NO"_s, u"KİŞİ"_s, u"PAY"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s};
-    m_camiaGrid->setColumnCount(int(headers.size()));
-    m_camiaGrid->setHorizontalHeaderLabels(headers);
-    const CamiaResult &table = camia.table;
-    QList<QStringList> lines;
-    qint64 shares = 0, kurus = 0, percent = 0;
-    for (qsizetype i = 0; i < camia.persons.size(); ++i) {
-        const std::optional<SuccessiveDeaths::Person> p = m_session.deaths().person(camia.persons[i]);
-        const qint64 share = table.shares.value(camia.persons[i]);
-        lines << QStringList{p ? QString::number(p->number) : QString(),
-                             p ? p->name : QString(),
-                             QString::number(share),
-                             QString::number(table.denominator),
-                             TurkishNumber::hundredths(camia.percentHundredths[i]) + u" %"_s,
-                             TurkishNumber::hundredths(camia.kurus[i])};
-        shares += share;
-        kurus += camia.kurus[i];
-        percent += camia.percentHundredths[i];
-    }
-    // What estates nobody inherits left to the treasury.
-    if (camia.hasTreasury()) {
-        lines << QStringList{QString(),
-                             SuccessiveDeaths::treasuryName(),
-                             QString::number(table.treasury),
-                             QString::number(table.denominator),
-                             TurkishNumber::hundredths(camia.treasuryPercentHundredths) + u" %"_s,
-                             TurkishNumber::hundredths(camia.treasuryKurus)};
-        shares += table.treasury;
-        kurus += camia.treasuryKurus;
-        percent += camia.treasuryPercentHundredths;
-    }
-    lines << QStringList{QString(),
-                         u"TOPLAM"_s,
-                         QString::number(shares),
-                         QString::number(table.denominator),
-                         TurkishNumber::hundredths(percent) + u" %"_s,
-                         TurkishNumber::hundredths(kurus)};
-    m_camiaGrid->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        for (int c = 0; c < lines[r].size(); ++c) {
-            auto *item = new QTableWidgetItem(lines[r][c]);
+    const ResultTableModel &model = m_session.camiaModel();
+    m_camiaGrid->setColumnCount(int(model.headers().size()));
+    m_camiaGrid->setHorizontalHeaderLabels(model.headers());
+    m_camiaGrid->setRowCount(int(model.lines().size()));
+    for (int r = 0; r < model.lines().size(); ++r) {
+        const QStringList &cells = model.lines()[r].cells;
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
             if (c != 1)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_camiaGrid->setItem(r, c, item);
@@ -177,7 +138,8 @@ void TAnaF::fillCamiaGrid()
     GridColumns::fit(m_camiaGrid, 1, GridColumns::Names::Wrap);
     m_camiaGrid->setCurrentCell(0, 1);
     // How each later division joined the table, and what the table cannot say by itself.
-    QStringList memo{u"Câmia paydası: %1"_s.arg(table.denominator)};
+    const CamiaOutcome &camia = *m_session.camia();
+    QStringList memo{u"Câmia paydası: %1"_s.arg(camia.table.denominator)};
     memo << camia.stageTexts;
     if (!camia.notes.isEmpty())
         memo << QString() << camia.notes;
@@ -187,20 +149,24 @@ void TAnaF::fillCamiaGrid()
 QStringList TAnaF::divisionNotes(int division)
 {
     QStringList notes;
-    if (division <= 0)
+    if (division <= 0 || division >= m_session.divisionCount())
         return notes;
-    const SuccessiveDeaths &deaths = m_session.deaths();
+    const Division &d = m_session.division(division);
     // The estate field keeps the first estate; this list's money is the dead heir's whole estate.
     notes << u"Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki "
              u"terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır."_s.arg(
-                 TurkishNumber::estate(deaths.death(division).ownPropertyDigits),
-                 TurkishNumber::hundredths(deaths.division(division).received()));
-    // Which heirs are persons already in the case.
-    for (const ResultRow &r : deaths.division(division).result().rows) {
-        const std::optional<PersonRef> link = deaths.linkOf(division, r.id);
-        const std::optional<SuccessiveDeaths::Person> p = link ? deaths.person(*link) : std::nullopt;
-        if (p)
-            notes << u"%1 hesapta zaten olan %2. kişidir (%3)."_s.arg(r.name.simplified()).arg(p->number).arg(p->name);
+                 TurkishNumber::estate(m_session.settlementInput(division).grossDigits),
+                 TurkishNumber::hundredths(d.received));
+    // Which heirs are persons of the earlier divisions.
+    for (const ResultRow &r : d.result.rows) {
+        for (int earlier = 0; earlier < division; ++earlier) {
+            if (!m_session.division(earlier).rowsOfPerson(r.person).isEmpty()) {
+                notes << u"%1 hesapta zaten olan %2. kişidir (%3)."_s.arg(r.name.simplified())
+                             .arg(r.person)
+                             .arg(m_session.personName(r.person));
+                break;
+            }
+        }
     }
     return notes;
 }
@@ -212,156 +178,178 @@ qint64 TAnaF::selectedHeirId() const
     return key ? key->text().toLongLong() : 0;
 }
 
-int TAnaF::deathToRemove()
+int TAnaF::selectedPerson() const
+{
+    const int d = shownDivision();
+    const qint64 id = selectedHeirId();
+    if (d < 0 || d >= m_session.divisionCount() || id == 0)
+        return 0;
+    return m_session.division(d).personOfRow(id);
+}
+
+int TAnaF::deathToRemove() const
 {
     // The selected heir's own death, else the death whose division is shown.
     const int d = shownDivision();
     if (d == camiaEntry)
         return 0;
-    SuccessiveDeaths &deaths = m_session.deaths();
-    if (const qint64 id = selectedHeirId()) {
-        if (const int died = deaths.deathOf(deaths.personOf(d, id)))
-            return died;
+    if (const int person = selectedPerson()) {
+        const Person *p = m_session.state().family.person(person);
+        if (p && p->laterDeathRank > 0)
+            return person;
     }
-    return d;
+    return d > 0 && d < m_session.divisionCount() ? m_session.division(d).deceased : 0;
 }
 
 void TAnaF::updateDeathCommands()
 {
-    const int d = shownDivision();
-    const qint64 id = selectedHeirId();
-    SuccessiveDeaths &deaths = m_session.deaths();
-    const bool alive = d != camiaEntry && id != 0 && deaths.deathOf(deaths.personOf(d, id)) == 0;
-    m_markDeadAction->setEnabled(alive && division().mode() != CalculationMode::None);
+    const int person = selectedPerson();
+    const Person *p = m_session.state().family.person(person);
+    const bool alive = p && !p->isDead();
+    m_markDeadAction->setEnabled(alive && m_session.mode() != CalculationMode::None);
     m_removeDeathAction->setEnabled(deathToRemove() > 0);
 }
 
 void TAnaF::markDeadClick()
 {
-    const int d = shownDivision();
-    const qint64 id = selectedHeirId();
-    if (d == camiaEntry || id == 0)
+    const int person = selectedPerson();
+    const Person *p = m_session.state().family.person(person);
+    if (!p)
         return;
-    SuccessiveDeaths &deaths = m_session.deaths();
-    const PersonRef ref = deaths.personOf(d, id);
-    const std::optional<SuccessiveDeaths::Person> person = deaths.person(ref);
-    if (!person)
-        return;
+    // The previous later death, for "aynı anda".
     QString previous;
-    if (deaths.divisionCount() > 1) {
-        if (const auto last = deaths.person(deaths.death(deaths.divisionCount() - 1).deceased))
-            previous = last->name;
+    int rank = 0;
+    for (const Person &q : m_session.state().family.persons) {
+        if (q.laterDeathRank >= rank && q.laterDeathRank > 0) {
+            rank = q.laterDeathRank;
+            previous = q.name;
+        }
     }
     const std::optional<DeathDialog::Answer> answer =
-        dialog(m_deathDialog)->ask(u"%1 (%2. kişi)"_s.arg(person->name).arg(person->number), previous, m_prompt);
+        dialog(m_deathDialog)->ask(u"%1 (%2. kişi)"_s.arg(p->name).arg(p->id), previous, m_prompt);
     if (!answer)
         return;
-    int index = 0;
-    if (!runAction([&] { index = deaths.markDead(ref, answer->ownPropertyDigits, answer->simultaneous); }))
+    int index = -1;
+    if (!runAction([&] { index = m_session.markDead(person, answer->ownPropertyDigits, answer->simultaneous); }))
         return;
+    if (index < 0) {
+        m_prompt.showMessage(u"%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi "
+                             u"malı olmadığından kendi bölümü yok."_s.arg(p->name));
+        ListeAl_Turkce();
+        return;
+    }
     // His own heirs are entered next, in his division.
     selectDivision(index);
     StringGrid2->setFocus();
-    if (division().mode() == CalculationMode::StepByStep)
+    if (m_session.mode() == CalculationMode::StepByStep)
         Button3Click();
 }
 
 void TAnaF::removeDeathClick()
 {
-    const int k = deathToRemove();
-    if (k <= 0)
+    const int person = deathToRemove();
+    if (person <= 0)
         return;
-    SuccessiveDeaths &deaths = m_session.deaths();
-    const SuccessiveDeaths::Death death = deaths.death(k);
-    const std::optional<SuccessiveDeaths::Person> person = deaths.person(death.deceased);
-    const QString question =
-        u"%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar "
-        u"silinir."_s.arg(person ? person->name : deaths.divisionTitle(k), deaths.divisionTitle(k));
+    const int own = m_session.divisionOf(person);
+    const QString title = own >= 0 ? m_session.divisionTitle(own) : m_session.personName(person);
+    const QString question = u"%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar "
+                             u"silinir."_s.arg(m_session.personName(person), title);
     if (!m_prompt.askYesNo(u"Vefat Kaydı"_s, question))
         return;
-    runAction([&] { deaths.removeDeath(k); });
-    // Back to the division that lists him; it comes before his own, so its number stands.
-    selectDivision(death.deceased.division);
+    // Back to the division that lists him: the first one that has him among its heirs.
+    int lists = 0;
+    for (int d = 0; d < m_session.divisionCount(); ++d) {
+        if (!m_session.division(d).rowsOfPerson(person).isEmpty()) {
+            lists = d;
+            break;
+        }
+    }
+    runAction([&] { m_session.removeDeath(person); });
+    selectDivision(lists);
 }
 
-QSet<qint64> TAnaF::heirIds(const CaseSession &session)
+QList<qint64> TAnaF::rowIds(int division) const
 {
-    QSet<qint64> ids;
-    for (const ResultRow &r : session.result().rows)
+    QList<qint64> ids;
+    if (division < 0 || division >= m_session.divisionCount())
+        return ids;
+    for (const ResultRow &r : m_session.result(division).rows)
         ids << r.id;
     return ids;
 }
 
-bool TAnaF::confirmRemoval(const QSet<qint64> &heirIds)
+bool TAnaF::confirmRemoval(const QList<qint64> &ids)
 {
     // Removing a dead heir's own row takes his division with it.
-    const int d = shownDivision();
-    SuccessiveDeaths &deaths = m_session.deaths();
-    QList<int> dying;
-    for (qint64 id : heirIds) {
-        if (deaths.linkOf(d, id))
-            continue; // a person of an earlier division stays in the case
-        if (const int died = deaths.deathOf({d, id}))
-            dying << died;
-    }
-    if (dying.isEmpty())
-        return true;
-    std::sort(dying.begin(), dying.end());
+    const int d = workingDivision();
     QStringList titles;
-    for (int died : std::as_const(dying))
-        titles << deaths.divisionTitle(died);
+    for (int person : m_session.deadAmong(d, ids)) {
+        // A person of an earlier division stays in the case.
+        bool earlier = false;
+        for (int other = 0; other < d; ++other)
+            earlier = earlier || !m_session.division(other).rowsOfPerson(person).isEmpty();
+        if (earlier)
+            continue;
+        const int own = m_session.divisionOf(person);
+        titles << (own >= 0 ? m_session.divisionTitle(own) : m_session.personName(person));
+    }
+    if (titles.isEmpty())
+        return true;
     return m_prompt.askYesNo(u"Sil"_s, u"Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; "
                                        u"onun bölümü de silinir: %1.\nSilinsin mi?"_s.arg(titles.join(u", "_s)));
 }
 
-void TAnaF::enterHeirs(const std::function<void(CaseSession &, IStepAsker &)> &entry)
+void TAnaF::enterHeirs(const std::function<void(int division, IStepAsker &, QList<int> &added)> &entry)
 {
-    const int d = shownDivision();
-    CaseSession &session = division();
-    const QSet<qint64> before = heirIds(session);
+    const int d = workingDivision();
     StepWindowAsker windows(*dialog(OlenF), *dialog(AdimAdimF));
-    KnownSexAsker known(windows, session.guided().Olen);
+    const Person *dead = d > 0 ? m_session.state().family.person(m_session.division(d).deceased) : nullptr;
+    KnownSexAsker known(windows, dead && dead->sex == Sex::Female ? 0 : 1);
     IStepAsker &asker = d > 0 ? static_cast<IStepAsker &>(known) : windows;
-    runAction([&] {
-        entry(session, asker);
-        // The question flow starts its heirs afresh: links and deaths of rows gone go too.
-        m_session.deaths().forgetRemovedHeirs();
-    });
+    QList<int> added;
+    runAction([&] { entry(d, asker, added); });
     ListeAl_Turkce();
-    askLinks(d, before);
+    askLinks(d, added);
 }
 
-void TAnaF::askLinks(int division, const QSet<qint64> &before)
+void TAnaF::askLinks(int division, const QList<int> &added)
 {
-    if (division <= 0)
+    if (division <= 0 || division >= m_session.divisionCount() || added.isEmpty())
         return;
-    SuccessiveDeaths &deaths = m_session.deaths();
-    // In entry order: the identifiers rise as heirs are added.
-    QList<ResultRow> rows = deaths.division(division).result().rows;
-    std::sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) { return a.id < b.id; });
-    bool linked = false;
-    for (const ResultRow &r : std::as_const(rows)) {
-        if (before.contains(r.id))
+    int identified = 0;
+    for (int person : added) {
+        if (division >= m_session.divisionCount())
+            break;
+        const Division &d = m_session.division(division);
+        const QList<qint64> rows = d.rowsOfPerson(person);
+        if (rows.isEmpty())
             continue;
-        const QList<SuccessiveDeaths::Person> candidates = deaths.linkCandidates(division, r.murisId);
+        qint64 kind = 0;
+        for (const EngineRow &r : d.rows) {
+            if (CaseComputer::personOfKey(r.key) == person)
+                kind = r.kind;
+        }
+        QList<PersonLinkDialog::Candidate> candidates;
+        for (int c : m_session.linkCandidates(division, kind)) {
+            if (c != person && !added.contains(c))
+                candidates << PersonLinkDialog::Candidate{c, m_session.personName(c)};
+        }
         if (candidates.isEmpty())
             continue;
-        const PersonLinkDialog::Answer answer = dialog(m_linkDialog)->ask(r.name.simplified(), candidates);
+        const PersonLinkDialog::Answer answer = dialog(m_linkDialog)->ask(m_session.personName(person), candidates);
         if (answer.choice == PersonLinkDialog::Answer::Choice::Cancelled) {
             // "Vazgeç" takes the entry back: none of the heirs it added stays.
             runAction([&] {
-                for (const ResultRow &added : std::as_const(rows)) {
-                    if (!before.contains(added.id))
-                        deaths.division(division).remove(added.id);
-                }
-                deaths.forgetRemovedHeirs();
+                for (int step = 0; step <= identified; ++step)
+                    m_session.undo();
             });
             ListeAl_Turkce();
             return;
         }
-        if (answer.choice == PersonLinkDialog::Answer::Choice::Linked)
-            linked = runAction([&] { deaths.link(division, r.id, answer.person); }) || linked;
+        if (answer.choice == PersonLinkDialog::Answer::Choice::Linked &&
+            runAction([&] { m_session.identify(division, person, answer.person); }))
+            ++identified;
     }
-    if (linked)
+    if (identified > 0)
         ListeAl_Turkce();
 }

@@ -148,14 +148,8 @@ bool TAnaF::openCaseFile(const QString &path)
     // calculated is shown with its heirs and the reason.
     bool opened = false;
     try {
-        const CaseDocument document = CaseFile::read(path);
-        try {
-            CaseSession::check(document);
-        } catch (const VarzunError &e) {
-            throw VarzunError(u"Dosya açılamadı: %1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()), e.detail());
-        }
+        m_session.open(path);
         opened = true;
-        m_session.load(document, path);
     } catch (const VarzunError &e) {
         reportError(e);
     }

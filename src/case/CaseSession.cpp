@@ -448,6 +448,21 @@ QList<int> CaseSession::linkCandidates(int division, qint64 kind) const
     return out;
 }
 
+void CaseSession::identify(int division, int person, int existing)
+{
+    const Division &d = this->division(division);
+    const auto row = std::find_if(d.rows.cbegin(), d.rows.cend(),
+                                  [person](const EngineRow &r) { return CaseComputer::personOfKey(r.key) == person; });
+    if (row == d.rows.cend() || !m_state.family.person(existing))
+        throw VarzunError(u"Bu kişi bu bölümde yok."_s);
+    CaseState next = m_state;
+    HeirPlacement::remove(next.family, d.deceased, person);
+    next.estates.remove(person);
+    if (const QString problem = place(next, d.deceased, row->kind, row->answers, existing); !problem.isEmpty())
+        throw VarzunError(problem);
+    commit(u"Kişiyi eşleştir: %1"_s.arg(personName(existing)), next);
+}
+
 void CaseSession::writeEntryRows(Td &entry, int division) const
 {
     HeirRows::removeAll(entry);

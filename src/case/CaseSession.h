@@ -106,6 +106,10 @@ public:
     // The question flow of the step-by-step mode over a division's heirs: they are entered anew.
     GuidedFlow::End runGuidedFlow(int division, IStepAsker &asker, QList<int> *added = nullptr);
     GuidedFlow::End runGuidedFlow(IStepAsker &asker) { return runGuidedFlow(0, asker); }
+    // The new heir `person` of a division is in fact `existing`, a person already in the case: he leaves
+    // the family and `existing` becomes that heir by ties (the same kind and answers). Refused
+    // (VarzunError) where the ties cannot say it.
+    void identify(int division, int person, int existing);
     // Removes the heir of one row from a division (0 does nothing): a person entered by that
     // division's list leaves the family, one who belongs to the family otherwise only stops being that
     // deceased's heir.

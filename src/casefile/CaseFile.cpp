@@ -868,6 +868,24 @@ CaseState read(const QString &path)
     });
 }
 
+Contents readContents(const QString &path)
+{
+    return readChecked(path, [&path](FileConnection &c, qint64 format) {
+        Contents contents;
+        if (format >= 5) {
+            contents.state = readFamilyCase(c, path);
+            return contents;
+        }
+        contents.lists = readCase(c, path, format);
+        try {
+            contents.state = FlatCaseState::of(*contents.lists);
+        } catch (const VarzunError &e) {
+            refuse(path, e.message(), e.detail());
+        }
+        return contents;
+    });
+}
+
 CaseDocument readLists(const QString &path)
 {
     return readChecked(path, [&path](FileConnection &c, qint64 format) {

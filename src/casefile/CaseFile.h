@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The ".varzun" case file: an SQLite database used as a document. It holds the format version,
 // the program version and the time of saving, the case's values and its heirs in entry order.
@@ -30,6 +31,13 @@ inline constexpr char16_t suffix[] = u"varzun";
 CaseState read(const QString &path);
 // A file of the heir lists as its lists stand (formats 1 to 4; a later format is refused).
 CaseDocument readLists(const QString &path);
+// What a file holds: its family, and for a file of the heir lists the lists as they stand.
+struct Contents
+{
+    CaseState state;
+    std::optional<CaseDocument> lists;
+};
+Contents readContents(const QString &path);
 
 // A test's hook into saving: runs on the complete temporary file just before it replaces the
 // target; throwing a VarzunError there makes the save fail as a full disk would.

@@ -45,7 +45,7 @@ QListWidget *list(const QString &name, const QString &accessibleName)
 } // namespace
 
 SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
-    : QWidget(parent), m_first(session), m_shown(&session), m_prompt(prompt)
+    : QWidget(parent), m_session(session), m_prompt(prompt)
 {
     setObjectName(u"settlementPanel"_s);
     auto *layout = new QVBoxLayout(this);
@@ -135,20 +135,20 @@ SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWid
     connect(m_consentingHeirs, &QListWidget::itemChanged, this, &SettlementPanel::commitConsent);
 }
 
-CaseSession &SettlementPanel::session()
+int SettlementPanel::division() const
 {
-    return m_shown ? *m_shown : m_first;
+    return m_division < m_session.divisionCount() ? m_division : 0;
 }
 
-void SettlementPanel::showDivision(CaseSession &session, const QString &title)
+void SettlementPanel::showDivision(int division, const QString &title)
 {
     // Another division's value replaces whatever was being typed for the one before.
-    if (&session != m_shown.data()) {
+    if (division != m_division) {
         m_refreshing = true;
-        m_funeral->setText(session.settlementInput().funeralDigits);
+        m_funeral->setText(m_session.settlementInput(division).funeralDigits);
         m_refreshing = false;
     }
-    m_shown = &session;
+    m_division = division;
     m_title->setText(title);
     m_title->setAccessibleDescription(title);
     refresh();
@@ -157,7 +157,7 @@ void SettlementPanel::showDivision(CaseSession &session, const QString &title)
 void SettlementPanel::refresh()
 {
     m_refreshing = true;
-    const SettlementInput &s = session().settlementInput();
+    const SettlementInput s = m_session.settlementInput(division());
     if (!m_funeral->hasFocus())
         m_funeral->setText(s.funeralDigits);
     m_creditors->clear();
@@ -173,12 +173,13 @@ void SettlementPanel::refresh()
     (s.view == BequestView::Imameyn ? m_imameyn : m_ebuHanife)->setChecked(true);
     m_consent->setCurrentIndex(m_consent->findData(int(s.consent)));
     m_consentingHeirs->clear();
-    for (const ResultRow &r : session().result().rows) {
+    for (const ResultRow &r : m_session.result(division()).rows) {
         auto *item = new QListWidgetItem(u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed()), m_consentingHeirs);
-        item->setData(Qt::UserRole, r.id);
+        item->setData(Qt::UserRole, r.person);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(s.consent == ConsentMode::Everybody || s.consentingHeirs.contains(r.id) ? Qt::Checked
-                                                                                                     : Qt::Unchecked);
+        item->setCheckState(s.consent == ConsentMode::Everybody || s.consentingHeirs.contains(r.person)
+                                ? Qt::Checked
+                                : Qt::Unchecked);
     }
     m_consentingHeirs->setEnabled(s.consent == ConsentMode::Selected);
     m_refreshing = false;
@@ -203,9 +204,9 @@ void SettlementPanel::commitFuneral()
     if (!amount)
         return;
     const QString digits = amount->liraDigits();
-    if (digits == session().settlementInput().funeralDigits)
+    if (digits == m_session.settlementInput(division()).funeralDigits)
         return;
-    apply([&] { session().setFuneral(digits); });
+    apply([&] { m_session.setFuneral(division(), digits); });
 }
 
 void SettlementPanel::addCreditor()
@@ -213,20 +214,20 @@ void SettlementPanel::addCreditor()
     if (!m_creditorDialog)
         m_creditorDialog = new CreditorDialog(this);
     if (const std::optional<Creditor> c = m_creditorDialog->ask(m_prompt)) {
-        QList<Creditor> all = session().settlementInput().creditors;
+        QList<Creditor> all = m_session.settlementInput(division()).creditors;
         all << *c;
-        apply([&] { session().setCreditors(all); });
+        apply([&] { m_session.setCreditors(division(), all); });
     }
 }
 
 void SettlementPanel::removeCreditor()
 {
     const int row = m_creditors->currentRow() < 0 ? m_creditors->count() - 1 : m_creditors->currentRow();
-    QList<Creditor> all = session().settlementInput().creditors;
+    QList<Creditor> all = m_session.settlementInput(division()).creditors;
     if (row < 0 || row >= all.size())
         return;
     all.removeAt(row);
-    apply([&] { session().setCreditors(all); });
+    apply([&] { m_session.setCreditors(division(), all); });
 }
 
 void SettlementPanel::addBequest()
@@ -234,28 +235,30 @@ void SettlementPanel::addBequest()
     if (!m_bequestDialog)
         m_bequestDialog = new BequestDialog(this);
     QList<BequestDialog::HeirChoice> heirs;
-    for (const ResultRow &r : session().result().rows)
-        heirs << BequestDialog::HeirChoice{r.id, u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed())};
+    for (const ResultRow &r : m_session.result(division()).rows)
+        heirs << BequestDialog::HeirChoice{r.person, u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed())};
     if (const std::optional<Bequest> b = m_bequestDialog->ask(heirs, m_prompt)) {
-        QList<Bequest> all = session().settlementInput().bequests;
+        QList<Bequest> all = m_session.settlementInput(division()).bequests;
         all << *b;
-        apply([&] { session().setBequests(all); });
+        apply([&] { m_session.setBequests(division(), all); });
     }
 }
 
 void SettlementPanel::removeBequest()
 {
     const int row = m_bequests->currentRow() < 0 ? m_bequests->count() - 1 : m_bequests->currentRow();
-    QList<Bequest> all = session().settlementInput().bequests;
+    QList<Bequest> all = m_session.settlementInput(division()).bequests;
     if (row < 0 || row >= all.size())
         return;
     all.removeAt(row);
-    apply([&] { session().setBequests(all); });
+    apply([&] { m_session.setBequests(division(), all); });
 }
 
 void SettlementPanel::commitView()
 {
-    apply([&] { session().setBequestView(m_imameyn->isChecked() ? BequestView::Imameyn : BequestView::EbuHanife); });
+    apply([&] {
+        m_session.setBequestView(division(), m_imameyn->isChecked() ? BequestView::Imameyn : BequestView::EbuHanife);
+    });
 }
 
 void SettlementPanel::commitConsent()
@@ -270,7 +273,7 @@ void SettlementPanel::commitConsent()
             ticked << item->data(Qt::UserRole).toLongLong();
     }
     // Choosing "seçilenler" starts from nobody ticked unless some were.
-    if (mode == ConsentMode::Selected && session().settlementInput().consent == ConsentMode::Everybody)
+    if (mode == ConsentMode::Selected && m_session.settlementInput(division()).consent == ConsentMode::Everybody)
         ticked.clear();
-    apply([&] { session().setConsent(mode, ticked); });
+    apply([&] { m_session.setConsent(division(), mode, ticked); });
 }

@@ -20,9 +20,9 @@ class QRadioButton;
 
 // The calculator's page for what comes out of an estate before its division: the funeral costs,
 // the debts, the bequests, the Hanafi view on sharing the third, and which heirs allow more. It
-// shows one division's session at a time (the first deceased's, or a dead heir's own), with that
-// division's heirs in the consent list. Every change goes to that session at once; changed() tells
-// the main window to show the new list.
+// shows one division at a time (the first deceased's, or a dead heir's own), with that division's
+// heirs in the consent list. Every change goes to the session at once; changed() tells the main
+// window to show the new list.
 class SettlementPanel : public QWidget
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWidget *parent = nullptr);
 
     // From now on shows and edits this division's settlement, under its title.
-    void showDivision(CaseSession &session, const QString &title);
+    void showDivision(int division, const QString &title);
     // Shows the session's values (after a new case, an opened file, a changed list of heirs).
     void refresh();
 
@@ -49,10 +49,10 @@ private:
     void apply(const std::function<void()> &change);
 
     // The division shown; the first deceased's when it is gone with its death.
-    CaseSession &session();
+    int division() const;
 
-    CaseSession &m_first;
-    QPointer<CaseSession> m_shown;
+    CaseSession &m_session;
+    int m_division = 0;
     IUserPrompt &m_prompt;
     QLabel *m_title = nullptr;
     MoneyEdit *m_funeral = nullptr;

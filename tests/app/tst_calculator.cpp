@@ -208,7 +208,6 @@ private slots:
         QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->rowCount(), 1);
         QCOMPARE(cell(0, 3), u"TOPLAM"_s);
         QCOMPARE(mainControl<QLineEdit>(&w(), u"Edit9"_s)->text(), u"0"_s);
-        QCOMPARE(w().session().calculation().Okek, 0);
         // A double click on a heir line removes it.
         addFirstList(16);
         addFirstList(14);
@@ -371,9 +370,9 @@ private slots:
         mainControl<QTabWidget>(&w(), u"PageControl2"_s)->setCurrentIndex(1);
         QTRY_VERIFY(mainControl<QRadioButton>(&w(), u"RadioButton2"_s)->isVisible());
         QTest::mouseClick(mainControl<QRadioButton>(&w(), u"RadioButton2"_s), Qt::LeftButton, {}, QPoint(8, mainControl<QRadioButton>(&w(), u"RadioButton2"_s)->height() / 2));
-        QCOMPARE(w().session().calculation().method, Calculation::KindredMethod::EbuYusuf);
+        QCOMPARE(w().session().method(), Calculation::KindredMethod::EbuYusuf);
         QTest::mouseClick(mainControl<QRadioButton>(&w(), u"RadioButton1"_s), Qt::LeftButton, {}, QPoint(8, mainControl<QRadioButton>(&w(), u"RadioButton1"_s)->height() / 2));
-        QCOMPARE(w().session().calculation().method, Calculation::KindredMethod::Muhammed);
+        QCOMPARE(w().session().method(), Calculation::KindredMethod::Muhammed);
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
         QVERIFY(w.isWindowModified());
         action(u"saveCaseAction"_s)->trigger();
         QCOMPARE(m_files.asked.size(), 1);
-        QCOMPARE(CaseFile::read(file(u"ali.varzun"_s)).heirs.size(), 3);
+        QCOMPARE(SqliteFile::column(file(u"ali.varzun"_s), u"SELECT count(*) FROM heirs"_s).value(0).toInt(), 3);
 
         // A new case: nothing to ask, the home page, no heirs.
         action(u"newCaseAction"_s)->trigger();
@@ -224,7 +224,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("metin");
         } else {
-            CaseFile::write(m_h->session->document(), bad);
+            CaseFile::write(m_h->session->state(), {}, bad);
             SqliteFile::write(bad, statements);
         }
         m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);

@@ -2,7 +2,6 @@
 #include "ModalScript.h"
 #include "Named.h"
 #include "results/TurkishNumber.h"
-#include "succession/SuccessiveDeaths.h"
 
 #include <QTabWidget>
 
@@ -126,21 +125,20 @@ class TypedAmountsTest : public QObject
         case Field::Debt: {
             expectEntry(u"CreditorDialog"_s, u"creditorAmount"_s, typed);
             QTest::mouseClick(m_h->control<QPushButton>(u"addCreditorButton"_s), Qt::LeftButton);
-            const QList<Creditor> &creditors = session().settlementInput().creditors;
+            const QList<Creditor> creditors = session().settlementInput().creditors;
             return creditors.isEmpty() ? kept : lira(creditors[0].amountDigits);
         }
         case Field::Bequest: {
             expectEntry(u"BequestDialog"_s, u"bequestValue"_s, typed);
             QTest::mouseClick(m_h->control<QPushButton>(u"addBequestButton"_s), Qt::LeftButton);
-            const QList<Bequest> &bequests = session().settlementInput().bequests;
+            const QList<Bequest> bequests = session().settlementInput().bequests;
             return bequests.isEmpty() ? kept : lira(bequests[0].amountDigits);
         }
         case Field::OwnProperty: {
             expectEntry(u"DeathDialog"_s, u"ownProperty"_s, typed);
             m_h->control<QTableWidget>(u"StringGrid1"_s)->setCurrentCell(0, 3);
             m_h->control<QAction>(u"markDeadAction"_s)->trigger();
-            SuccessiveDeaths &deaths = session().deaths();
-            return deaths.divisionCount() < 2 ? kept : lira(deaths.death(1).ownPropertyDigits);
+            return session().divisionCount() < 2 ? kept : lira(session().settlementInput(1).grossDigits);
         }
         default:
             return kept;

@@ -2,6 +2,7 @@
 #include "calc/Calculation.h"
 #include "case/HeirRows.h"
 #include "results/ResultList.h"
+#include "results/ExplanationGenerator.h"
 #include "results/ResultReport.h"
 #include "storage/Td.h"
 
@@ -85,13 +86,15 @@ private slots:
             expected << u"- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi 3/6"_s
                      << u"- Toplam Hissesi Eshab-ı Varzunden :3/6 = 3/6"_s;
         expected << rule;
-        QCOMPARE(ResultReport::lines(c.calc, c.table, someone(), ResultReport::Kind(kind), language), expected);
+        const auto explain = [&c, &language](qint64 id) { return AciklamaTurkce(c.calc, id, language); };
+        QCOMPARE(ResultReport::lines(explain, c.table, someone(), ResultReport::Kind(kind)), expected);
     }
 
     void reportWithoutHeirs()
     {
         Case c({}, u"0"_s);
-        QCOMPARE(ResultReport::lines(c.calc, c.table, someone(), ResultReport::Kind::WithExplanations, u"1"_s), head());
+        const auto explain = [&c](qint64 id) { return AciklamaTurkce(c.calc, id, u"1"_s); };
+        QCOMPARE(ResultReport::lines(explain, c.table, someone(), ResultReport::Kind::WithExplanations), head());
     }
 
     void rapor_data()

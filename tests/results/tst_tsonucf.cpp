@@ -83,13 +83,12 @@ private slots:
     // The particulars' colons stand in one column, in the window and on paper.
     void particularsColonsLineUp()
     {
-        Td db(u"sonuc"_s);
         ScriptedPrompt prompt;
-        Calculation calc(db, prompt);
         const Particulars someone{u"Ali Veli"_s, u"12345678901"_s, u"Ayşe - Mehmet"_s,
                                   u"01.01.1950"_s, u"02.02.2020"_s, u"10:30"_s};
         const QStringList lines =
-            ResultReport::lines(calc, CaseResult{}, someone, ResultReport::Kind::Summary, u"1"_s);
+            ResultReport::lines([](qint64) { return std::optional<QStringList>(); }, CaseResult{}, someone,
+                                ResultReport::Kind::Summary);
         TSonucF w;
         w.setPrompt(&prompt);
         w.setReport(ResultReport::Kind::Summary, lines);

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One division written as "dead|own|heirs|deductions": dead as "d:id" (empty for the first), heirs
+// One division written as "dead|own|heirs|deductions": dead as "d:id", the person d·100+id (empty for the first), heirs
 // as "d:id=n/m" with the person each row is (its row identifier counts from 1 in the order given),
 // and deductions as "techiz N", "borc N", "vasiyet V[@K]" (K a row of this division), "izin hepsi"
 // or "izin K,K", separated by ';'.
@@ -17,7 +17,7 @@ EstateFlow::Division division(const QString &text)
     const QStringList part = text.split(u'|');
     const auto person = [](const QString &t) {
         const QStringList p = t.split(u':');
-        return PersonRef{p[0].toInt(), p[1].toLongLong()};
+        return PersonId(p[0].toInt() * 100 + p[1].toInt());
     };
     EstateFlow::Division d;
     if (!part[0].isEmpty())
@@ -125,7 +125,7 @@ private slots:
         const EstateFlow::Result r = EstateFlow::run(input);
         QStringList got;
         for (auto it = r.living.cbegin(); it != r.living.cend(); ++it)
-            got << u"%1:%2 %3"_s.arg(it.key().division).arg(it.key().heirId).arg(it.value());
+            got << u"%1:%2 %3"_s.arg(it.key() / 100).arg(it.key() % 100).arg(it.value());
         got.sort();
         living.sort();
         QCOMPARE(got, living);
@@ -166,7 +166,7 @@ private slots:
     {
         QRandomGenerator g(22);
         for (int k = 0; k < 500; ++k) {
-            QList<PersonRef> alive;
+            QList<PersonId> alive;
             QList<EstateFlow::Division> input;
             const int deaths = int(g.bounded(5u));
             for (int d = 0; d <= deaths; ++d) {
@@ -181,11 +181,11 @@ private slots:
                 const int count = int(g.bounded(5u));
                 const qint64 denominator = 1 + g.bounded(12);
                 qint64 left = g.bounded(4) == 0 ? 0 : denominator;
-                QList<PersonRef> chosen;
+                QList<PersonId> chosen;
                 for (int i = 0; i < count; ++i) {
-                    PersonRef person{d, i + 1};
+                    PersonId person = d * 100 + i + 1;
                     if (!alive.isEmpty() && g.bounded(3) == 0) {
-                        const PersonRef known = alive[g.bounded(alive.size())];
+                        const PersonId known = alive[g.bounded(alive.size())];
                         if (!chosen.contains(known))
                             person = known;
                     }
@@ -214,8 +214,8 @@ private slots:
                     if (g.bounded(2) == 0)
                         e.settlement.consentingHeirs << i;
                 }
-                for (const PersonRef &p : std::as_const(chosen)) {
-                    if (p.division == d)
+                for (PersonId p : std::as_const(chosen)) {
+                    if (p / 100 == d)
                         alive << p;
                 }
                 input << e;

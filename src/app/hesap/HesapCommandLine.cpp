@@ -6,16 +6,18 @@
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
-#include "results/ExplanationGenerator.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
 #include "settlement/Money.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
-#include "succession/SuccessiveDeaths.h"
+#include "casefile/FlatCaseState.h"
+#include "gedcom/GedcomReader.h"
+#include "gedcom/GedcomXref.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,16 +166,27 @@ QJsonObject heirObject(const ResultRow &r, const std::optional<QStringList> &exp
 }
 
 // An heir line's explanation in Turkish, with what its amount carries.
-QStringList explanationOf(CaseSession &session, const ResultRow &row)
+QStringList explanationOf(const CaseSession &session, int division, const ResultRow &row)
 {
-    return AciklamaTurkce(session.calculation(), row.id, u"1"_s).value_or(QStringList()) +
-           SettlementTexts::heirLines(row.extraKurus, row.bearsBequest);
+    return session.explain(division, row.id).value_or(QStringList());
 }
 
-int personNumber(const SuccessiveDeaths &deaths, int division, qint64 heirId)
+// Who a person is, for JSON: his number, his own name, the genealogy file's identifier.
+void addPerson(QJsonObject &o, const CaseSession &session, int person, const QString &relation = {})
 {
-    const std::optional<SuccessiveDeaths::Person> p = deaths.person(deaths.personOf(division, heirId));
-    return p ? p->number : 0;
+    const Person *p = session.state().family.person(person);
+    o.insert(u"kisi"_s, person);
+    o.insert(u"isim"_s, p ? p->name : QString());
+    o.insert(u"xref"_s, p && !p->xref.isEmpty() ? QJsonValue(p->xref) : QJsonValue());
+    if (!relation.isNull())
+        o.insert(u"iliski"_s, relation);
+}
+
+QJsonObject personObject(const CaseSession &session, int person)
+{
+    QJsonObject o;
+    addPerson(o, session, person);
+    return o;
 }
 
 // Each estate's settlement in JSON, below.
@@ -181,48 +194,64 @@ QJsonObject estateObject(const CaseResult &result);
 QJsonArray creditorArray(const CaseResult &result);
 QJsonArray bequestArray(const CaseResult &result);
 
+// The heir lines of a division, with the person behind each.
+QJsonArray heirsArray(const CaseSession &session, int division, bool explain)
+{
+    QJsonArray heirs;
+    const Division &d = session.division(division);
+    for (const ResultRow &r : d.result.rows) {
+        QJsonObject heir =
+            heirObject(r, explain ? std::optional(explanationOf(session, division, r)) : std::nullopt);
+        addPerson(heir, session, r.person, d.derivation.relationOf(r.person));
+        heirs.append(heir);
+    }
+    return heirs;
+}
+
 // Every division: the dead person, his own property and his result list as the first one's.
-QJsonArray divisionsArray(SuccessiveDeaths &deaths, bool explain)
+QJsonArray divisionsArray(const CaseSession &session, bool explain)
 {
     QJsonArray out;
-    for (int d = 0; d < deaths.divisionCount(); ++d) {
-        CaseSession &s = deaths.division(d);
-        QJsonArray heirs;
-        for (const ResultRow &r : s.result().rows) {
-            QJsonObject heir = heirObject(r, explain ? std::optional(explanationOf(s, r)) : std::nullopt);
-            heir.insert(u"kisi"_s, personNumber(deaths, d, r.id));
-            heirs.append(heir);
-        }
-        QJsonObject division{{u"bolum"_s, d + 1}, {u"ad"_s, deaths.divisionTitle(d)}, {u"varisler"_s, heirs}};
+    for (int d = 0; d < session.divisionCount(); ++d) {
+        const Division &division = session.division(d);
+        QJsonObject o{{u"bolum"_s, d + 1},
+                      {u"ad"_s, division.title},
+                      {u"varisler"_s, heirsArray(session, d, explain)},
+                      {u"muris"_s, personObject(session, division.deceased)}};
         if (d > 0) {
-            division.insert(u"olen"_s, deaths.person(deaths.death(d).deceased)->number);
-            division.insert(u"mal"_s, deaths.death(d).ownPropertyDigits.toLongLong() * 100);
-            division.insert(u"aldigi"_s, s.received());
-            division.insert(u"ayni_anda"_s, deaths.death(d).simultaneous);
+            const SettlementInput s = session.settlementInput(d);
+            o.insert(u"olen"_s, division.deceased);
+            o.insert(u"mal"_s, s.grossDigits.toLongLong() * 100);
+            o.insert(u"aldigi"_s, division.received);
+            int rank = 0, others = 0;
+            if (const Person *p = session.state().family.person(division.deceased))
+                rank = p->laterDeathRank;
+            for (const Person &q : session.state().family.persons)
+                others += rank > 0 && q.id != division.deceased && q.laterDeathRank == rank ? 1 : 0;
+            o.insert(u"ayni_anda"_s, others > 0);
             // His own estate's settlement, as the first estate's at the top level.
-            division.insert(u"tereke"_s, estateObject(s.result()));
-            division.insert(u"alacaklilar"_s, creditorArray(s.result()));
-            division.insert(u"vasiyetler"_s, bequestArray(s.result()));
+            o.insert(u"tereke"_s, estateObject(division.result));
+            o.insert(u"alacaklilar"_s, creditorArray(division.result));
+            o.insert(u"vasiyetler"_s, bequestArray(division.result));
         }
-        out.append(division);
+        out.append(o);
     }
     return out;
 }
 
 // The combined table: every living person's whole shares of the first estate, in lowest terms.
-QJsonObject camiaObject(const SuccessiveDeaths &deaths)
+QJsonObject camiaObject(const CaseSession &session)
 {
-    const CamiaOutcome c = deaths.camia();
+    const CamiaOutcome &c = *session.camia();
     QJsonArray persons;
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
-        const PersonRef &ref = c.persons[i];
-        const std::optional<SuccessiveDeaths::Person> p = deaths.person(ref);
-        persons.append(QJsonObject{{u"kisi"_s, p ? p->number : 0},
-                                   {u"ad"_s, p ? p->name : QString()},
-                                   {u"pay"_s, c.table.shares.value(ref)},
-                                   {u"yuzde"_s, QString(TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s)},
-                                   {u"hisse"_s, TurkishNumber::hundredths(c.kurus[i])},
-                                   {u"kurus"_s, c.kurus[i]}});
+        QJsonObject o{{u"ad"_s, session.personName(c.persons[i])},
+                      {u"pay"_s, c.table.shares.value(c.persons[i])},
+                      {u"yuzde"_s, QString(TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s)},
+                      {u"hisse"_s, TurkishNumber::hundredths(c.kurus[i])},
+                      {u"kurus"_s, c.kurus[i]}};
+        addPerson(o, session, c.persons[i], session.division(0).derivation.relationOf(c.persons[i]));
+        persons.append(o);
     }
     QJsonObject camia{{u"payda"_s, c.table.denominator},
                       {u"kisiler"_s, persons},
@@ -231,7 +260,7 @@ QJsonObject camiaObject(const SuccessiveDeaths &deaths)
     if (c.hasTreasury()) {
         camia.insert(
             u"hazine"_s,
-            QJsonObject{{u"ad"_s, SuccessiveDeaths::treasuryName()},
+            QJsonObject{{u"ad"_s, CamiaOutcome::treasuryName()},
                         {u"pay"_s, c.table.treasury},
                         {u"yuzde"_s, QString(TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s)},
                         {u"hisse"_s, TurkishNumber::hundredths(c.treasuryKurus)},
@@ -240,39 +269,89 @@ QJsonObject camiaObject(const SuccessiveDeaths &deaths)
     return camia;
 }
 
-// The later divisions one after the other, then the combined table.
-void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
+// The family around the deceased: who he is, the dates, and the relatives who are not heirs.
+QJsonObject familyObject(const CaseSession &session)
 {
-    for (int d = 1; d < deaths.divisionCount(); ++d) {
-        CaseSession &s = deaths.division(d);
-        const SuccessiveDeaths::Death &death = deaths.death(d);
-        out << u"\n"_s << deaths.divisionTitle(d);
-        if (death.ownPropertyDigits.toLongLong() > 0)
-            out << u", kendi malı "_s << TurkishNumber::estate(death.ownPropertyDigits);
-        if (s.received() > 0)
-            out << u", önceki terekelerden aldığı "_s << TurkishNumber::hundredths(s.received());
-        if (death.simultaneous)
-            out << u", bir öncekiyle aynı anda vefat etti"_s;
+    const CaseState &state = session.state();
+    const Person *deceased = state.deceasedPerson();
+    QJsonArray others;
+    for (const NotHeir &n : session.division(0).derivation.others) {
+        QJsonObject o{{u"neden"_s, n.reason}};
+        addPerson(o, session, n.person, n.relation);
+        others.append(o);
+    }
+    const auto date = [](const GenealogyDate &d) { return d.isEmpty() ? QJsonValue() : QJsonValue(d.gedcomText()); };
+    return {{u"muris"_s, personObject(session, state.deceased)},
+            {u"olum"_s, deceased ? date(deceased->death) : QJsonValue()},
+            {u"taksim"_s, date(state.divisionDate)},
+            {u"mirasci_olmayanlar"_s, others}};
+}
+
+// Each heir line's person before the table, then the relatives who are not heirs.
+void printPersons(const CaseSession &session, QTextStream &out)
+{
+    const Division &d = session.division(0);
+    const Person *deceased = session.state().deceasedPerson();
+    out << u"Muris: "_s << (deceased ? deceased->name : QString());
+    if (deceased && !deceased->xref.isEmpty())
+        out << u" ("_s << deceased->xref << u')';
+    if (deceased && !deceased->death.isEmpty())
+        out << u", ölüm "_s << deceased->death.turkishText();
+    if (!session.state().divisionDate.isEmpty())
+        out << u", taksim "_s << session.state().divisionDate.turkishText();
+    out << '\n';
+    for (const ResultRow &r : d.result.rows) {
+        const Person *p = session.state().family.person(r.person);
+        out << u"  %1. satır: %2%3 — %4\n"_s.arg(r.lineNo)
+                   .arg(p ? p->name : QString(), p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(),
+                        d.derivation.relationOf(r.person));
+    }
+    if (!d.derivation.others.isEmpty()) {
+        out << u"Mirasçı olmayan yakınlar:\n"_s;
+        for (const NotHeir &n : d.derivation.others) {
+            const Person *p = session.state().family.person(n.person);
+            out << u"  %1%2 — %3: %4\n"_s.arg(p ? p->name : QString(),
+                                              p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(),
+                                              n.relation, n.reason);
+        }
+    }
+    out << '\n';
+}
+
+// The later divisions one after the other, then the combined table.
+void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
+{
+    for (int d = 1; d < session.divisionCount(); ++d) {
+        const Division &division = session.division(d);
+        const SettlementInput own = session.settlementInput(d);
+        out << u"\n"_s << division.title;
+        if (own.grossDigits.toLongLong() > 0)
+            out << u", kendi malı "_s << TurkishNumber::estate(own.grossDigits);
+        if (division.received > 0)
+            out << u", önceki terekelerden aldığı "_s << TurkishNumber::hundredths(division.received);
         out << u"\n"_s;
-        if (s.result().settlementInput.hasDeductions()) {
-            for (const QString &line : SettlementTexts::summary(s.result().settlementInput, s.result().settlement))
+        const CaseResult &result = division.result;
+        if (result.settlementInput.hasDeductions()) {
+            for (const QString &line : SettlementTexts::summary(result.settlementInput, result.settlement))
                 out << line << '\n';
             out << '\n';
         }
         QList<QStringList> explanations;
         if (explain) {
-            for (const ResultRow &r : s.result().rows)
-                explanations << explanationOf(s, r);
+            for (const ResultRow &r : result.rows)
+                explanations << explanationOf(session, d, r);
         }
-        printTable(ResultList::table(s.result()), explanations, out);
+        printTable(ResultList::table(result), explanations, out);
     }
-    const CamiaOutcome c = deaths.camia();
+    const CamiaOutcome &c = *session.camia();
     out << u"\nCÂMİA (payda %1)\n"_s.arg(c.table.denominator);
     ResultTable table;
     table.headers = {QString(), QString(), u"KİŞİ"_s, u"AD"_s, u"PAY"_s, u"YÜZDE %"_s, u"HİSSE"_s};
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
-        const std::optional<SuccessiveDeaths::Person> p = deaths.person(c.persons[i]);
-        table.lines << QStringList{QString(), QString(), QString::number(p ? p->number : 0), p ? p->name : QString(),
+        table.lines << QStringList{QString(),
+                                   QString(),
+                                   QString::number(c.persons[i]),
+                                   session.personName(c.persons[i]),
                                    u"%1/%2"_s.arg(c.table.shares.value(c.persons[i])).arg(c.table.denominator),
                                    TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
                                    TurkishNumber::hundredths(c.kurus[i])};
@@ -281,7 +360,7 @@ void printDeaths(SuccessiveDeaths &deaths, bool explain, QTextStream &out)
         table.lines << QStringList{QString(),
                                    QString(),
                                    QString(),
-                                   SuccessiveDeaths::treasuryName(),
+                                   CamiaOutcome::treasuryName(),
                                    u"%1/%2"_s.arg(c.table.treasury).arg(c.table.denominator),
                                    TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s,
                                    TurkishNumber::hundredths(c.treasuryKurus)};
@@ -344,6 +423,7 @@ QString HesapCommandLine::usage()
 {
     return u"Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...\n"
            u"          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]\n"
+           u"          varzun-hesap --gedcom DOSYA --muris XREF [--olum YYYY-AA-GG] [--taksim YYYY-AA-GG] [SEÇENEK...]\n"
            u"\n"
            u"Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.\n"
            u"\n"
@@ -376,6 +456,12 @@ QString HesapCommandLine::usage()
            u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
            u"  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
+           u"  --gedcom D   mirasçıları D soy ağacı dosyasındaki (GEDCOM 5.5/5.5.1) aileden bulur\n"
+           u"  --muris XREF soy ağacında murisin kimliği (@I12@ gibi)\n"
+           u"  --olum T     murisin ölüm tarihi (YYYY-AA-GG); dosyada yoksa ya da onun yerine\n"
+           u"  --taksim T   terekenin taksim tarihi (YYYY-AA-GG): murisden sonra ve bu tarihten önce ölen\n"
+           u"               mirasçıların payları kendi mirasçılarına geçer\n"
+           u"               Soy ağacıyla #K ve --izin K, sonuç listesinin K. satırıdır.\n"
            u"  --json       sonucu tek bir JSON nesnesi olarak yazar\n"
            u"  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar\n"
            u"  --help       bu yardımı gösterir\n"
@@ -569,10 +655,17 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                     return problem;
                 options.deaths.last().ownProperty = digits;
             }
-        } else if (a == u"--dosya"_s || a == u"--kaydet"_s) {
+        } else if (a == u"--dosya"_s || a == u"--kaydet"_s || a == u"--gedcom"_s || a == u"--muris"_s ||
+                   a == u"--olum"_s || a == u"--taksim"_s) {
             if (i + 1 >= arguments.size())
                 return u"%1 seçeneğinin değeri eksik."_s.arg(a);
-            (a == u"--dosya"_s ? options.caseFile : options.saveTo) = arguments[++i];
+            QString &target = a == u"--dosya"_s    ? options.caseFile
+                              : a == u"--kaydet"_s ? options.saveTo
+                              : a == u"--gedcom"_s ? options.gedcom
+                              : a == u"--muris"_s  ? options.deceased
+                              : a == u"--olum"_s   ? options.deathDate
+                                                   : options.divisionDate;
+            target = arguments[++i];
         } else if (a.startsWith(u'-')) {
             return u"Bilinmeyen seçenek: %1"_s.arg(echoed(a));
         } else {
@@ -589,12 +682,178 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                 options.heirs << heir;
         }
     }
-    if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty())
+    if (!options.gedcom.isEmpty()) {
+        if (options.deceased.isEmpty())
+            return u"--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi)."_s;
+        if (!options.caseFile.isEmpty())
+            return u"--gedcom ile --dosya birlikte verilemez."_s;
+        if (!options.heirs.isEmpty() || !options.deaths.isEmpty())
+            return u"--gedcom ile mirasçılar soy ağacından bulunur; varis ya da --vefat verilmez."_s;
+    } else if (!options.deceased.isEmpty()) {
+        return u"--muris yalnız --gedcom ile verilir."_s;
+    }
+    static const QRegularExpression isoDay(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    for (const auto &[option, value] : {std::pair{u"--olum"_s, options.deathDate},
+                                        std::pair{u"--taksim"_s, options.divisionDate}}) {
+        if (!value.isEmpty() && (!isoDay.match(value).hasMatch() || !GenealogyDate::parse(value).isExactDay()))
+            return u"%1 bir tarih ister (YYYY-AA-GG): %2"_s.arg(option, echoed(value));
+    }
+    if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty() && options.gedcom.isEmpty())
         return u"Hiç varis verilmedi."_s;
     // Only a later death can have happened together with the one before it (a saved case may
     // bring earlier deaths; the case refuses the rest).
     if (options.caseFile.isEmpty() && !options.deaths.isEmpty() && options.deaths.first().together)
         return u"--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok."_s;
+    return {};
+}
+
+QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bool &tree, QTextStream &err,
+                                   int &code)
+{
+    const auto refuse = [&](const QString &message, const QString &detail = {}) {
+        printError(err, message, detail, options.details);
+        code = BadInput;
+        return message;
+    };
+    tree = false;
+    if (!options.gedcom.isEmpty()) {
+        // The family of a genealogy file, the deceased chosen in it by his identifier.
+        GedcomImport imported;
+        try {
+            imported = GedcomReader::readFile(options.gedcom);
+        } catch (const VarzunError &e) {
+            return refuse(e.message(), e.detail());
+        }
+        const Person *found = GedcomXref::findPerson(imported.family, options.deceased);
+        if (!found)
+            return refuse(u"Muris soy ağacında yok: %1"_s.arg(echoed(options.deceased)));
+        if (!options.json) {
+            for (const QString &line : imported.warningMessages())
+                err << line << Qt::endl;
+        }
+        state.family = imported.family;
+        state.deceased = found->id;
+        Person &deceased = *state.family.person(found->id);
+        deceased.dead = true;
+        if (!options.deathDate.isEmpty())
+            deceased.death = GenealogyDate::parse(options.deathDate);
+        state.particulars.AdiSoyadi = deceased.name;
+        state.particulars.DogumTarihi = deceased.birth.turkishText();
+        state.particulars.OlumTarihi = deceased.death.turkishText();
+        state.mode = CalculationMode::Direct;
+        tree = true;
+    } else if (!options.caseFile.isEmpty()) {
+        CaseFile::Contents contents;
+        try {
+            contents = CaseFile::readContents(options.caseFile);
+        } catch (const VarzunError &e) {
+            return refuse(e.message(), e.detail());
+        }
+        if (!contents.lists) {
+            if (!options.deaths.isEmpty())
+                return refuse(u"Aile ağacı tutan bir dosyada sonraki vefatlar ağaçtan bulunur; --vefat verilmez."_s);
+            state = contents.state;
+            tree = true;
+        }
+        if (contents.lists) {
+            CaseDocument document = *contents.lists;
+            const QString problem = addLists(options, document, err, code);
+            if (code != Success)
+                return problem;
+            try {
+                state = FlatCaseState::of(document);
+            } catch (const VarzunError &e) {
+                return refuse(e.message(), e.detail());
+            }
+        }
+    } else {
+        CaseDocument document;
+        const QString problem = addLists(options, document, err, code);
+        if (code != Success)
+            return problem;
+        try {
+            state = FlatCaseState::of(document);
+        } catch (const VarzunError &e) {
+            return refuse(e.message(), e.detail());
+        }
+    }
+    if (!options.divisionDate.isEmpty()) {
+        state.divisionDate = GenealogyDate::parse(options.divisionDate);
+        const Person *deceased = state.deceasedPerson();
+        if (deceased && GenealogyDates::order(state.divisionDate, deceased->death) == TimeOrder::Before)
+            return refuse(u"Taksim tarihi (%1) murisin ölümünden (%2) önce olamaz."_s.arg(
+                state.divisionDate.turkishText(), deceased->death.turkishText()));
+    }
+    if (tree) {
+        if (options.estate)
+            state.estates[state.deceased].settlement.grossDigits = *options.estate;
+        if (options.yusuf)
+            state.method = Calculation::KindredMethod::EbuYusuf;
+    }
+    return {};
+}
+
+QString HesapCommandLine::addLists(const Options &options, CaseDocument &document, QTextStream &err, int &code)
+{
+    const auto refuse = [&](const QString &message) {
+        err << message << Qt::endl;
+        code = BadInput;
+        return message;
+    };
+    if (options.estate)
+        document.settlement.grossDigits = *options.estate;
+    if (options.yusuf)
+        document.method = Calculation::KindredMethod::EbuYusuf;
+    if (options.haceriye)
+        document.hicariyeAnswer = true;
+    QHash<qint64, int> counts;
+    for (const CaseHeir &h : std::as_const(document.heirs))
+        ++counts[h.kind];
+    for (const Heir &h : std::as_const(options.heirs)) {
+        CaseHeir heir;
+        heir.kind = h.code;
+        heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
+        for (int r = 0; r < h.count; ++r) {
+            const QString refusal = HeirAdmission::refusal(h.code, [&counts](qint64 kind) { return counts.value(kind); });
+            if (!refusal.isEmpty())
+                return refuse(refusal);
+            if (++counts[h.code] > maxCount)
+                return refuse(u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount));
+            document.heirs << heir;
+        }
+    }
+    const QString settlementProblem = applySettlement(options.deductions, document.heirs, document.settlement);
+    if (!settlementProblem.isEmpty())
+        return refuse(u"varzun-hesap: "_s + settlementProblem);
+    // Heirs who died before the division, each with his own heirs; persons are numbered as the
+    // program numbers them: the first division's heirs in order, then each death's new heirs.
+    for (const Death &death : std::as_const(options.deaths)) {
+        DeathDocument d;
+        d.deceasedPerson = death.person;
+        d.ownPropertyDigits = death.ownProperty;
+        d.simultaneous = death.together;
+        QHash<qint64, int> deathCounts;
+        for (const Heir &h : death.heirs) {
+            for (int r = 0; r < h.count; ++r) {
+                const QString refusal =
+                    HeirAdmission::refusal(h.code, [&deathCounts](qint64 kind) { return deathCounts.value(kind); });
+                if (!refusal.isEmpty())
+                    return refuse(u"varzun-hesap: %1. kişinin mirasçıları: "_s.arg(death.person) + refusal);
+                if (++deathCounts[h.code] > maxCount)
+                    return refuse(u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount));
+                CaseHeir heir;
+                heir.kind = h.code;
+                heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
+                d.heirs << heir;
+                d.heirPersons << h.person;
+            }
+        }
+        d.settlement.grossDigits = d.ownPropertyDigits;
+        const QString deathProblem = applySettlement(death.deductions, d.heirs, d.settlement);
+        if (!deathProblem.isEmpty())
+            return refuse(u"varzun-hesap: %1. kişinin terekesi: "_s.arg(death.person) + deathProblem);
+        document.deaths << d;
+    }
     return {};
 }
 
@@ -614,105 +873,88 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         err.flush();
         return BadInput;
     }
-    // The case as a document: the saved one or an empty one, the command line's heirs added under
-    // the admission rules, the options in place of the file's values.
-    CaseDocument document;
-    if (!options.caseFile.isEmpty()) {
-        try {
-            document = CaseFile::read(options.caseFile);
-        } catch (const VarzunError &e) {
-            printError(err, e.message(), e.detail(), options.details);
-            return BadInput;
-        }
-    }
-    if (options.estate)
-        document.settlement.grossDigits = *options.estate;
-    if (options.yusuf)
-        document.method = Calculation::KindredMethod::EbuYusuf;
-    if (options.haceriye)
-        document.hicariyeAnswer = true;
-    QHash<qint64, int> counts;
-    for (const CaseHeir &h : std::as_const(document.heirs))
-        ++counts[h.kind];
-    for (const Heir &h : std::as_const(options.heirs)) {
-        CaseHeir heir;
-        heir.kind = h.code;
-        heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
-        for (int r = 0; r < h.count; ++r) {
-            const QString refusal = HeirAdmission::refusal(h.code, [&counts](qint64 kind) { return counts.value(kind); });
-            if (!refusal.isEmpty()) {
-                err << refusal << Qt::endl;
-                return BadInput;
-            }
-            if (++counts[h.code] > maxCount) {
-                err << u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount) << Qt::endl;
-                return BadInput;
-            }
-            document.heirs << heir;
-        }
-    }
-    const QString settlementProblem = applySettlement(options.deductions, document.heirs, document.settlement);
-    if (!settlementProblem.isEmpty()) {
-        err << u"varzun-hesap: "_s << settlementProblem << Qt::endl;
-        return BadInput;
-    }
-    // Heirs who died before the division, each with his own heirs; persons are numbered as the
-    // program numbers them: the first division's heirs in order, then each death's new heirs.
-    for (const Death &death : std::as_const(options.deaths)) {
-        DeathDocument d;
-        d.deceasedPerson = death.person;
-        d.ownPropertyDigits = death.ownProperty;
-        d.simultaneous = death.together;
-        QHash<qint64, int> deathCounts;
-        for (const Heir &h : death.heirs) {
-            for (int r = 0; r < h.count; ++r) {
-                const QString refusal =
-                    HeirAdmission::refusal(h.code, [&deathCounts](qint64 kind) { return deathCounts.value(kind); });
-                if (!refusal.isEmpty()) {
-                    err << u"varzun-hesap: %1. kişinin mirasçıları: "_s.arg(death.person) << refusal << Qt::endl;
-                    return BadInput;
-                }
-                if (++deathCounts[h.code] > maxCount) {
-                    err << u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount) << Qt::endl;
-                    return BadInput;
-                }
-                CaseHeir heir;
-                heir.kind = h.code;
-                heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
-                d.heirs << heir;
-                d.heirPersons << h.person;
-            }
-        }
-        d.settlement.grossDigits = d.ownPropertyDigits;
-        const QString deathProblem = applySettlement(death.deductions, d.heirs, d.settlement);
-        if (!deathProblem.isEmpty()) {
-            err << u"varzun-hesap: %1. kişinin terekesi: "_s.arg(death.person) << deathProblem << Qt::endl;
-            return BadInput;
-        }
-        document.deaths << d;
-    }
-    if (!document.deaths.isEmpty()) {
-        try {
-            CaseSession::check(document);
-        } catch (const VarzunError &e) {
-            printError(err, e.message(), e.detail(), options.details);
-            return BadInput;
-        }
-    }
+    // The case: the family of a genealogy file or a saved tree, or the heir lists (a saved case's and
+    // the command line's, under the admission rules) as a family.
+    CaseState state;
+    bool tree = false;
+    int code = Success;
+    buildCase(options, state, tree, err, code);
+    if (code != Success)
+        return code;
 
     try {
         Td db(u"varzun-hesap"_s);
         db.openInMemory();
         OptionPrompt prompt(options.haceriye, options.details, err);
         CaseSession session(db, prompt);
-        session.load(document, options.caseFile);
-        const CaseResult &result = session.result();
+        try {
+            session.load(state, options.caseFile);
+            if (tree) {
+                // Heirs given beside a saved tree, and deductions naming heirs by their lines.
+                for (const Heir &h : std::as_const(options.heirs)) {
+                    for (int r = 0; r < h.count; ++r) {
+                        const QString refusal = session.admit(0, h.code, {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway});
+                        if (!refusal.isEmpty()) {
+                            err << refusal << Qt::endl;
+                            return BadInput;
+                        }
+                    }
+                }
+                QList<CaseHeir> lines;
+                QList<int> persons;
+                for (const ResultRow &r : session.result(0).rows) {
+                    lines << CaseHeir{r.murisId, r.answers, 0, 0, 0, 0, 0};
+                    persons << r.person;
+                }
+                SettlementInput s = session.settlementInput(0);
+                SettlementInput given;
+                const QString settlementProblem = applySettlement(options.deductions, lines, given);
+                if (!settlementProblem.isEmpty()) {
+                    err << u"varzun-hesap: "_s << settlementProblem << Qt::endl;
+                    return BadInput;
+                }
+                const auto personAt = [&persons](qint64 line) -> qint64 {
+                    return line >= 1 && line <= persons.size() ? persons[line - 1] : 0;
+                };
+                if (!options.deductions.funeral.isEmpty())
+                    s.funeralDigits = given.funeralDigits;
+                s.creditors << given.creditors;
+                for (Bequest b : std::as_const(given.bequests)) {
+                    b.heirId = personAt(b.heirId);
+                    s.bequests << b;
+                }
+                if (options.deductions.imameyn)
+                    s.view = BequestView::Imameyn;
+                if (!options.deductions.consent.isEmpty()) {
+                    s.consent = given.consent;
+                    s.consentingHeirs.clear();
+                    for (qint64 line : std::as_const(given.consentingHeirs))
+                        s.consentingHeirs << personAt(line);
+                }
+                session.setSettlement(0, s);
+            }
+        } catch (const VarzunError &e) {
+            printError(err, e.message(), e.detail(), options.details);
+            return BadInput;
+        }
+        // A division too large to calculate stops the run with its message.
+        for (int d = 0; d < session.divisionCount(); ++d) {
+            if (const std::optional<QString> &failure = session.division(d).outcome.failure) {
+                printError(err, *failure, {}, options.details);
+                return CalculationFailed;
+            }
+        }
+        if (session.camiaFailure()) {
+            printError(err, *session.camiaFailure(), {}, options.details);
+            return CalculationFailed;
+        }
+        const CaseResult &result = session.result(0);
         const ResultTable table = ResultList::table(result);
         // Every heir line's explanation, in Turkish; the total line has none.
         QList<QStringList> explanations;
         if (options.explain) {
             for (const ResultRow &row : result.rows)
-                explanations << explanationOf(session, row);
+                explanations << explanationOf(session, 0, row);
         }
         if (!options.saveTo.isEmpty()) {
             try {
@@ -727,6 +969,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             // The gross estate under the label the window gives it; what the heirs share, where
             // anything comes out of it first, is the block's last line.
             out << u"Terekenin tamamı : "_s << TurkishNumber::estate(session.estateDigits()) << "\n\n";
+            if (tree)
+                printPersons(session, out);
             if (result.settlementInput.hasDeductions()) {
                 for (const QString &line : SettlementTexts::summary(result.settlementInput, result.settlement))
                     out << line << '\n';
@@ -735,8 +979,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             printTable(table, explanations, out);
             for (const QString &line : result.listNotes)
                 out << line << '\n';
-            if (!document.deaths.isEmpty())
-                printDeaths(session.deaths(), options.explain, out);
+            if (session.divisionCount() > 1)
+                printDeaths(session, options.explain, out);
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = result.notes.*n.field;
@@ -751,14 +995,11 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             return Success;
         }
 
-        QJsonArray heirs;
-        for (qsizetype i = 0; i < result.rows.size(); ++i)
-            heirs.append(heirObject(result.rows[i], options.explain ? std::optional(explanations.value(i)) : std::nullopt));
         QJsonObject noteObject;
         for (const Note &n : notes)
             noteObject.insert(QString::fromUtf16(n.name), result.notes.*n.field);
         QJsonObject json{
-            {u"varisler"_s, heirs},
+            {u"varisler"_s, heirsArray(session, 0, options.explain)},
             {u"toplam"_s, QJsonObject{{u"EF"_s, result.totals.fixed},
                                       {u"AS"_s, result.totals.residuary},
                                       {u"RD"_s, result.totals.radd},
@@ -768,10 +1009,11 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             {u"tereke"_s, estateObject(result)},
             {u"alacaklilar"_s, creditorArray(result)},
             {u"vasiyetler"_s, bequestArray(result)},
+            {u"aile"_s, familyObject(session)},
         };
-        if (!document.deaths.isEmpty()) {
-            json.insert(u"bolumler"_s, divisionsArray(session.deaths(), options.explain));
-            json.insert(u"camia"_s, camiaObject(session.deaths()));
+        if (session.divisionCount() > 1) {
+            json.insert(u"bolumler"_s, divisionsArray(session, options.explain));
+            json.insert(u"camia"_s, camiaObject(session));
         }
         out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();

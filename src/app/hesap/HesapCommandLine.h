@@ -8,6 +8,7 @@
 
 class QTextStream;
 struct CaseDocument;
+struct CaseState;
 struct CaseHeir;
 struct SettlementInput;
 
@@ -64,6 +65,10 @@ private:
         std::optional<QString> estate;
         Deductions deductions;
         QString caseFile; // --dosya: a saved case to start from
+        QString gedcom;   // --gedcom: a genealogy file
+        QString deceased; // --muris: the GEDCOM identifier of the deceased in it
+        QString deathDate;    // --olum YYYY-AA-GG
+        QString divisionDate; // --taksim YYYY-AA-GG
         QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
         QList<Death> deaths;
@@ -77,4 +82,9 @@ private:
     // what is wrong.
     static QString applySettlement(const Deductions &deductions, const QList<CaseHeir> &heirs,
                                    SettlementInput &settlement);
+    // The case the options describe: the family of a genealogy file or of a saved tree, or the heir
+    // lists as a family. Returns the message and exit code of a refusal, or an empty message.
+    static QString buildCase(const Options &options, CaseState &state, bool &tree, QTextStream &err, int &code);
+    // Adds the command line's heirs and deaths to a document of the heir lists (or refuses them).
+    static QString addLists(const Options &options, CaseDocument &document, QTextStream &err, int &code);
 };
