@@ -65,6 +65,9 @@ void CaseSession::openStorage()
     try {
         StartupData::ensureDatabase(m_db);
         m_language = StartupData::readLanguageCode(m_db);
+        // The list as the table holds it (after a reset: empty).
+        m_computer->firstEngine().forgetRows();
+        recompute();
     } catch (const VarzunError &) {
         // A file that cannot be used may still tell the language.
         m_language = StartupData::readLanguageCodeOrDefault(m_db);
@@ -92,6 +95,19 @@ void CaseSession::storeStyleNumber()
 void CaseSession::resetProgram()
 {
     m_style.clear();
+    // The open case goes with the data: nothing of it may be saved or shown afterwards.
+    m_state = CaseState();
+    m_outcome = CaseOutcome();
+    m_guided = GuidedState();
+    m_history.clear();
+    m_position = m_cleanPosition = 0;
+    m_computer->firstEngine().forgetRows();
+    setFilePath({});
+    setModified(false);
+    refreshModels();
+    emit modeChanged(CalculationMode::None);
+    emit changed();
+    emit historyChanged();
     DataReset::deleteDataFiles(m_db);
 }
 
@@ -574,27 +590,51 @@ QList<int> CaseSession::deadAmong(int division, const QList<qint64> &rowIds) con
     return out;
 }
 
-void CaseSession::remove(int division, qint64 rowId)
+void CaseSession::dropBroughtIn(CaseState &next, int deceased) const
 {
-    if (rowId == 0 || division < 0 || division >= divisionCount())
+    const int index = divisionOf(deceased);
+    if (index < 0)
         return;
-    const Division &d = this->division(division);
-    const int person = d.personOfRow(rowId);
-    if (person == 0)
-        return;
-    CaseState next = m_state;
-    // A person who is somebody else's heir too, or a deceased of the case, stays in the family and only
-    // stops being this deceased's heir; one entered for this deceased alone leaves the family.
-    bool elsewhere = person == m_state.deceased;
-    for (const Division &other : m_outcome.divisions) {
-        if (other.deceased == person || (other.deceased != d.deceased && !other.rowsOfPerson(person).isEmpty()))
-            elsewhere = true;
+    const Division &his = m_outcome.divisions[index];
+    QList<int> persons;
+    for (const EngineRow &r : his.rows) {
+        const int p = CaseComputer::personOfKey(r.key);
+        if (!persons.contains(p))
+            persons << p;
     }
-    if (elsewhere) {
+    for (int p : std::as_const(persons)) {
+        if (p == m_state.deceased || !next.family.person(p) || heirElsewhere(p, deceased))
+            continue;
+        dropBroughtIn(next, p);
+        HeirPlacement::remove(next.family, deceased, p);
+        next.estates.remove(p);
+    }
+}
+
+bool CaseSession::heirElsewhere(int person, int deceased) const
+{
+    if (person == m_state.deceased)
+        return true;
+    for (const Division &other : m_outcome.divisions) {
+        if (other.deceased != deceased && !other.rowsOfPerson(person).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CaseSession::removeFrom(CaseState &next, const Division &d, int person) const
+{
+    if (!next.family.person(person))
+        return;
+    if (heirElsewhere(person, d.deceased)) {
+        // He belongs to the family otherwise: he only stops being this deceased's heir.
         Person &p = *next.family.person(person);
         p.listed.removeIf([&d](const ListedHeirship &l) { return l.deceased == d.deceased; });
         p.listed << ListedHeirship{d.deceased, {}};
     } else {
+        // Entered for this deceased alone: he leaves the family, and a dead heir takes with him the
+        // persons his own division brought in.
+        dropBroughtIn(next, person);
         HeirPlacement::remove(next.family, d.deceased, person);
         next.estates.remove(person);
     }
@@ -605,6 +645,18 @@ void CaseSession::remove(int division, qint64 rowId)
             b.heirId = 0;
     }
     estate.settlement.consentingHeirs.remove(person);
+}
+
+void CaseSession::remove(int division, qint64 rowId)
+{
+    if (rowId == 0 || division < 0 || division >= divisionCount())
+        return;
+    const Division &d = this->division(division);
+    const int person = d.personOfRow(rowId);
+    if (person == 0)
+        return;
+    CaseState next = m_state;
+    removeFrom(next, d, person);
     commit(u"Mirasçıyı sil: %1"_s.arg(personName(person)), next);
 }
 
@@ -620,27 +672,8 @@ void CaseSession::removeAll(int division)
         if (!persons.contains(person))
             persons << person;
     }
-    for (int person : std::as_const(persons)) {
-        if (!next.family.person(person))
-            continue;
-        bool elsewhere = person == m_state.deceased;
-        for (const Division &other : m_outcome.divisions) {
-            if (other.deceased == person || (other.deceased != d.deceased && !other.rowsOfPerson(person).isEmpty()))
-                elsewhere = true;
-        }
-        if (elsewhere) {
-            Person &p = *next.family.person(person);
-            p.listed.removeIf([&d](const ListedHeirship &l) { return l.deceased == d.deceased; });
-            p.listed << ListedHeirship{d.deceased, {}};
-        } else {
-            HeirPlacement::remove(next.family, d.deceased, person);
-            next.estates.remove(person);
-        }
-    }
-    DeceasedEstate &estate = next.estates[d.deceased];
-    for (Bequest &b : estate.settlement.bequests)
-        b.heirId = 0;
-    estate.settlement.consentingHeirs.clear();
+    for (int person : std::as_const(persons))
+        removeFrom(next, d, person);
     commit(u"Bütün mirasçıları sil"_s, next);
 }
 
@@ -678,6 +711,8 @@ void CaseSession::removeDeath(int person)
     if (!p || p->laterDeathRank == 0)
         return;
     CaseState next = m_state;
+    // The persons his division brought in go with it.
+    dropBroughtIn(next, person);
     const int rank = p->laterDeathRank;
     next.family.person(person)->laterDeathRank = 0;
     // The deaths after his move up, unless another died with him.
@@ -747,7 +782,8 @@ void CaseSession::setSettlement(int division, const SettlementInput &settlement)
 void CaseSession::setFuneral(int division, const QString &digits)
 {
     SettlementInput s = settlementInput(division);
-    s.funeralDigits = digits.isEmpty() ? u"0"_s : digits;
+    s.funeralDigits =
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Teçhiz ve tekfin giderleri"_s).liraDigits();
     setSettlement(division, s);
 }
 

@@ -49,7 +49,8 @@ public:
     void setStyleNumber(const QString &number) { m_style = number; }
     // Writes the number into the style file when there is one.
     void storeStyleNumber();
-    // Deletes the program's data files; the style number is forgotten. openStorage() follows.
+    // Ends the open case as newCase() does and deletes the program's data files; the style number
+    // is forgotten. openStorage() follows.
     void resetProgram();
 
     // The case as values and what was computed from it.
@@ -216,6 +217,12 @@ private:
     // Places a kind with its answers for a deceased in a family: refusal text, or empty.
     QString place(CaseState &state, int deceased, qint64 kind, const HeirAnswers &answers, int linkTo,
                   int *added = nullptr) const;
+    // Removes the heirs a dead person's own division brought in (nobody else's heirs), with theirs.
+    void dropBroughtIn(CaseState &next, int deceased) const;
+    // Whether a person is an heir of a division other than this deceased's, or the first deceased.
+    bool heirElsewhere(int person, int deceased) const;
+    // A person stops being an heir of a division.
+    void removeFrom(CaseState &next, const Division &division, int person) const;
     // Keeps the Hicariye answers the calculation asked for.
     void keepAnswers(CaseState &state) const;
     // The entry rows of a division for the step windows' private table.

@@ -10,6 +10,12 @@ struct CaseDocument;
 // between after them; bequests and consent naming heirs by those persons.
 namespace FlatCaseState {
 
+// Refused (VarzunError with the lists' own words): a death of a person not in the case or one dead
+// already, "together" for the first death, a link to the dead heir himself, to a person dead by then,
+// to one person twice in a division, to a person of the other sex than the kind, a husband for a dead
+// man or a wife for a dead woman, and a death together with the previous one by one of his heirs.
 CaseState of(const CaseDocument &document);
+// The same checks alone.
+void check(const CaseDocument &document);
 
 } // namespace FlatCaseState

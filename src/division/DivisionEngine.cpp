@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The calculation's way to the user. Its one question is the Hicariye question: a division that has
@@ -124,7 +126,15 @@ void DivisionEngine::writeRows(const QList<EngineRow> &rows)
         m_rowOfKey.remove(it.key());
         it = m_written.erase(it);
     }
-    for (const EngineRow &r : rows) {
+    // New rows are added in the order of their keys, so identifiers rise in the order the persons
+    // came into the case.
+    QList<const EngineRow *> ordered;
+    for (const EngineRow &r : rows)
+        ordered << &r;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const EngineRow *a, const EngineRow *b) { return a->key < b->key; });
+    for (const EngineRow *row : std::as_const(ordered)) {
+        const EngineRow &r = *row;
         const auto it = m_written.constFind(r.key);
         if (it == m_written.cend()) {
             m_rowOfKey.insert(r.key, HeirRows::append(m_db, r.kind, r.answers));
@@ -157,13 +167,16 @@ DivisionOutcome DivisionEngine::run(const QList<EngineRow> &rows, Calculation::K
     m_calc->method = method;
     m_prompt->begin(hicariye);
     std::optional<VarzunError> failure;
-    try {
-        m_calc->HisseleriYaz();
-    } catch (const VarzunError &e) {
-        // A division too large for the columns is a result to show; anything else stops the action.
-        if (e.kind() != VarzunError::Kind::TooLarge)
-            throw;
-        failure = e;
+    // An empty list is not calculated: the notes of the last run stay, as the lists have always had it.
+    if (!rows.isEmpty()) {
+        try {
+            m_calc->HisseleriYaz();
+        } catch (const VarzunError &e) {
+            // A division too large for the columns is a result to show; anything else stops the action.
+            if (e.kind() != VarzunError::Kind::TooLarge)
+                throw;
+            failure = e;
+        }
     }
     DivisionOutcome out = read(method);
     out.hicariyeAnswer = m_prompt->last() ? m_prompt->last() : hicariye;

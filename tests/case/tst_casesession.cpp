@@ -136,13 +136,15 @@ private slots:
         f.session.startMode(CalculationMode::Direct, {}, u"240000"_s);
         for (qint64 kind : {5, 16, 14})
             f.session.admit(kind);
-        const qint64 daughter = f.session.result().rows[1].id, son = f.session.result().rows[2].id;
+        // Bequests and consent name heirs by person; removal and explanations take a list line's row.
+        const qint64 daughter = f.session.result().rows[1].person, son = f.session.result().rows[2].person;
+        const qint64 daughterRow = f.session.result().rows[1].id, sonRow = f.session.result().rows[2].id;
         f.session.setBequests({{u"Kızı"_s, daughter, u"24000"_s, 0, 0}});
         f.session.setConsent(ConsentMode::Selected, {son});
         QCOMPARE(f.session.result().settlement.bequestsPaid, 2100000);
         QCOMPARE(f.session.result().rows[1].kurus, 6300000);
         QVERIFY(f.session.result().rows[2].bearsBequest);
-        QVERIFY(f.session.explain(son)->last().contains(u"İzin verdiği vasiyetin"_s));
+        QVERIFY(f.session.explain(sonRow)->last().contains(u"İzin verdiği vasiyetin"_s));
         QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setBequests({{u"X"_s, 999, u"5"_s, 0, 0}}));
         QVERIFY_THROWS_EXCEPTION(VarzunError, f.session.setFuneral(u"1a"_s));
         // The report opens with the way from the gross estate to the heirs' share.
@@ -153,10 +155,10 @@ private slots:
 
         // Without the son nobody allows the bequest to the daughter; without the daughter it is a
         // bequest to someone who does not inherit, within the third.
-        f.session.remove(son);
+        f.session.remove(sonRow);
         QVERIFY(f.session.settlementInput().consentingHeirs.isEmpty());
         QCOMPARE(f.session.result().settlement.bequestsPaid, 0);
-        f.session.remove(daughter);
+        f.session.remove(daughterRow);
         QCOMPARE(f.session.settlementInput().bequests[0].heirId, 0);
         QCOMPARE(f.session.result().settlement.bequestsPaid, 2400000);
         QCOMPARE(f.session.result().rows[0].kurus, 21600000);

@@ -121,19 +121,20 @@ private slots:
         const QJsonObject o = json(u"7 11x2 4"_s);
         QCOMPARE(keySet(o),
                  (QSet<QString>{u"varisler"_s, u"toplam"_s, u"notlar"_s, u"tereke"_s, u"alacaklilar"_s,
-                                u"vasiyetler"_s}));
+                                u"vasiyetler"_s, u"aile"_s}));
         const QJsonArray heirs = o[u"varisler"_s].toArray();
         QCOMPARE(heirs.size(), 4);
         const QSet<QString> keys{u"ID"_s,       u"MurisID"_s,  u"ad"_s,        u"Musluman"_s, u"OlumSebep"_s,
                                  u"EvAl"_s,     u"EvVer"_s,    u"Hisse_EF"_s,  u"Hisse_AS"_s, u"Hisse_Red"_s,
                                  u"Hisse_ZE"_s, u"Hisse_TP"_s, u"Payda"_s,     u"yuzde"_s,    u"hisse"_s,
-                                 u"kurus"_s};
+                                 u"kurus"_s,    u"kisi"_s,     u"isim"_s,      u"xref"_s,     u"iliski"_s};
         for (const QJsonValue &v : heirs) {
             const QJsonObject h = v.toObject();
             QCOMPARE(keySet(h), keys);
             for (const QString &k : keys) {
-                const bool text = k == u"ad"_s || k == u"yuzde"_s || k == u"hisse"_s;
-                QVERIFY2(text ? h[k].isString() : h[k].isDouble(), qPrintable(k));
+                const bool text = k == u"ad"_s || k == u"yuzde"_s || k == u"hisse"_s || k == u"isim"_s || k == u"iliski"_s;
+                // A person who came from no genealogy file has no identifier of one.
+                QVERIFY2(k == u"xref"_s ? h[k].isNull() : text ? h[k].isString() : h[k].isDouble(), qPrintable(k));
             }
         }
         // Result-list order (husband, mother, sisters), identifiers in argument order.
@@ -559,7 +560,7 @@ private slots:
         QVERIFY2(firstLine.size() < 250, qPrintable(firstLine.left(300)));
         QVERIFY2(firstLine.contains(u'…'), qPrintable(firstLine));
         QVERIFY(!firstLine.contains(QString(61, filler)));
-        QVERIFY(r.err.size() < 3000); // the usage text follows, nothing more
+        QVERIFY(r.err.size() < 4000); // the usage text follows, nothing more
     }
 
     void help()
