@@ -183,8 +183,8 @@ QList<RowLimit> rowLimits()
         {u"listed_heirships"_s, u"liste kaydı"_s, heirs},
         {u"listed_rows"_s, u"liste satırı"_s, heirs},
         {u"estates"_s, u"muris"_s, HeirAdmission::maxOfOneKind},
-        {u"estate_creditors"_s, u"alacaklı"_s, 10 * HeirAdmission::maxOfOneKind},
-        {u"estate_bequests"_s, u"vasiyet"_s, 10 * HeirAdmission::maxOfOneKind},
+        {u"estate_creditors"_s, u"alacaklı"_s, HeirAdmission::maxOfOneKind},
+        {u"estate_bequests"_s, u"vasiyet"_s, HeirAdmission::maxOfOneKind},
         {u"estate_consents"_s, u"izin kaydı"_s, heirs},
     };
 }

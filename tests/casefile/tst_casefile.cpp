@@ -1,10 +1,11 @@
+#include "LegacyCaseFile.h"
 #include "ScriptedPrompt.h"
+#include "SqliteFile.h"
 #include "case/CaseSession.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
-#include "succession/SuccessiveDeaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,33 @@ struct Session
         }
     }
 };
+
+// The Hicariye answer kept with the first deceased's division.
+std::optional<bool> hicariyeOf(const CaseSession &session)
+{
+    return session.state().estateOf(session.state().deceased).hicariye;
+}
+
+// The heirs of a saved file's first division, as its table for other readers holds them.
+int savedHeirs(const QString &path)
+{
+    return SqliteFile::column(path, u"SELECT count(*) FROM heirs"_s).value(0).toInt();
+}
+
+// A case of the heir lists: "5 16 14" as the command line writes heirs.
+CaseDocument listsOf(const QString &heirs, const QString &estate = u"0"_s)
+{
+    CaseDocument d;
+    d.particulars = Particulars{u"Ayşe Öztürk"_s, u"12345678901"_s, u"Fatma-İsmail"_s, u"01.02.1940"_s,
+                                u"03.04.2024"_s, u"05:06"_s};
+    d.settlement.grossDigits = estate;
+    for (const QString &item : heirs.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList kindCount = item.split(u'x');
+        for (int i = 0; i < kindCount.value(1, u"1"_s).toInt(); ++i)
+            d.heirs << CaseHeir{kindCount[0].toLongLong(), {}, 0, 0, 0, 0, 0};
+    }
+    return d;
+}
 
 // "kind EF AS RD ZE/Payda yüzde hisse" per line, without the identifiers a new database renumbers.
 QStringList lines(const CaseResult &result)
@@ -104,6 +132,34 @@ class CaseFileTest : public QObject
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
+    // A refused file names itself and the reason, and leaves the file, its folder and the open case
+    // as they were.
+    void refusedLeavesAllAsItWas(const QString &file, const QString &reason)
+    {
+        const QByteArray before = bytesOf(file);
+        const auto listing = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        const QStringList filesBefore = listing();
+
+        Session open;
+        open.enter(CalculationMode::Direct, u"6 7 16x3"_s, {}, u"600"_s);
+        const QStringList caseBefore = lines(open.session.result());
+        const CaseState stateBefore = open.session.state();
+        try {
+            open.session.open(file);
+            QFAIL("the file was opened");
+        } catch (const VarzunError &e) {
+            QVERIFY2(e.message().startsWith(u"Dosya açılamadı: "_s + QDir::toNativeSeparators(file)),
+                     qPrintable(e.message()));
+            QVERIFY2(e.fullText().contains(reason), qPrintable(e.fullText()));
+        }
+        QCOMPARE(lines(open.session.result()), caseBefore);
+        QCOMPARE(open.session.state(), stateBefore);
+        QCOMPARE(open.session.estateDigits(), u"600"_s);
+        QVERIFY(open.session.filePath().isEmpty());
+        QCOMPARE(bytesOf(file), before);
+        QCOMPARE(listing(), filesBefore); // no journal beside it either
+    }
+
 private slots:
     void roundTrip_data()
     {
@@ -140,7 +196,7 @@ private slots:
         first.enter(mode, heirs, someone, estate,
                     yusuf ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed);
         QCOMPARE(first.prompt.questions.size(), qsizetype(hicariye >= 0 ? 1 : 0));
-        QCOMPARE(first.session.hicariyeAnswer().has_value(), hicariye >= 0);
+        QCOMPARE(hicariyeOf(first.session).has_value(), hicariye >= 0);
         QVERIFY(first.session.isModified());
         const QStringList expected = lines(first.session.result());
         QVERIFY(!expected.isEmpty());
@@ -159,7 +215,8 @@ private slots:
         QCOMPARE(second.session.estateDigits(), estate);
         QCOMPARE(second.session.mode(), mode);
         QCOMPARE(second.session.method(), first.session.method());
-        QCOMPARE(second.session.hicariyeAnswer(), first.session.hicariyeAnswer());
+        QCOMPARE(hicariyeOf(second.session), hicariyeOf(first.session));
+        QCOMPARE(second.session.state(), first.session.state());
         QCOMPARE(second.session.result().withAnswerColumns, first.session.result().withAnswerColumns);
         QVERIFY(!second.session.isModified());
         QCOMPARE(second.session.filePath(), file);
@@ -174,8 +231,9 @@ private slots:
         const QList<ResultRow> &rows = first.session.result().rows; // wife, daughter, son
         first.session.setFuneral(u"1000"_s);
         first.session.setCreditors({{u"Banka"_s, u"4000"_s}, {u"Ali"_s, u"5000"_s}});
-        first.session.setBequests({{u"Kızı"_s, rows[1].id, u"24000"_s, 0, 0}, {u"Vakıf"_s, 0, QString(), 1, 2}});
-        first.session.setConsent(ConsentMode::Selected, {rows[2].id});
+        // Bequests and consent name heirs by person.
+        first.session.setBequests({{u"Kızı"_s, rows[1].person, u"24000"_s, 0, 0}, {u"Vakıf"_s, 0, QString(), 1, 2}});
+        first.session.setConsent(ConsentMode::Selected, {rows[2].person});
         first.session.setBequestView(BequestView::Imameyn);
         const QStringList expected = lines(first.session.result());
         const QString file = path(u"settlement.varzun"_s);
@@ -184,27 +242,21 @@ private slots:
         Session second;
         second.session.open(file);
         QCOMPARE(lines(second.session.result()), expected);
-        const SettlementInput &s = second.session.settlementInput();
+        const SettlementInput s = second.session.settlementInput();
         QCOMPARE(s.funeralDigits, u"1000"_s);
         QCOMPARE(s.creditors.size(), 2);
         QCOMPARE(s.creditors[1].name, u"Ali"_s);
         QCOMPARE(s.bequests.size(), 2);
-        QCOMPARE(s.bequests[0].heirId, second.session.result().rows[1].id);
+        QCOMPARE(s.bequests[0].heirId, second.session.result().rows[1].person);
         QCOMPARE(s.bequests[1].heirId, 0);
         QCOMPARE(s.bequests[1].denominator, 2);
         QCOMPARE(s.consent, ConsentMode::Selected);
-        QCOMPARE(s.consentingHeirs, QSet<qint64>{second.session.result().rows[2].id});
+        QCOMPARE(s.consentingHeirs, QSet<qint64>{second.session.result().rows[2].person});
         QCOMPARE(s.view, BequestView::Imameyn);
         QCOMPARE(second.session.result().settlement.bequestsPaid, first.session.result().settlement.bequestsPaid);
 
         // The first format as its writer left it: no deductions, no later deaths.
-        alter(file,
-              {u"DROP TABLE creditors"_s, u"DROP TABLE bequests"_s, u"DROP TABLE deaths"_s, u"DROP TABLE death_heirs"_s,
-               u"DROP TABLE death_settlements"_s, u"DROP TABLE death_creditors"_s, u"DROP TABLE death_bequests"_s,
-               u"DROP TABLE death_consents"_s,
-               u"ALTER TABLE case_data DROP COLUMN funeral_digits"_s,
-               u"ALTER TABLE case_data DROP COLUMN bequest_view"_s, u"ALTER TABLE case_data DROP COLUMN consent_mode"_s,
-               u"ALTER TABLE heirs DROP COLUMN consents"_s, u"UPDATE varzun_file SET format_version=1"_s, u"VACUUM"_s});
+        LegacyCaseFile::write(listsOf(u"5 16 14"_s, u"240000"_s), file, 1);
         Session old;
         old.session.open(file);
         QCOMPARE(old.session.estateDigits(), u"240000"_s);
@@ -223,45 +275,41 @@ private slots:
     // his own; a format-3 file, which has no such tables, opens with nothing taken out.
     void deathSettlements()
     {
-        Session first;
-        first.enter(CalculationMode::Direct, u"14 16"_s, someone, u"1200"_s);
-        SuccessiveDeaths &deaths = first.session.deaths();
-        const int son = deaths.markDead(deaths.personNumbered(2)->ref, u"600"_s, false);
-        CaseSession &his = deaths.division(son);
-        QCOMPARE(his.admit(5), QString());
-        QCOMPARE(his.admit(11), QString());
-        const qint64 sister = his.result().rows[1].id;
-        deaths.link(son, sister, deaths.personNumbered(1)->ref);
-        const QStringList before = lines(his.result());
-        his.setFuneral(u"100"_s);
-        his.setCreditors({{u"Banka"_s, u"200"_s}});
-        his.setBequests({{u"Vakıf"_s, 0, QString(), 1, 2}, {u"Kız kardeşi"_s, sister, u"50"_s, 0, 0}});
-        his.setConsent(ConsentMode::Selected, {sister});
-        const QStringList expected = lines(his.result());
+        CaseDocument lists = listsOf(u"14 16"_s, u"1200"_s);
+        DeathDocument son;
+        son.deceasedPerson = 2;
+        son.ownPropertyDigits = u"600"_s;
+        son.heirs = {CaseHeir{5, {}, 0, 0, 0, 0, 0}, CaseHeir{11, {}, 0, 0, 0, 0, 0}};
+        son.heirPersons = {0, 1}; // his widow, new; his sister, the daughter
+        son.settlement.grossDigits = u"600"_s;
+        son.settlement.funeralDigits = u"100"_s;
+        son.settlement.creditors = {{u"Banka"_s, u"200"_s}};
+        son.settlement.bequests = {{u"Vakıf"_s, 0, QString(), 1, 2}, {u"Kız kardeşi"_s, 2, u"50"_s, 0, 0}};
+        son.settlement.consent = ConsentMode::Selected;
+        son.settlement.consentingHeirs = {2};
+        lists.deaths << son;
         const QString file = path(u"deaths.varzun"_s);
-        first.session.save(file);
+        LegacyCaseFile::write(lists, file, 4);
 
-        const CaseDocument doc = CaseFile::read(file);
-        QCOMPARE(doc.deaths.size(), 1);
-        const SettlementInput &s = doc.deaths[0].settlement;
+        Session second;
+        second.session.open(file);
+        const SettlementInput s = second.session.settlementInput(1);
         QCOMPARE(s.funeralDigits, u"100"_s);
         QCOMPARE(s.creditors, (QList<Creditor>{{u"Banka"_s, u"200"_s}}));
         QCOMPARE(s.bequests.size(), 2);
-        QCOMPARE(s.bequests[1].heirId, 2); // his second heir
+        QCOMPARE(s.bequests[1].heirId, 1); // his second heir: the daughter, person 1
         QCOMPARE(s.consent, ConsentMode::Selected);
-        QCOMPARE(s.consentingHeirs, QSet<qint64>{2});
-        Session second;
-        second.session.open(file);
-        QCOMPARE(lines(second.session.deaths().division(1).result()), expected);
-        QCOMPARE(second.session.deaths().division(1).result().settlement.gross, 140000);
+        QCOMPARE(s.consentingHeirs, QSet<qint64>{1});
+        const CaseResult &his = second.session.result(1);
+        QCOMPARE(his.settlement.gross, 140000); // 600 of his own and his 800
+        QCOMPARE(his.settlement.remaining, 110000);
 
-        alter(file, {u"DROP TABLE death_settlements"_s, u"DROP TABLE death_creditors"_s,
-                     u"DROP TABLE death_bequests"_s, u"DROP TABLE death_consents"_s,
-                     u"UPDATE varzun_file SET format_version=3"_s});
+        // Format 3 had none of these: his whole estate goes to his heirs.
+        LegacyCaseFile::write(lists, file, 3);
         Session old;
         old.session.open(file);
-        QVERIFY(!old.session.deaths().division(1).settlementInput().hasDeductions());
-        QCOMPARE(lines(old.session.deaths().division(1).result()), before);
+        QVERIFY(!old.session.settlementInput(1).hasDeductions());
+        QCOMPARE(old.session.result(1).settlement.net, 140000);
     }
 
     void badDeathSettlementsAreRefused_data()
@@ -290,13 +338,13 @@ private slots:
         QFETCH(QString, reason);
         const QString file = path(u"bad-death.varzun"_s);
         QFile::remove(file);
-        Session source;
-        source.enter(CalculationMode::Direct, u"16x2"_s, someone, u"1000"_s);
-        SuccessiveDeaths &deaths = source.session.deaths();
-        const int son = deaths.markDead(deaths.personNumbered(1)->ref, u"0"_s, false);
-        QCOMPARE(deaths.division(son).admit(16), QString());
-        QCOMPARE(deaths.division(son).admit(14), QString());
-        source.session.save(file);
+        CaseDocument lists = listsOf(u"16x2"_s, u"1000"_s);
+        DeathDocument son;
+        son.deceasedPerson = 1;
+        son.heirs = {CaseHeir{16, {}, 0, 0, 0, 0, 0}, CaseHeir{14, {}, 0, 0, 0, 0, 0}};
+        son.heirPersons = {0, 0};
+        lists.deaths << son;
+        LegacyCaseFile::write(lists, file, 4);
         alter(file, {statement});
         try {
             CaseFile::read(file);
@@ -409,32 +457,59 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         } else {
-            Session source;
-            source.enter(CalculationMode::Direct, u"5 16 14"_s, someone, u"1000"_s);
-            source.session.save(file);
+            LegacyCaseFile::write(listsOf(u"5 16 14"_s, u"1000"_s), file, 4);
             alter(file, statements);
         }
-        const QByteArray before = bytesOf(file);
-        const auto listing = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
-        const QStringList filesBefore = listing();
+        refusedLeavesAllAsItWas(file, reason);
+    }
 
-        Session open;
-        open.enter(CalculationMode::Direct, u"6 7 16x3"_s, {}, u"600"_s);
-        const QStringList caseBefore = lines(open.session.result());
-        try {
-            open.session.open(file);
-            QFAIL("the file was opened");
-        } catch (const VarzunError &e) {
-            QVERIFY2(e.message().startsWith(u"Dosya açılamadı: "_s + QDir::toNativeSeparators(file)),
-                     qPrintable(e.message()));
-            QVERIFY2(e.message().contains(reason), qPrintable(e.fullText()));
-        }
-        QCOMPARE(lines(open.session.result()), caseBefore);
-        QCOMPARE(lines(open.session.refreshList()), caseBefore);
-        QCOMPARE(open.session.estateDigits(), u"600"_s);
-        QVERIFY(open.session.filePath().isEmpty());
-        QCOMPARE(bytesOf(file), before);
-        QCOMPARE(listing(), filesBefore); // no journal beside it either
+    // A file of the family: persons and ties the program did not write are refused the same way.
+    void badFamilyFilesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("reason");
+        const QString invalid = u"aile bilgileri geçersiz"_s;
+        QTest::newRow("a tie to nobody") << QStringList{u"INSERT INTO parent_ties VALUES (1, 99, 0, 0)"_s} << invalid;
+        QTest::newRow("a sex that is none") << QStringList{u"UPDATE persons SET sex=7 WHERE id=1"_s} << invalid;
+        QTest::newRow("a deceased not in the file") << QStringList{u"UPDATE case_data SET deceased_person=99"_s}
+                                                    << invalid;
+        QTest::newRow("the estate of nobody")
+            << QStringList{u"INSERT INTO estates VALUES (99, '0', '0', 0, 0, NULL)"_s} << invalid;
+        QTest::newRow("a listed row of no kind")
+            << QStringList{u"INSERT INTO listed_heirships VALUES (1, 4)"_s,
+                           u"INSERT INTO listed_rows VALUES (1, 4, 1, 26, 1, 0, 0, 0)"_s}
+            << invalid;
+        QTest::newRow("an estate that is not a number")
+            << QStringList{u"UPDATE estates SET gross_digits='12a'"_s} << u"tutarlardan biri geçersiz"_s;
+        // Person 1, the wife; 2 the daughter, 3 the son; 4 the deceased. A second father for the son is
+        // a fault the division cannot be made with.
+        QTest::newRow("two fathers of an heir")
+            << QStringList{u"INSERT INTO persons VALUES (9, 'Ahmet', 0, '', NULL, '', NULL, 0, 0, 0, '', '', '', 0, 0, "
+                           u"0, 0, 0)"_s,
+                           u"INSERT INTO parent_ties VALUES (9, 3, 0, 0)"_s}
+            << u"Ahmet"_s;
+        QTest::newRow("more persons than a file takes")
+            << QStringList{u"WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i+1 FROM n WHERE i < 100100) "
+                           u"INSERT INTO persons SELECT i, '', 2, '', NULL, '', NULL, 0, 0, 0, '', '', '', 0, 0, 0, 0, "
+                           u"0 FROM n"_s}
+            << u"en çok 100000 kişi olabilir"_s;
+        QTest::newRow("a view in place of the persons")
+            << QStringList{u"DROP TABLE persons"_s,
+                           u"CREATE VIEW persons AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) "
+                           u"SELECT x AS id FROM c"_s}
+            << u"Dosyanın içi programın yazdığı gibi değil"_s;
+    }
+    void badFamilyFilesAreRefused()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, reason);
+        const QString file = path(u"bad-family.varzun"_s);
+        QFile::remove(file);
+        Session source;
+        source.session.load(listsOf(u"5 16 14"_s, u"1000"_s), {});
+        source.session.save(file);
+        alter(file, statements);
+        refusedLeavesAllAsItWas(file, reason);
     }
 
     void failedSaveKeepsTheOldFile_data()
@@ -475,11 +550,11 @@ private slots:
         const QByteArray before = bytesOf(file);
         const QStringList entriesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
-        CaseDocument document = s.session.document();
+        CaseState state = s.session.state();
         if (failure == u"creditors"_s)
-            document.settlement.creditors = QList<Creditor>(1001, Creditor{u"Banka"_s, u"10"_s});
+            state.estates[state.deceased].settlement.creditors = QList<Creditor>(1001, Creditor{u"Banka"_s, u"10"_s});
         try {
-            CaseFile::write(document, file, hooks);
+            CaseFile::write(state, {}, file, hooks);
             QFAIL("the file was written");
         } catch (const VarzunError &e) {
             QVERIFY2(e.message().startsWith(u"Dosya kaydedilemedi: "_s + QDir::toNativeSeparators(file)),
@@ -491,7 +566,7 @@ private slots:
         // No temporary file is left behind.
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
         if (failure == u"writer"_s)
-            QCOMPARE(CaseFile::read(file).heirs.size(), 2);
+            QCOMPARE(savedHeirs(file), 2);
     }
 
     void savingReplacesAndKeepsPermissions()
@@ -506,7 +581,7 @@ private slots:
         QVERIFY(QFile::setPermissions(saved, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         s.session.admit(14);
         s.session.save(saved);
-        QCOMPARE(CaseFile::read(saved).heirs.size(), 2);
+        QCOMPARE(savedHeirs(saved), 2);
         QCOMPARE(QFile::permissions(saved) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::ReadOther),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
