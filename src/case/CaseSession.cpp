@@ -65,9 +65,9 @@ void CaseSession::openStorage()
     try {
         StartupData::ensureDatabase(m_db);
         m_language = StartupData::readLanguageCode(m_db);
-        // The list as the table holds it (after a reset: empty).
+        // A new connection: the engine writes its rows afresh when the next case is computed; until
+        // then the table keeps what it holds.
         m_computer->firstEngine().forgetRows();
-        recompute();
     } catch (const VarzunError &) {
         // A file that cannot be used may still tell the language.
         m_language = StartupData::readLanguageCodeOrDefault(m_db);
@@ -368,7 +368,18 @@ QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const He
     if (!dead)
         return u"Bu bölüm hesapta yok."_s;
     const QString prefix = deceased == state.deceased ? QString() : dead->name + u" → "_s;
+    // A dead heir's sex is known from his kind: the lists' own words for what it rules out.
+    if (deceased != state.deceased && kind == 4 && dead->sex == Sex::Male)
+        return u"Vefat eden %1 bir erkek; kocası olamaz."_s.arg(dead->name);
+    if (deceased != state.deceased && kind == 5 && dead->sex == Sex::Female)
+        return u"Vefat eden %1 bir kadın; hanımı olamaz."_s.arg(dead->name);
     const ParentTieKind last = answers.EvAl ? ParentTieKind::Adoptive : ParentTieKind::Blood;
+    // A person made an heir of this deceased by ties is no longer kept out of his division by an
+    // earlier removal from its list.
+    if (linkTo != 0) {
+        if (Person *existing = family.person(linkTo))
+            existing->listed.removeIf([deceased](const ListedHeirship &l) { return l.deceased == deceased; });
+    }
     int id = linkTo;
     try {
         if (linkTo != 0)
@@ -442,12 +453,21 @@ QList<int> CaseSession::linkCandidates(int division, qint64 kind) const
     const FamilyIndex index(m_state.family);
     const Person *dead = index.person(d.deceased);
     const LifeAtDeath::Context context{m_state.deceased, m_state.deceasedPerson()->death, today()};
-    QSet<int> heirs;
-    for (const DivisionOutcome::Row &r : d.outcome.rows)
-        heirs << CaseComputer::personOfKey(r.key);
+    // A present heir is a candidate only as a sibling of another line (a paternal half-sister who is
+    // in fact a full sister: the lists did not say whose children they were).
+    const auto sibling = [](qint64 k) { return k >= 8 && k <= 13; };
+    QHash<int, QList<qint64>> kindsOf;
+    for (const EngineRow &r : d.rows)
+        kindsOf[CaseComputer::personOfKey(r.key)] << r.kind;
     for (const Person &p : m_state.family.persons) {
-        if (p.placeholder || p.id == d.deceased || p.id == m_state.deceased || heirs.contains(p.id))
+        if (p.placeholder || p.id == d.deceased || p.id == m_state.deceased)
             continue;
+        if (kindsOf.contains(p.id)) {
+            const QList<qint64> &kinds = kindsOf[p.id];
+            if (!sibling(kind) || kinds.contains(kind) ||
+                !std::all_of(kinds.cbegin(), kinds.cend(), [&](qint64 k) { return sibling(k); }))
+                continue;
+        }
         if (sex != HeirSex::Unknown && p.sex != Sex::Unknown && (p.sex == Sex::Male) != (sex == HeirSex::Male))
             continue;
         if (LifeAtDeath::presence(p, *dead, context) != Presence::Living)
@@ -558,13 +578,18 @@ GuidedFlow::End CaseSession::runGuidedFlow(int division, IStepAsker &asker, QLis
     if (division > 0 && dead && dead->sex != Sex::Unknown)
         m_guided.Olen = dead->sex == Sex::Female ? 0 : 1;
     const GuidedFlow::End end = flow.run(asker);
-    // The division's heirs are entered anew: those of the list go, the confirmed steps' come.
+    // The division's heirs are entered anew: those of the list go (a person of the family otherwise
+    // only stops being his heir), the confirmed steps' come.
     CaseState next = m_state;
-    for (const EngineRow &r : this->division(division).rows) {
+    const Division &d = this->division(division);
+    QList<int> present;
+    for (const EngineRow &r : d.rows) {
         const int person = CaseComputer::personOfKey(r.key);
-        if (next.family.person(person))
-            HeirPlacement::remove(next.family, deceased, person);
+        if (!present.contains(person))
+            present << person;
     }
+    for (int person : std::as_const(present))
+        removeFrom(next, d, person);
     if (division == 0 && end != GuidedFlow::End::SexCancelled && next.family.person(deceased))
         next.family.person(deceased)->sex = m_guided.Olen == 0 ? Sex::Female : Sex::Male;
     if (const QString problem = placeEntered(next, division, entry, 0, added); !problem.isEmpty()) {
@@ -700,6 +725,11 @@ int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool sim
     CaseState next = m_state;
     // In the order they happened; together with the previous one: the same rank, no order between them.
     next.family.person(person)->laterDeathRank = simultaneous ? rank : rank + 1;
+    // His own heirs depend on whose child he is: a first deceased of unknown sex (no spouse entered, no
+    // question asked) is taken as the lists take him, a man.
+    Person &first = *next.family.person(next.deceased);
+    if (first.sex == Sex::Unknown)
+        first.sex = Sex::Male;
     next.estates[person].settlement.grossDigits = own;
     commit(u"Vefat kaydı: %1"_s.arg(p->name), next);
     return divisionOf(person);

@@ -3,7 +3,6 @@
 #include "Named.h"
 #include "app/TAnaF.h"
 #include "case/CaseSession.h"
-#include "succession/SuccessiveDeaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,10 +23,11 @@
 
 using namespace Qt::StringLiterals;
 
-// Heirs who die before the estate is divided, in the main window: the command on a heir's line,
-// his own division entered in the same lists, the question whether a new heir is a person already
-// in the case, the list of divisions and the combined table (câmia), taking a death back, and a
-// case with deaths saved and opened again.
+// Heirs who die before the estate is divided, in the main window: the command on a heir's line, his
+// own division derived from the family and completed in the same lists, the question whether a new
+// heir is a person already in the case, the list of divisions and the combined table (câmia), taking
+// a death back, and a case with deaths saved and opened again. The persons are numbered in the case:
+// the deceased 1, then everybody in the order they came in.
 class SuccessiveDeathsWindowTest : public QObject
 {
     Q_OBJECT
@@ -139,18 +139,19 @@ class SuccessiveDeathsWindowTest : public QObject
         expectDeathDialog(QString());
         popupCommand(u"markDeadAction"_s);
         QVERIFY(m_script->finished());
-        // His own division opens, empty, for his heirs.
-        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (1. kişi)"_s, u"Câmia"_s}));
+        // His own division opens with the heirs the family already gives him: his sister, a paternal
+        // half-sister as far as the lists tell (they did not say who her mother is).
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (2. kişi)"_s, u"Câmia"_s}));
         QCOMPARE(divisions()->currentIndex(), 1);
-        QCOMPARE(lines(), QStringList());
-        // The widow is somebody new; the sister is the daughter.
-        QStringList offered;
-        expectLinkDialog(0, &offered);
+        QCOMPARE(lines(), QStringList{u"(B)  Kız Kardeşi 2/2"_s});
+        // The widow is somebody new: nobody in the case can be his wife, so nothing is asked.
         m_h->addFirstList(5);
-        QCOMPARE(offered, (QStringList{u"Hayır, yeni bir kişi"_s, u"2. Kızı"_s}));
-        expectLinkDialog(1);
+        // The full sister is the daughter.
+        QStringList offered;
+        expectLinkDialog(1, &offered);
         m_h->addFirstList(11);
         QVERIFY(m_script->finished());
+        QCOMPARE(offered, (QStringList{u"Hayır, yeni bir kişi"_s, u"3. Kızı"_s}));
         // Widow 1/4; the sister 1/2 and the rest returned to her, as the spouse takes no return.
         QCOMPARE(lines(), (QStringList{u"Hanımı 1/4"_s, u"(AB) Kız Kardeşi 3/4"_s}));
     }
@@ -175,19 +176,19 @@ private slots:
     void deadSonsShareGoesToWidowAndSister()
     {
         enterSonAndDaughter();
-        QVERIFY(m_h->control<QLabel>(u"listNotes"_s)->text().contains(u"2. kişidir (Kızı)"_s));
+        QVERIFY(m_h->control<QLabel>(u"listNotes"_s)->text().contains(u"3. kişidir (Kızı)"_s));
         // The first estate in 3: son 2, daughter 1. His own mesele 4 shares 2 with his 2: the
         // first table doubled to 6, his heirs' shares times 1: daughter 2 + 3, widow 1.
         showDivision(2);
         QVERIFY(camiaGrid()->isVisible());
         QVERIFY(!list()->isVisible());
-        QCOMPARE(camiaLines(), (QStringList{u"2|Kızı|5|6|83,33 %|1.000,00"_s, u"3|Oğlu → Hanımı|1|6|16,67 %|200,00"_s,
+        QCOMPARE(camiaLines(), (QStringList{u"3|Kızı|5|6|83,33 %|1.000,00"_s, u"4|Oğlu → Hanımı|1|6|16,67 %|200,00"_s,
                                             u"|TOPLAM|6|6|100,00 %|1.200,00"_s}));
         const QStringList memo =
             m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(memo.value(0), u"Câmia paydası: 6"_s);
         QCOMPARE(memo.size(), 2);
-        QVERIFY2(memo[1].startsWith(u"2. Muris: Oğlu (1. kişi): payı 2, meselesi 4: 2 ile tevâfuk"_s), qPrintable(memo[1]));
+        QVERIFY2(memo[1].startsWith(u"2. Muris: Oğlu (2. kişi): payı 2, meselesi 4: 2 ile tevâfuk"_s), qPrintable(memo[1]));
         // The table takes no heirs; the first division is still there as it was.
         m_h->addFirstList(7);
         QCOMPARE(m_h->prompt->messages.size(), 1);
@@ -214,7 +215,7 @@ private slots:
                 out << consenting->item(i)->text();
             return out;
         };
-        QCOMPARE(title->text(), u"2. Muris: Oğlu (1. kişi)"_s);
+        QCOMPARE(title->text(), u"2. Muris: Oğlu (2. kişi)"_s);
         QCOMPARE(consentList(), (QStringList{u"1. Hanımı"_s, u"2. (AB) Kız Kardeşi"_s}));
         // His 800 from the first estate is his estate; 100 of funeral costs leave 700: the widow a
         // quarter, the sister the rest.
@@ -241,26 +242,29 @@ private slots:
         QCOMPARE(money(1), u"800,00"_s);
         // The daughter has 400 and her brother's 525.
         showDivision(2);
-        QCOMPARE(camiaLines(), (QStringList{u"2|Kızı|5|6|83,33 %|925,00"_s, u"3|Oğlu → Hanımı|1|6|16,67 %|175,00"_s,
+        QCOMPARE(camiaLines(), (QStringList{u"3|Kızı|5|6|83,33 %|925,00"_s, u"4|Oğlu → Hanımı|1|6|16,67 %|175,00"_s,
                                             u"|TOPLAM|6|6|100,00 %|1.100,00"_s}));
         showDivision(1);
         QCOMPARE(funeral->text(), u"100"_s);
         QVERIFY(w().isWindowModified());
     }
 
-    // A daughter who dies leaving nobody leaves the living: her third is the treasury's.
+    // A daughter who dies leaving nobody leaves the living: her share is the treasury's. (Her mother is
+    // not known to be the widow: the lists did not say.)
     void deadHeirWithoutHeirsInTheTable()
     {
         m_h->startDirect(u"900"_s);
-        m_h->addFirstList(16);
+        m_h->addFirstList(5);
         m_h->addFirstList(14);
         selectLineOfKind(14);
         expectDeathDialog(QString());
         popupCommand(u"markDeadAction"_s);
         QVERIFY(m_script->finished());
+        QCOMPARE(lines(), QStringList());
         showDivision(2);
-        QCOMPARE(camiaLines(), (QStringList{u"1|Oğlu|2|3|66,67 %|600,00"_s, u"|Beytülmal (Hazine)|1|3|33,33 %|300,00"_s,
-                                            u"|TOPLAM|3|3|100,00 %|900,00"_s}));
+        QCOMPARE(camiaLines(), (QStringList{u"2|Hanımı|1|8|12,50 %|112,50"_s,
+                                            u"|Beytülmal (Hazine)|7|8|87,50 %|787,50"_s,
+                                            u"|TOPLAM|8|8|100,00 %|900,00"_s}));
         QVERIFY(
             m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"payı Beytülmal'e (Hazine'ye) kalır"_s));
     }
@@ -280,17 +284,17 @@ private slots:
         });
         m_h->addFirstList(11);
         QVERIFY(m_script->finished());
-        QCOMPARE(lines(), QStringList());
-        QVERIFY(w().session().deaths().division(1).result().rows.isEmpty());
+        QCOMPARE(lines(), QStringList{u"(B)  Kız Kardeşi 2/2"_s});
+        QCOMPARE(w().session().state().family.persons.size(), 3);
         // Entered again, the sister is asked about again and can be the daughter.
         expectLinkDialog(1);
         m_h->addFirstList(11);
         QCOMPARE(lines(), QStringList{u"(AB) Kız Kardeşi 2/2"_s});
-        QVERIFY(w().session().deaths().linkOf(1, w().session().deaths().division(1).result().rows[0].id));
+        QCOMPARE(w().session().result(1).rows[0].person, 3);
     }
 
-    // A husband for a dead man is refused; so is a death together with the previous dead heir by
-    // one who is his heir, as those who die together do not inherit from each other.
+    // A husband for a dead man is refused. A death together with the previous dead heir is taken, and
+    // the two inherit nothing from each other.
     void refusals()
     {
         m_h->startDirect(u"0"_s);
@@ -299,25 +303,25 @@ private slots:
         list()->setCurrentCell(0, 3);
         expectDeathDialog(u"500"_s);
         m_h->control<QAction>(u"markDeadAction"_s)->trigger();
-        QCOMPARE(w().session().deaths().death(1).ownPropertyDigits, u"500"_s);
+        QCOMPARE(w().session().settlementInput(1).grossDigits, u"500"_s);
         m_h->addFirstList(4);
         QCOMPARE(m_h->prompt->messages, QStringList{u"Vefat eden Oğlu bir erkek; kocası olamaz."_s});
         m_h->prompt->messages.clear();
-        QCOMPARE(lines(), QStringList());
-        // His brother is the other son.
+        // His brother is the other son: a full brother once the lists say so.
+        QCOMPARE(lines(), QStringList{u"(B)  Erkek Kardeşi 1/1"_s});
         expectLinkDialog(1);
         m_h->addFirstList(10);
         QCOMPARE(lines(), QStringList{u"(AB) Erkek Kardeşi 1/1"_s});
 
-        // The other son, in the line after the first.
+        // The other son, in the line after the first, dies with him.
         showDivision(0);
         list()->setCurrentCell(1, 3);
         expectDeathDialog(QString(), true);
         m_h->control<QAction>(u"markDeadAction"_s)->trigger();
-        QCOMPARE(m_h->prompt->messages.size(), 1);
-        QVERIFY2(m_h->prompt->messages.takeFirst().contains(u"aynı anda"_s), "the simultaneous death was not refused");
-        QCOMPARE(divisionTitles().size(), 3);
-        QCOMPARE(divisions()->currentIndex(), 0);
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (2. kişi)"_s,
+                                                u"3. Muris: Oğlu (3. kişi)"_s, u"Câmia"_s}));
+        showDivision(1);
+        QCOMPARE(lines(), QStringList());
     }
 
     // A death is taken back by its command or by removing the dead heir's line, each after a question.
@@ -343,14 +347,14 @@ private slots:
         m_h->prompt->queueAnswer(false);
         takeBack();
         QCOMPARE(m_h->prompt->questions.size(), 1);
-        QVERIFY2(m_h->prompt->questions[0].contains(u"2. Muris: Oğlu (1. kişi)"_s), qPrintable(m_h->prompt->questions[0]));
+        QVERIFY2(m_h->prompt->questions[0].contains(u"2. Muris: Oğlu (2. kişi)"_s), qPrintable(m_h->prompt->questions[0]));
         QCOMPARE(divisionTitles().size(), 3);
-        QCOMPARE(w().session().deaths().divisionCount(), 2);
+        QCOMPARE(w().session().divisionCount(), 2);
 
         m_h->prompt->queueAnswer(true);
         takeBack();
         QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
-        QCOMPARE(w().session().deaths().divisionCount(), 1);
+        QCOMPARE(w().session().divisionCount(), 1);
         const QStringList left = byCommand ? QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s} : QStringList{u"Kızı 2/2"_s};
         QCOMPARE(lines(), left);
     }
@@ -363,13 +367,19 @@ private slots:
         m_h->startDirect(u"0"_s);
         m_h->addFirstList(16);
         m_h->addFirstList(16);
-        SuccessiveDeaths &deaths = w().session().deaths();
-        PersonRef dead = deaths.personNumbered(1)->ref;
+        CaseSession &session = w().session();
+        int dead = session.division(0).result.rows.first().person;
         for (int sons : {3, 5, 7, 11, 13, 17, 19, 23, 29}) {
-            const int division = deaths.markDead(dead, u"0"_s, false);
+            const int division = session.markDead(dead, u"0"_s, false);
             for (int i = 0; i < sons; ++i)
-                QCOMPARE(deaths.division(division).admit(16), QString());
-            dead = {division, deaths.division(division).result().rows.first().id};
+                QCOMPARE(session.admit(division, 16), QString());
+            // The first of his sons dies next.
+            for (const ResultRow &r : session.result(division).rows) {
+                if (r.murisId == 16) {
+                    dead = r.person;
+                    break;
+                }
+            }
         }
         QCOMPARE(divisions()->count(), 11);
         showDivision(10);
@@ -378,8 +388,7 @@ private slots:
         QCOMPARE(camiaGrid()->rowCount(), 0);
         QVERIFY(m_h->control<QPlainTextEdit>(u"Memo5"_s)->toPlainText().contains(u"çok büyüyor"_s));
         showDivision(9);
-        QCOMPARE(lines().size(), 29);
-        QCOMPARE(lines().first(), u"Oğlu 1/29"_s);
+        QCOMPARE(lines().filter(u"Oğlu 1/29"_s).size(), 29);
     }
 
     // In the step-by-step mode a dead heir's division runs the question flow as the first one did,
@@ -416,7 +425,7 @@ private slots:
         m_h->control<QAction>(u"markDeadAction"_s)->trigger();
         QVERIFY(m_script->finished());
         QCOMPARE(firstQuestion, u"Hanımlarının Sayısını Giriniz."_s);
-        QCOMPARE(divisions()->currentText(), u"2. Muris: Oğlu (1. kişi)"_s);
+        QCOMPARE(divisions()->currentText(), u"2. Muris: Oğlu (2. kişi)"_s);
         QCOMPARE(lines(), QStringList{u"Hanımı 1/1"_s});
         QCOMPARE(list()->columnCount(), 16);
     }
@@ -434,11 +443,11 @@ private slots:
         QCOMPARE(divisionTitles(), QStringList{u"1. Muris"_s});
 
         QVERIFY(w().openCaseFile(file));
-        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (1. kişi)"_s, u"Câmia"_s}));
+        QCOMPARE(divisionTitles(), (QStringList{u"1. Muris"_s, u"2. Muris: Oğlu (2. kişi)"_s, u"Câmia"_s}));
         QCOMPARE(lines(), (QStringList{u"Kızı 1/3"_s, u"Oğlu 2/3"_s}));
         QVERIFY(!w().isWindowModified());
         showDivision(2);
-        QCOMPARE(camiaLines().value(0), u"2|Kızı|5|6|83,33 %|1.000,00"_s);
+        QCOMPARE(camiaLines().value(0), u"3|Kızı|5|6|83,33 %|1.000,00"_s);
         showDivision(1);
         QCOMPARE(lines(), (QStringList{u"Hanımı 1/4"_s, u"(AB) Kız Kardeşi 3/4"_s}));
         // His mother too, somebody new: the case is changed.
