@@ -69,6 +69,12 @@ QStringList dropsFor(int format)
     return drops;
 }
 
+// Qt binds a null text as NULL; the files' text columns are NOT NULL.
+QString text(const QString &s)
+{
+    return s.isNull() ? u""_s : s;
+}
+
 QVariant orNull(const std::optional<bool> &answer)
 {
     return answer ? QVariant(*answer ? 1 : 0) : QVariant();
@@ -84,7 +90,7 @@ void bequests(QSqlDatabase &db, const QString &table, const QList<Bequest> &list
         if (death > 0)
             q.addBindValue(death);
         q.addBindValue(++position);
-        q.addBindValue(b.beneficiary);
+        q.addBindValue(text(b.beneficiary));
         q.addBindValue(b.heirId > 0 ? QVariant(b.heirId) : QVariant());
         q.addBindValue(b.isFraction() ? QVariant() : QVariant(b.amountDigits));
         q.addBindValue(b.isFraction() ? QVariant(b.numerator) : QVariant());
@@ -112,6 +118,9 @@ void write(const CaseDocument &document, const QString &path, int format)
                 q.addBindValue(v);
             QVERIFY2(q.exec(), qPrintable(sql + u": "_s + q.lastError().text()));
         };
+        // A test's file need not survive a power cut.
+        exec(u"PRAGMA synchronous=OFF"_s);
+        exec(u"PRAGMA journal_mode=MEMORY"_s);
         exec(u"PRAGMA application_id=%1"_s.arg(CaseFile::applicationId));
         exec(u"PRAGMA user_version=%1"_s.arg(format));
         for (const QString &sql : createStatements())
@@ -120,9 +129,10 @@ void write(const CaseDocument &document, const QString &path, int format)
         const Particulars &p = document.particulars;
         const SettlementInput &s = document.settlement;
         exec(u"INSERT INTO case_data VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-             {p.AdiSoyadi, p.TCno, p.AnneBabaAdi, p.DogumTarihi, p.OlumTarihi, p.OlumSaati, s.grossDigits,
+             {text(p.AdiSoyadi), text(p.TCno), text(p.AnneBabaAdi), text(p.DogumTarihi), text(p.OlumTarihi),
+              text(p.OlumSaati), text(s.grossDigits),
               document.method == Calculation::KindredMethod::EbuYusuf ? 1 : 0, int(document.mode),
-              orNull(document.hicariyeAnswer), document.deceasedSex, s.funeralDigits,
+              orNull(document.hicariyeAnswer), document.deceasedSex, text(s.funeralDigits),
               s.view == BequestView::Imameyn ? 1 : 0, int(s.consent)});
         int position = 0;
         for (const CaseHeir &h : document.heirs) {
@@ -134,13 +144,13 @@ void write(const CaseDocument &document, const QString &path, int format)
         }
         position = 0;
         for (const Creditor &c : s.creditors)
-            exec(u"INSERT INTO creditors VALUES (?, ?, ?)"_s, {++position, c.name, c.amountDigits});
+            exec(u"INSERT INTO creditors VALUES (?, ?, ?)"_s, {++position, text(c.name), text(c.amountDigits)});
         bequests(db, u"bequests"_s, s.bequests, 0);
         int death = 0;
         for (const DeathDocument &d : document.deaths) {
             ++death;
             exec(u"INSERT INTO deaths VALUES (?, ?, ?, ?, ?)"_s,
-                 {death, d.deceasedPerson, d.ownPropertyDigits, d.simultaneous ? 1 : 0, orNull(d.hicariyeAnswer)});
+                 {death, d.deceasedPerson, text(d.ownPropertyDigits), d.simultaneous ? 1 : 0, orNull(d.hicariyeAnswer)});
             for (qsizetype i = 0; i < d.heirs.size(); ++i) {
                 const CaseHeir &h = d.heirs[i];
                 const int linked = d.heirPersons.value(i);
@@ -150,10 +160,11 @@ void write(const CaseDocument &document, const QString &path, int format)
             }
             const SettlementInput &ds = d.settlement;
             exec(u"INSERT INTO death_settlements VALUES (?, ?, ?, ?)"_s,
-                 {death, ds.funeralDigits, ds.view == BequestView::Imameyn ? 1 : 0, int(ds.consent)});
+                 {death, text(ds.funeralDigits), ds.view == BequestView::Imameyn ? 1 : 0, int(ds.consent)});
             position = 0;
             for (const Creditor &c : ds.creditors)
-                exec(u"INSERT INTO death_creditors VALUES (?, ?, ?, ?)"_s, {death, ++position, c.name, c.amountDigits});
+                exec(u"INSERT INTO death_creditors VALUES (?, ?, ?, ?)"_s,
+                     {death, ++position, text(c.name), text(c.amountDigits)});
             bequests(db, QString(), ds.bequests, death);
             if (ds.consent == ConsentMode::Selected) {
                 QList<qint64> heirs(ds.consentingHeirs.cbegin(), ds.consentingHeirs.cend());

@@ -689,6 +689,119 @@ private slots:
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
         QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(u"16x"_s));
     }
+
+    // A family as a genealogy program writes it: Ali (died 2020) leaves his wife Ayşe, the sons Can and
+    // Deniz and the daughter Ece; Deniz dies in 2021, before the division, leaving his wife Filiz and
+    // his son Gökhan. Ali's brother Hasan and their parents, who died before him, are in the file too.
+    static QString familyFile(const QTemporaryDir &dir)
+    {
+        const QString path = dir.filePath(u"aile.ged"_s);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write("0 HEAD\n1 SOUR Test\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
+                "0 @I1@ INDI\n1 NAME Ali /Yılmaz/\n1 SEX M\n1 BIRT\n2 DATE 1940\n1 DEAT\n2 DATE 10 MAR 2020\n"
+                "0 @I2@ INDI\n1 NAME Ayşe\n1 SEX F\n"
+                "0 @I3@ INDI\n1 NAME Can\n1 SEX M\n"
+                "0 @I4@ INDI\n1 NAME Ece\n1 SEX F\n"
+                "0 @I5@ INDI\n1 NAME Deniz\n1 SEX M\n1 DEAT\n2 DATE 5 JUN 2021\n"
+                "0 @I6@ INDI\n1 NAME Filiz\n1 SEX F\n"
+                "0 @I7@ INDI\n1 NAME Gökhan\n1 SEX M\n"
+                "0 @I8@ INDI\n1 NAME Hasan\n1 SEX M\n"
+                "0 @I9@ INDI\n1 NAME Baba\n1 SEX M\n1 DEAT\n2 DATE 1990\n"
+                "0 @I10@ INDI\n1 NAME Anne\n1 SEX F\n1 DEAT\n2 DATE 1995\n"
+                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n1 CHIL @I5@\n"
+                "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I6@\n1 CHIL @I7@\n"
+                "0 @F3@ FAM\n1 HUSB @I9@\n1 WIFE @I10@\n1 CHIL @I1@\n1 CHIL @I8@\n"
+                "0 TRLR\n");
+        return path;
+    }
+
+    // The heirs of a genealogy file's person: his wife 1/8, the sons 7/20 each, the daughter 7/40, the
+    // brother and the grandson barred; with a division date, Deniz's 14/40 goes to his mother 1/6, his wife 1/8 and his
+    // son: a table of 480.
+    void genealogyFile()
+    {
+        QTemporaryDir dir;
+        const QString file = familyFile(dir);
+        const QJsonObject o = json(u"--gedcom %1 --muris @I1@ --tereke 4800"_s.arg(file));
+        QCOMPARE(shares(o), (QStringList{u"5 5 0 0/40"_s, u"10 0 0 0/0"_s, u"14 0 7 0/40"_s, u"16 0 14 0/40"_s,
+                                         u"16 0 14 0/40"_s, u"17 0 0 0/0"_s}));
+        const QJsonObject wife = o[u"varisler"_s].toArray()[0].toObject();
+        QCOMPARE(wife[u"isim"_s].toString(), u"Ayşe"_s);
+        QCOMPARE(wife[u"xref"_s].toString(), u"@I2@"_s);
+        QCOMPARE(wife[u"iliski"_s].toString(), u"Hanımı"_s);
+        const QJsonObject family = o[u"aile"_s].toObject();
+        QCOMPARE(family[u"muris"_s].toObject()[u"xref"_s].toString(), u"@I1@"_s);
+        QCOMPARE(family[u"olum"_s].toString(), u"10 MAR 2020"_s);
+        QVERIFY(family[u"taksim"_s].isNull());
+        QStringList others;
+        for (const QJsonValue &v : family[u"mirasci_olmayanlar"_s].toArray())
+            others << v.toObject()[u"xref"_s].toString() + u' ' + v.toObject()[u"neden"_s].toString();
+        QVERIFY2(others.contains(u"@I9@ muristen önce vefat etmiş"_s), qPrintable(others.join(u'\n')));
+        QVERIFY(!o.contains(u"bolumler"_s)); // without a division date nobody died before it
+
+        const QJsonObject later = json(u"--gedcom %1 --muris @I1@ --tereke 4800 --taksim 2024-06-01"_s.arg(file));
+        const QJsonObject camia = later[u"camia"_s].toObject();
+        QCOMPARE(camia[u"payda"_s].toInt(), 480);
+        QStringList table;
+        for (const QJsonValue &v : camia[u"kisiler"_s].toArray())
+            table << v.toObject()[u"xref"_s].toString() + u' ' + QString::number(v.toObject()[u"pay"_s].toInt()) +
+                         u' ' + QString::number(v.toObject()[u"kurus"_s].toInteger());
+        QCOMPARE(table, (QStringList{u"@I2@ 88 88000"_s, u"@I3@ 168 168000"_s, u"@I4@ 84 84000"_s, u"@I6@ 21 21000"_s,
+                                     u"@I7@ 119 119000"_s}));
+        const QJsonArray divisions = later[u"bolumler"_s].toArray();
+        QCOMPARE(divisions[1].toObject()[u"muris"_s].toObject()[u"isim"_s].toString(), u"Deniz"_s);
+
+        // The text table names each line's person before it.
+        const Run text = run(u"--gedcom %1 --muris I1 --olum 2020-03-10"_s.arg(file));
+        QCOMPARE(text.code, 0);
+        QVERIFY2(text.out.contains(u"Muris: Ali Yılmaz (@I1@), ölüm 10.03.2020"_s), qPrintable(text.out));
+        QVERIFY2(text.out.contains(u"Hasan (@I8@) — (AB) Erkek Kardeşi"_s), qPrintable(text.out));
+        QVERIFY2(text.out.contains(u"Mirasçı olmayan yakınlar:"_s), qPrintable(text.out));
+    }
+
+    void genealogyFileRefusals_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such person") << u"--muris @I99@"_s << u"Muris soy ağacında yok: @I99@"_s;
+        QTest::newRow("a date that is no date") << u"--muris @I1@ --olum 2020-13-45"_s << u"--olum bir tarih ister"_s;
+        QTest::newRow("divided before the death") << u"--muris @I1@ --taksim 2019-01-01"_s
+                                                  << u"murisin ölümünden (10.03.2020) önce olamaz"_s;
+        QTest::newRow("heirs beside the family") << u"--muris @I1@ 16"_s << u"soy ağacından bulunur"_s;
+        QTest::newRow("no deceased") << QString() << u"--muris ile verilmeli"_s;
+    }
+    void genealogyFileRefusals()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const Run r = run(u"--gedcom %1 %2"_s.arg(familyFile(dir), arguments));
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        // A damaged file names its line.
+        QFile f(dir.filePath(u"bozuk.ged"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("0 HEAD\n1 CHAR UTF-8\nX @I1@ INDI\n0 TRLR\n");
+        f.close();
+        const Run damaged = run(u"--gedcom %1 --muris @I1@"_s.arg(f.fileName()));
+        QCOMPARE(damaged.code, 2);
+        QVERIFY2(damaged.err.contains(u"3. satır"_s), qPrintable(damaged.err));
+    }
+
+    // A family saved as a case file opens the same, and the tree's file works as --gedcom does.
+    void familyCaseFile()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(u"aile.varzun"_s);
+        const Run first = run(u"--gedcom %1 --muris @I1@ --tereke 4800 --taksim 2024-06-01 --kaydet %2"_s.arg(
+            familyFile(dir), saved));
+        QCOMPARE(first.code, 0);
+        const Run again = run(u"--dosya %1"_s.arg(saved));
+        QCOMPARE(again.code, 0);
+        QCOMPARE(again.out, first.out);
+    }
 };
 
 QTEST_GUILESS_MAIN(HesapCommandLineTest)
