@@ -2,6 +2,7 @@
 #include "case/HeirCatalogue.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "casefile/FlatCaseState.h"
 #include "storage/VarzunError.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ QString savedCase(const QString &name, int eachKind = 0)
         }
     }
     const QString path = folder->filePath(name + u".varzun"_s);
-    CaseFile::write(document, path);
+    CaseFile::write(FlatCaseState::of(document), document.heirs, path);
     return path;
 }
 
@@ -79,8 +80,8 @@ void read(benchmark::State &state, const QString &path)
     state.counters[u"MB"_s.toStdString()] = double(QFileInfo(path).size()) / (1024 * 1024);
     for (auto _ : state) {
         try {
-            CaseDocument document = CaseFile::read(path);
-            benchmark::DoNotOptimize(document);
+            CaseState opened = CaseFile::read(path);
+            benchmark::DoNotOptimize(opened);
         } catch (const VarzunError &e) {
             benchmark::DoNotOptimize(e);
         }
