@@ -86,9 +86,10 @@ std::optional<Language> fromCode(int code)
 
 std::optional<Language> fromCode(const QString &code)
 {
-    bool ok = false;
-    const int n = code.trimmed().toInt(&ok);
-    return ok ? fromCode(n) : std::nullopt;
+    // Exactly one digit: the stored setting is read and trimmed before it gets here.
+    if (code.size() != 1 || code.front() < u'0' || code.front() > u'9')
+        return std::nullopt;
+    return fromCode(code.front().digitValue());
 }
 
 int code(Language language)
@@ -172,6 +173,21 @@ QString integer(qint64 value)
         return QString::number(value);
     const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
     return (value < 0 ? locale().negativeSign() : QString()) + localDigits(magnitude);
+}
+
+QString digits(const QString &text)
+{
+    if (current() != Language::Arabic)
+        return text;
+    const QString zero = locale().zeroDigit();
+    QString out;
+    for (QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9' && zero.size() == 1)
+            out += QChar(zero.at(0).unicode() + (ch.unicode() - u'0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 QString fraction(qint64 numerator, qint64 denominator)

@@ -19,7 +19,8 @@ enum class Language
     Arabic = 2
 };
 
-// The language of a stored code ("0", "1", "2", or the number), or no value for anything else.
+// The language of a stored code ("0", "1", "2", or the number), or no value for anything else
+// (" 1" included).
 std::optional<Language> fromCode(const QString &code);
 std::optional<Language> fromCode(int code);
 int code(Language language);
@@ -45,6 +46,9 @@ Qt::LayoutDirection direction();
 // A whole number without grouping: 12 → "12", in Arabic "١٢".
 QString integer(qint64 value);
 // numerator/denominator: "2/6", in Arabic "٢/٦".
+// Digits the program already holds as text ("24") written with the language's digits; every
+// other character is kept. In Turkish and English the text itself.
+QString digits(const QString &text);
 QString fraction(qint64 numerator, qint64 denominator);
 // Hundredths (kuruş) with two decimals: Turkish "1.234,50" (",50" below one), English
 // "1,234.50", Arabic "١٬٢٣٤٫٥٠".
