@@ -195,6 +195,21 @@ QString fraction(qint64 numerator, qint64 denominator)
     return integer(numerator) + u'/' + integer(denominator);
 }
 
+QString grouped(qint64 value)
+{
+    if (current() != Language::Turkish)
+        return locale().toString(value);
+    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    const QString digits = QString::number(magnitude);
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += u'.';
+        out += digits[i];
+    }
+    return value < 0 ? u'-' + out : out;
+}
+
 QString hundredths(qint64 value)
 {
     if (current() == Language::Turkish)

@@ -50,6 +50,8 @@ QString integer(qint64 value);
 // other character is kept. In Turkish and English the text itself.
 QString digits(const QString &text);
 QString fraction(qint64 numerator, qint64 denominator);
+// A whole number grouped by thousands: Turkish "250.000", English "250,000", Arabic "٢٥٠٬٠٠٠".
+QString grouped(qint64 value);
 // Hundredths (kuruş) with two decimals: Turkish "1.234,50" (",50" below one), English
 // "1,234.50", Arabic "١٬٢٣٤٫٥٠".
 QString hundredths(qint64 value);
