@@ -1,4 +1,4310 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="tr_TR">
+<context>
+    <name>Addresses</name>
+    <message>
+        <source>1.Ders - İslam Miras Hukuku - I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.Ders - İslam Miras Hukuku - II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.Ders - İslam Miras Hukuku - III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.Ders - İslam Miras Hukuku - IV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.Ders - Baba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6.Ders - Dede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7.Ders - Ana Bir Kardeşler, Hanım, Koca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8.Ders - Kız</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.Ders - Oğlun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10.Ders - Ana Baba Bir Kız Kardeşler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11.Ders - Baba Bir Kız Kardeşler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12.Ders - Anne, Babanne, Ananne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13.Ders - Tashihu&apos;l Mesail Nedir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14.Ders - Tashihu&apos;l Mesail Nedir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15.Ders - Adile, Avdliye Nedir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16.Ders - Reddiye Nedir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17.Ders - Asabe Kimdir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varzun Program Ekibi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varzun Teknik Destek</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalculationTexts</name>
+    <message>
+        <source>UYARI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ana bir Kardeşlerin Hisseleri, Ana Baba bir Erkek Kardeşlere paylaştırılsın mı?
+(HACERİYE/HİMARİYE Yapılsın mı?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaseDocumentTree</name>
+    <message>
+        <source>Eski dosyadaki aile bir ağaç olarak kurulamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinmeyen varis kodu: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. vefat: %2. kişi hesapta yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. vefat: %2 zaten vefat etmiş olarak işaretli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. vefat: mirasçıların kişi bağları eksik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → Evlat Edineni (vefat etmiş)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eski dosyadaki aile bir ağaç olarak kurulamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CivilCodeTexts</name>
+    <message>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net tereke eksi olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre paylar toplamı mirasın tamamını tutmuyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>murisin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numaralı kişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birinci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ikinci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>üçüncü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dördüncü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beşinci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altıncı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yedinci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sekizinci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dokuzuncu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onuncu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evlatlığı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>çocuğu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>babası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ebeveyni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a grandparent: the parent (possessor), then the grandparent</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>baba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bir ebeveyn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vefat eden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ölmüş sayılan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ölüm sırası bilinmeyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mirastan yoksun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birinci zümre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ikinci zümre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>üçüncü zümre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 derece mirasçı; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 %3 %4</source>
+        <comment>a step of representation: whose, gone how, relation, name (possessor)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onun </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> yerine (halefiyet; sağ kalan eş bulunduğundan yalnız sağ çocukları)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> yerine (halefiyet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 499: sağ kalan eş; başka yasal mirasçı bulunmadığından mirasın tamamı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (eşler arasında eşit bölündü)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 501: yasal mirasçı bulunmadığından miras Devlete (Hazine) kalır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>muristen sonra vefat eden %1 mirasından: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mirasında: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun&apos;a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun&apos;a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar (TMK 31); %1 yerine varsa altsoyu mirasçı olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Din farkı Kanun&apos;a göre mirasçılığa engel değildir (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu için mirasçıdır (TMK 28, 285, 582).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kayıp: sağ olduğu varsayılarak mirasçı sayıldı; gaipliğine karar verilirse payı öteki mirasçılara kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aile ağacında %1 %2 yok; Kanun&apos;a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMK 497: %1 %2 yerinde altsoyu bulunmadığından payı aynı taraftaki mirasçılara kaldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır (TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationGenerator</name>
+    <message>
+        <source>- Müslüman oldmadığı için hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Murisin ölümüne sebep olduğu için hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Evlatlık alındığı için hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzunden :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabeden :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reddiyeden :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zevil Erhamdan :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Toplam Hissesi %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- &quot;Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --&gt; %2 yükseltilmiştir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Eshab-ı Varzun veya ASABEden birisinin olması Zevil erhama hisse düşmesini engeller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufe göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Yusuf göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede İhtilafın çıktığı ilk yere göre bakar, buna göre, Kızın Oğlunun Çocukları 2,  Kızın Kızının Çocukları 1 hisse alır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf yaşayanlara bakar, buna göre, Oğlanlara 2,  Kızlara 1 hisse verir. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1.Grup varken 2.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1.Grup varken 3.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 2.Grup varken 3.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası olduğu için Dedesi, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası veya Annesi olursa Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi olursa Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu, Kızı ve Oğlunun Kızı ile Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu ile Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğul olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dedesi (Babanın babası) olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Amcası olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Amcası olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dedesi (Babasının babası) olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğul, Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğul, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlu, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Amcaoğlu olduğu için ASABE den hisse alamaz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ana bir kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Ana bir kardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ninesi (Babasının Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ninesi (Annesinin Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi, ASABEden kimse olmadığı için Reddiyeden hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (AB) Kız Kardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızlar, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 kızın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Babası) zevil erhamdan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Babasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Babasının Babası) zevil erhamdan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Nine (Anasının Babasının Anası) zevil erhamdan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızına, Eshab-ı Varzunden hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızlar birden fazla ise Oğlun Kızına pay verilmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ancak Kendi erkek Kardeşi var ise ASABE den hisse alır ve 2li 1li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası olmadığı için Dedesi, baba gibi olur ve her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi ve Babası olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kocası, çocuklar yoksa Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kocası, çocuklar varsa Eshab-ı Varzunden 1/4 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. Buradaki bir hanımın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir hanımın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Hanımlar, çocuklar varsa Eshab-ı Varzunden toplam 1/8 hisse alır. Buradaki bir hanımın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında, Baba ve Eş varsa, Eşin hissesinden kalanın 1/3 ünü alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Bu işleme SULUSUL BAKİY denir. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında Eshab-ı Varzunden 1/3 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Annesi, çoçuk veya 1 den fazla kardeş olduğunda Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ana bir kardeşler 1 kişi ise Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ana bir kardeşler 1 kişiden fazla ise Eshab-ı Varzunden toplam 1/3 hisse alırlar. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız kardeşi, 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız kardeşleri, 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar. Buradaki 1 ABKK hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eğer 1 tane (AB) Kız kardeşi varsa, (B) Kız kardeşler Eshab-ı Varzunden 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Buradaki bir (B) Kız Kardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eğer (AB) Kız Kardeşi 2 den fazla ise, (B) Kız kardeşler Eshab-ı Varzunden hisse alamazlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ancak kendi oğlan kardeşi ile ASABE olur ve 2 li 1 li payşaşırlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Kız kardeşi 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Kız kardeşleri 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Buradaki 1 (B) KızKardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızlar 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır. Buradaki 1 kızın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı yoksa ve Oğlun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Burada hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı yoksa ve Oğlun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Burada 1 oğlun kızının hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı 1 tane ise ve Oğlun Kızlarının Eshab-ı Varzunden toplam  1/6 hisse alır. Burada 1 oğlun kızının hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası olmadığı için Dedesi, ASABE olarak kalan %1 hissenin tümünü alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Babası ASABE olarak kalan %1 hissenin tümünü alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Çocuk olmadığından dolayı, Babası ASABE olarak %1 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Ana bir kardeşler, HACERİYE/HİMARİYE e işleminde Kardeşlerle eşit hisse alır.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız kardeşler, Haceriye/Himariye işleminde diğer kardeşlerle eşit hisse alır.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız kardeşler, kendi oğlan kardeşleri veya Kız veya Oğlun Kızı ile ASABE olurlar ve 2li 1li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Buradaki 1 ABKK hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Kız kardeşler, Kızı veya Oğlun Kızı veya Kendi Erkek Kardeşi ile ASABE olurlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Birde (AB) Kız Kardeş 2 den fazla olmak şartıyla , Kendi Oğlan Kardeşleri ile  ASABE olabilirler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızlar, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 kızın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Alt nesilden bir erkek kendi kız kardeşini ASABE yaptığı gibi kendinden daha yukarıda olan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (yani ölüye daha yakın olan) ve hisse almayan kızları da ASABE yapar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bu işleme TEŞBİB-İ BENÂT denir. Buradaki 1 Oğlunun kızının hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızları, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğul, En kuvvetli ASABE dir. Buradaki 1 Oğlun hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğul, Kız kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlun hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlu, Oğul olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğul hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlu, Oğulnun kızı ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlunun Oğul hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Oğlu, Oğlunun Oğlunun Kızı ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Oğlu, Oğlunun Kızı ile TEŞBİB-İ BENÂT kaidesine göre ASABE olur ve 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Buradaki 1 Oğlun Oğlunun hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Oğlu, Oğul veya Oğlunun Oğlu olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğlunun Oğlunun hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu  ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Buradaki 1 Oğlun Oğlunun Kızının hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre AB Erkek Kardeşin Kızı ASABEden %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre AB Kardeslerin çocukları 1 den fazla ise Baba bir Erkek Kardeşlerin çocukları ile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Kız Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Baba bir Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Zevil erhamdan kalan kısım hisseleri oranında reddiye yapılır. Buarada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Oğluna hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızın çocukları, Oğlun Kızının Oğlundan daha yakın akraba olduğu için hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Kızına hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızın çocukları, Oğlun Kızının Kızından daha yakın akraba olduğu için hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Oğluna hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızın Çocukları olduğu için Kızın Oğlunun Oğluna hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun oğluna hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Kızına hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızın Çocukları olduğu için Kızın Oğlunun Kızına hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun kızına hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1.Grup varken 2.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Babası) varken, Dede(Babasının Anasının Babası) na hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Babası) varken, Dede(Anasının Babasının Babası) na hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Nine (Anasının Babası) varken, Dede(Anasının Babasının Anası) na hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Dede (Anasının Babası) varken, Dede(Anasının Anasının Babası) na hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1.Grup varken 3.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 2.Grup varken 3.grupa hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre AB kardeşlerin çocukları Ana bir kardeşlerden daha yakın olduğu için hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre Baba bir kardeşlerin çocukları Ana bir kardeşlerin çocuklarından daha yakın olduğu için hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşin çocukları ile Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Oğlun Kızının Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Kızının Oğlu %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre, Kızın Kızının Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf göre, Kızın Kızının Kızı %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusuf göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Ana bir Kardeşler 1 tane ise zevil erhamdan 1/6 alır. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Ana bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 1/3 hisse alırlar. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa yaşayanlara bakar Ana bir kardeşlerin çocukları arasında Erkeklere 2 Kızlara 1 vererek paylaştırır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre AB Kız Kardeşin çocuğu 1 tane ise Zevil erhamdan 1/2 alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre AB Kız Kardeşin çocukları 1 den fazla ise Zevil erhamdan toplam 2/3 alırlar ve Erkeklere 2 Kızlara 1 verilerek pay edilir. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre AB Kardeşler Zevil erhamdan aralarında kızlı erkekli 2li 1li paylaşırlar. %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GedcomTexts</name>
+    <message>
+        <source>GEDCOM dosyası açılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEDCOM dosyası açılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. satır: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEDCOM dosyası kaydedilemedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEDCOM dosyası kaydedilemedi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numaralı kişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya okunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya çok büyük; en çok %1 MB okunur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı &quot;0 HEAD&quot; olmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosyanın karakter kümesi (%1) okunamıyor. Soy ağacı programınızda dosyayı UTF-8 (Unicode) olarak yeniden dışa aktarın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satırın başında seviye numarası yok ya da geçersiz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seviye %1, bir önceki satırın seviyesinden (%2) birden çok büyük.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satırda etiket yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etiket geçersiz: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kayıt numarası geçersiz: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır çok uzun (en çok %1 bayt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilgi çok uzun (en çok %1 bayt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosyada çok fazla kayıt var (en çok %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kayıt çok büyük (en çok %1 satır).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kaydı ikinci kez tanımlanmış (ilki %2. satırda).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kaydı dosyada yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bir %2 kaydı değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kendisiyle evli gösterilmiş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soy döngüsü: bir kişi kendi atası görünüyor: %1 (her biri bir sonrakinin çocuğu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya yarım kalmış görünüyor: sonundaki &quot;0 TRLR&quot; satırı yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aile GEDCOM olarak yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numaralı kişi ailede yok, ama bir bağda geçiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 numarası iki kişiye verilmiş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varzun&apos;un kullanmadığı %1 bilgi atlandı (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine &quot;�&quot; kondu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya karakter kümesini belirtmiyor; %1 olarak okundu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tarih okunamadı ya da yalnız yazıyla verilmiş; bu tarihler bilinmiyor sayıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 çocuk bağı (koruyucu aile, üvey ebeveyn, vasi gibi) ana-baba bağı sayılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 çocuk bağının türü tanınmadı; kan bağı sayıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aile kaydında birden çok koca ya da karı vardı; yalnız ilki alındı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölüm kaydı olmayan ama defin kaydı olan %1 kişi, ölüm tarihi bilinmeden vefat etmiş sayıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varzun&apos;a özgü %1 bilgi okunamadı ve atlandı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuidedSteps</name>
+    <message>
+        <source>Hanımlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kocası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Babası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annesi, Sağ ise 1, Ölü ise 0 ı seçiniz..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızlarıının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Oğularının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Oğlunun Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Oğlunun Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesi (Babasının Babası), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi, (Babasının Annesi) Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi (Annesinin Annesi), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeşlerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amcalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amca Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amca Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesinin (Anasının Babası) Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesinin (Babasının Anasının Babası) Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesinin (Anasının Babasının Babası) Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesinin (Anasının Babasının Anası) Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesinin (Anasının Anasının Babası) Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeş Oğulllarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amcalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Halalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Halalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Halalarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayılarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayılarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayılarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyzelerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyzelerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyzelerinin Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amca Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amca Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Hala Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Hala Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Hala Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Hala Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Hala Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Hala Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayı Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayı Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayı Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayı Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayı Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayı Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyze Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyze Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyze Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyze Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyze Oğullarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyze Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amca Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeirCatalogue</name>
+    <message>
+        <source>Dedesi (Babasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede (Babasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi (Babasının Annesi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine (Babasının Annesi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi (Annesinin Annesi) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine (Annesinin Annesi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi (Annesinin Annesi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kocası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanımı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Babası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Erkek Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Kız Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)   Erkek Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Erkek Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)   Kız Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Kız Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlunun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlunun Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlunun Oğlunun Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlunun Oğlunun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)   Amcası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Amcası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcaoğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)   Amcaoğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Amcaoğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)   Erkek Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Erkek Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Erkek Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesi (Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede (Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesi (Babanın Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede (Babanın Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesi (Ananın Babasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede (Ananın Babasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninesi (Ananın Babasının Anası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine (Ananın Babasının Anası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dedesi (Ananın Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede (Ananın Anasının Babası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeşinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeşinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amcası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Amcası </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Halası </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayısı </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)  Teyzesi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)  Teyzesi </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amca Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amcasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amca Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amcasının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amca Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amcasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Amca Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Halasının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Hala Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Halasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Hala Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Halasının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Hala Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Halasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Hala Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Halasının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Hala Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Halasının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Hala Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayısının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayı Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayısının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Dayı Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayısının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayı Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayısının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Dayı Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayısının Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayı Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayısının Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Dayı Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyze Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Teyze Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyzesinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyze Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyzesinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Teyze Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyzesinin Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyze Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Teyzesinin Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) teyze Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeirDerivation</name>
+    <message>
+        <source>%1. kişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 için cinsiyet girilmemiş; %2 ile yakınlığın türü buna bağlı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 için birden çok kan bağı babası girilmiş: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 için birden çok kan bağı annesi girilmiş: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kendi atası olarak girilmiş (%2); aile ağacını düzeltiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boşandığı </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evliliği Feshedilen </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ile %2 arasındaki evlilik kaydı cinsiyetleriyle çelişiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 öldüğünde birden çok kocası hayatta görünüyor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 öldüğünde dörtten çok hanımı hayatta görünüyor: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evlatlığı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (evlilik dışı)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muris (%1. kişi) ailede yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evlilik yoluyla hısım; sıhrî hısımlık mirasçı yapmaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evlatlık; evlat edinme mirasçı yapmaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evlilik dışında doğmuş; babasına değil yalnız annesine mirasçı olur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>murisin ölümünden önce boşanmışlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evlilikleri murisin ölümünden önce feshedilmiş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca inceleyiniz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2. kişi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeirPlacement</name>
+    <message>
+        <source>%1. kişi ailede yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (vefat etmiş)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kocası yalnız kadın bir murise eklenebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanımı yalnız erkek bir murise eklenebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot; olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinmeyen varis kodu: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ile %2 ağaçta aynı yere düşüyor; ikisi ayrı kişi olarak girilmiş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ile %2 aynı kişi olamaz: cinsiyetleri farklı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yerinde ağaçta zaten %2 var.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vefat eden kişi kendisine mirasçı olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 için &quot;%3&quot; olursa kendi atası olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muris ağaçtan çıkarılamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KinshipShapes</name>
+    <message>
+        <source>Babası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebeveyni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çocuğu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kocası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanımı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erkek Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kız Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kardeşi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amcası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teyzesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a sibling line&apos;s mark, then the relation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LifeAtDeath</name>
+    <message>
+        <source>muristen önce vefat etmiş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>muristen önce mi sonra mı vefat ettiği bilinmiyor; birbirlerine mirasçı olmazlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>murisin ölümünden sonra doğmuş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>murisin ölümünden önce doğduğu kesin değil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doğumunun üzerinden %1 yıldan fazla geçtiği için ölmüş sayılır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ana rahminde (cenin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>%1 lira olarak yalnız rakamlarla yazılır: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir tutar en çok %1 basamaklı olabilir (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReasonSentences</name>
+    <message>
+        <source>(AB) Erkek Kardeşin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcanın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amcanın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amcaoğlunun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Amcaoğlunun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşin Oğlunun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşin Oğlunun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 amcalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 amcaların</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 halalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 halaların</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 amca ve halalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 amca ve halaların</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dayılar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dayıların</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teyzeler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teyzelerin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dayı ve teyzeler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dayı ve teyzelerin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buradaki 1 %1 hissesi %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (B) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Kız Kardeşleri 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak edilmemiştir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir kardeşlerin hissesini hepsi eşit paylaşırlar. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını %2 ile 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi aralarında eşit paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını aralarında eşit paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve Eshab-ı Varzunden kalan hisseyi alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Oğlunun Kızının</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1 tane %1 olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. Buradaki Hissesi : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- ASABEden %1 olduğu için Zevil erhama hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Eshab-ı Varzunden %1 olduğu için Zevil erhama hisse düşmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buradaki Hissesi : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyzelere kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyze çocukları) 1/3 ünü alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyzeler) 1/3 ünü alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; baba tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; ana tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aynı kolda Erkeklere 2 Kızlara 1 verilir. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erkeklere 2 Kızlara 1 verilir. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceTexts</name>
+    <message>
+        <source>Varzun Miras Hukuku Eğitim Çalışması</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-İSLAMDA MİRASIN DAYANDIĞI DELİLLER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İslam miras hukukunun (ilm-i ferâiz) hükümleri dört delile dayanır: Kitap, Sünnet, İcmâ ve İçtihat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re&apos;y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-MİRASIN RUKÜNLERİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasın üç rüknü vardır; biri eksik olursa miras söz konusu olmaz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Mûris: Ölen ve malı mirasçılarına geçen kimse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Vâris: Mirasçılık sebeplerinden biriyle ölenin malında hak sahibi olan kimse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) Mevrûs (tereke): Ölenin geride bıraktığı mallar ve miras yoluyla geçebilen haklar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-MİRASÇI OLMANIN SEBEBLERİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir kimse ancak şu üç sebepten biriyle mirasçı olur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Nesep (kan hısımlığı): Doğum yoluyla kurulan akrabalık. Çocuklar, torunlar, anne ve baba, dede ve nineler, kardeşler, amcalar ve bunların çocukları bu yolla mirasçı olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric&apos;î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü&apos;l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü&apos;l-muvâlât) de bir sebeptir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evlat edinmek İslam miras hukukunda mirasçılık sebebi değildir (Ahzâb 4-5): evlatlık alınan kimse kendisini büyütene mirasçı olmaz. Evlatlık verilen çocuk ise öz anne ve babasına mirasçı olmaya devam eder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-MİRASIN ŞARTLARI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Mûrisin ölmüş olması: Ölüm ya gerçektir ya da kayıp (mefkûd) kimsede olduğu gibi hâkim kararıyla hükmen sabit olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Mirasçının, mûrisin öldüğü anda hayatta olması: Ana rahmindeki çocuk da canlı doğmak şartıyla mirasçı olur. Aynı olayda ölen ve hangisinin önce öldüğü bilinmeyen kimseler birbirlerine mirasçı olmazlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) Mirasçılık sebebinin ve derecesinin bilinmesi: Mirasçının ölene hangi yakınlıkla (nesep, nikâh veya velâ) ve hangi derecede bağlı olduğu belli olmalıdır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-MİRASIN MANİLERİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasçılık sebebi bulunduğu hâlde bir kimseyi mirastan yoksun bırakan engeller şunlardır:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d) Ülke farkı (ihtilâf-ı dâreyn): Hanefîlere göre gayrimüslimler arasında, ayrı ve birbirine düşman devletlerin uyruğunda bulunmak mirasa engeldir. Müslümanlar arasında böyle bir engel yoktur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-MİRAS NASIL PAYLAŞILIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin terekesinden sırasıyla şu haklar karşılanır:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Terekedeki belli bir mala bağlı haklar: Rehin verilmiş bir mal gibi, hakkı terekenin belli bir malına bağlı olan alacaklı önce alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Techiz ve tekfin: Ölünün yıkanması, kefenlenmesi ve defni için gereken masraflar, israfa kaçmadan ve cimrilik de etmeden karşılanır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c) Borçlar: Ölenin kul borçları ödenir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d) Vasiyet: Borçlar ödendikten sonra kalan malın üçte birinden, mirasçı olmayanlar lehine yapılan vasiyetler yerine getirilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü&apos;l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi&apos;l Erhama kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payların bir ortak paydada gösterilmesine asl-ı mesele, sayıların mirasçıların sayısına tam bölünecek biçimde büyütülmesine tashîh-i mesâil denir. Programımız hesabı en küçük ortak kat (OKEK) üzerinden bu yolla yapar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-VASİYETİN YERİNE GETİRİLMESİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Üçte birden fazlası için yapılan vasiyetin fazlası, ancak mirasçıların izniyle geçerli olur. Hiç mirasçısı olmayan kimsenin bütün malını vasiyet etmesi Hanefîlere göre geçerlidir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-MİRAS TAKSİMİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miras iki yolla taksim edilir:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a) Rızaî taksim: Mirasçılar aralarında anlaşarak terekeyi paylaşırlar. Bir mirasçının belli bir mal karşılığında miras hakkından vazgeçmesine tehâruc (muhâreçe) denir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b) Kazâî taksim: Mirasçılar anlaşamazsa taksim mahkeme yoluyla yapılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Türkiye&apos;de mirasın yasal paylaşımı Türk Medeni Kanunu&apos;na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun (eshâbü&apos;l-ferâiz), Kur&apos;ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ana bir erkek ve kız kardeşler bir arada sayıldığında Eshabül Varzun on bir mirasçıdır: baba, dede, nine, anne, koca, hanım, ana bir kardeşler, ana baba bir kız kardeş, baba bir kız kardeş, kız ve oğlun kızı. Bu mirasçıların payları yanlarında bulunan diğer mirasçılara göre değişir; böylece kırk kadar ayrı durum ortaya çıkar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine tıklayınız.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASABE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III&apos;ten VIII&apos;e kadar sayılanlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>II. ASABE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A) NESEBÎ ASABE üç çeşittir:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Asabe bi-nefsihî (kendiliğinden asabe): Ölene, aralarına kadın girmeden bağlanan erkek akrabalardır. Dört sınıftır ve bu sırayla mirasçı olurlar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   a) Ölenin fürûu: oğul, oğlun oğlu ve aşağıya doğru oğulların oğulları.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   b) Ölenin aslı: baba, babanın babası (dede) ve yukarıya doğru.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   c) Babasının fürûu: ana baba bir erkek kardeş, baba bir erkek kardeş, ana baba bir erkek kardeşin oğlu, baba bir erkek kardeşin oğlu ve aşağıya doğru oğulları.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   d) Dedesinin fürûu: ana baba bir amca, baba bir amca, ana baba bir amcanın oğlu, baba bir amcanın oğlu ve aşağıya doğru oğulları.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe&apos;ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Baba, ölenin oğlu varsa yalnız 1/6 alır; ölenin oğlu olmayıp kızı varsa 1/6 ile birlikte artanı asabe olarak alır; hiç çocuğu yoksa yalnız asabe olur. Dede de baba yokken aynı hükümdedir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ&apos;l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3&apos;üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>III. REDDİYE VE AVLİYE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reddiye: Eshabül Varzunun payları terekeyi doldurmaz ve asabe de bulunmazsa artan mal, eşler dışındaki pay sahiplerine payları oranında geri verilir. Hanefîlere göre eşlere reddiye yapılmaz; eş, payını aldıktan sonra artan diğer pay sahiplerine döner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avliye: Payların toplamı terekeyi aşarsa, payda payların toplamına yükseltilir; böylece her mirasçının payı, hissesi oranında azalır. Örneğin koca 1/2 ve iki ana baba bir kız kardeş 2/3 alacağında paylar 3/6 + 4/6 = 7/6 olur; payda 6 yerine 7 alınır: koca 3/7, kız kardeşler 4/7 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IV. ZEVİ&apos;L ERHAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar &quot;Zevi&apos;l Erham&quot; sayfasındadır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V. MEVLÂ&apos;L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesebi bilinmeyen bir kimsenin başka biriyle &quot;Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin&quot; diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi&apos;l erhamdan sonra gelir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VI. NESEBİ BAŞKASINA İKRAR EDİLEN KİMSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin &quot;Bu, kardeşimdir&quot; dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VII. ÜÇTE BİRDEN FAZLASI VASİYET EDİLEN KİMSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasçısı olmayan kimsenin malının üçte birinden fazlasını, hatta tamamını vasiyet ettiği kişi, önceki sınıflardan kimse yoksa vasiyetin tamamını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIII. BEYTÜLMÂL (DEVLET HAZİNESİ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yukarıdakilerden hiçbiri yoksa mal, müslümanların ortak hazinesi olan beytülmâle kalır. Hanefîlere göre beytülmâl bu malı mirasçı olarak değil, sahipsiz kalan malın koruyucusu olarak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zevil erhamın Mirastaki Hakkı Nedir?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd&apos;un Ferâiz kitabında, zevi&apos;l erhamın mirası babında şu rivayetler yer alır:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AÇIKLAMA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed&apos;in görüşüne göredir. Programımızda &quot;Zevi&apos;l Erham&quot; listesinin altından bu iki yoldan biri seçilebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTexts</name>
+    <message>
+        <source>İSLAM MİRAS HUKUKU - VARZUN  Programı ver %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VARZUN PROGRAMI Ver %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ana Sayfa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miras Hukuku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lügatçe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hakkında</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Görünüm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programı Sıfırla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Son Güncelleme Tarihi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hisse Hesaplama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direkt Hesaplama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adım Adım Hesaplama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hakkımızda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programımızı internet sitemizden indirebilirsiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miras bölüşümü dahil programla alakalı görüş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müdür Vekili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İzlemek istediğiniz ders için aşağıdan seçim yapınız.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adım Adım Seç</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun - Asabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Muhammed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İslam Miras Hukuku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adım Adım</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seçim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müslüman mı?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölüme Sebep mi?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evlatlık Alındı mı?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evlatlık Verildi mı?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adım Adım Seçim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lütfen Seçim Yapınız.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Erkek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Kadın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettlementTexts</name>
+    <message>
+        <source>Alacaklı %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(adsız)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (Kendi malı %1, önceki terekelerden aldığı %2.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Teçhiz ve tekfin giderleri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa ona aittir.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Borçlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında paylaşır:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    %1: alacağı %2, ödenen %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= Kalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Üçte bir sınırı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Vasiyet %1 (%2): istenen %3, ödenen %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (üçte bire indirildi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (mirasçıya vasiyet; mirasçıların izni kadar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (vasiyetler kalanı aştığından oranla indirildi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Vasiyetler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= Mirasçılara kalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, yalnız izin veren mirasçıların (%1) paylarından ödendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, bütün mirasçıların izniyle ödendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yuvarlama: %1. satıra (%2) 1 kuruş eklendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepPrompt</name>
+    <message>
+        <source>Bilinmeyen varis türü: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sayısını giriniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepRules</name>
+    <message>
+        <source>4 ten fazla Hanımı olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VARİS TİPİ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MÜS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ÖS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuppositionTexts</name>
+    <message>
+        <source>cenin erkek ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cenin %1 erkek ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cenin kız ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cenin %1 kız ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cenin bir çocuk ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cenin %1 çocuk ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hayatta ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ölmüş ise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erkek sayılırsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kadın sayılırsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taksim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 her varsayımda %2 alır; bu pay şimdi verilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hiçbir varsayımda pay almaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 mirastan pay almaz; bu yüzden şimdi ona bir şey verilmez, alabileceği pay ayrılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 alır; şimdi bunların en azı olan %3 verilir, fazlası ayrılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kayıptır: hayatta ise %2 alır, ölmüş ise mirasçı değildir. Payı, dönünceye ya da ölümüne hükmedilinceye kadar ayrılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayrılan sayıdan çok çocuk doğarsa (ikiz gibi) payı azalabileceğinden %1 kefil göstermelidir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife&apos;ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kadın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erkek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesele hünsanın %1 sayılmasıyla taksim edildiğinden %2 %3 alır (öteki durumda %4 alırdı).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Ebu Hanife&apos;ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 göre %2, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır: (%3) / %4 = %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf&apos;a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Muhammed&apos;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf&apos;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf&apos;un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cenin için %1 çocuk payı ayrıldı (eski görüş): mesele cenin bir ve %1 çocuk, erkek ya da kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %2, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kayıp mirasçının payı ve onun yüzünden ötekilerden ayrılan, toplam %1, dönünceye ya da ölümüne hükmedilinceye kadar bekletilir. Dönerse payını alır, kalanı payı ayrılanlara verilir; ölümüne hükmedilirse ayrılan, o bu ölümde hiç yokmuş gibi mirasçılara verilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hünsa hakkında İmam Ebu Hanife&apos;nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hünsa hakkında İmam Ebu Yusuf&apos;un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hünsa hakkında İmam Muhammed&apos;in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ana bir kardeşin payı cinsiyetine bağlı olmadığından hünsa olması taksimi değiştirmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu durumda mirasçı kalmıyor; tereke beytülmale kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doğum kaydedildi: %1 erkek, %2 kız çocuk. Mesele şimdiki durumuyla taksim edildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çocuk ölü doğdu: mirasçı değildir. Mesele o hiç yokmuş gibi taksim edildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 döndü: payını alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 için ölüm kararı verildi: mesele o bu ölümde hiç yokmuş gibi taksim edildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ayrılandan %2 daha alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aldığından %2 geri verir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 için değişiklik yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doğan çocuk (%1) ayrılandan %2 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayrılandan %1 beklemeye devam eder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirasçı kalmadığından ayrılan pay beytülmale kalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinmeyen mirasçı türü: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hünsa olarak girilemez: hünsa, bir erkek ve kız türü olan yakınlığın erkek türüyle girilir (örneğin Oğlu, (AB) Erkek Kardeşi).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cenin ancak ölenin çocuğu (16), oğlunun çocuğu (17), ana baba bir kardeşi (10), baba bir kardeşi (12) ya da ana bir kardeşi (8) olarak girilebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cenin için ayrılacak çocuk sayısı 1, 2, 3 ya da 4 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doğum kaydı için önce ceninin girilmesi gerekir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir doğumda en çok %1 çocuk kaydedilebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kayıp değil; dönüşü ya da ölüm kararı kaydedilemez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir hesapta en çok %1 kayıp mirasçı olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bir hesapta en çok %1 hünsa mirasçı olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karşılaştırılan iki taksim aynı mirasçılara ait değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Suppositions</name>
+    <message>
+        <source> (hünsa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (kayıp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [%1. sıra]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ya da </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeachingExamples</name>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/2 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olduğu için 1/4 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olduğu için 1/8 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için ASABE olarak kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu olduğu için 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu olmayıp kızı olduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASABE olarak kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğul bulunmadığı ve tek kız olduğu için 1/2 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Baba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, ASABE olarak kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Ölenin oğlu yok ve kızı var ise 1/6 + ASABE hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/6 + AS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kız</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Dede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Baba varsa, Dede hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Baba yoksa ve ölenin hiç çocuğu yoksa ASABE olarak hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Baba yoksa ve Oğul  (veya Oğlunun oğlu .....) varsa 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4- Baba yoksa ve Oğlu yok, Kız (veya Oğlun Kızı ...) varsa 1/6 + ASABE hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahçup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba ve oğul olmayıp ölenin kızı bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Nine (Babanne, Ananne)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Nine 1 den fazla olursa 1/6 yı aralarında paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Anne varsa, Anane ve Babane hisse alamazlar. Baba varsa Babanne hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Yakın uzağı düşürür.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanım</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ananne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anne bulunmadığı için 1/6 hisse alır. Baba, annenin annesini düşürmez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anne bulunmadığı için Babanne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Babanne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Anne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Çocuk ve kardeş yoksa 1/3 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Çocuklar veya 1 den fazla kardeş varsa 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Eşten Kalanın 1/3 ünü alır.  (Sulusul bakiy: Anne ve Eş varsa,Eşlerin hissesinde sonra kalanın 1/3 ünü alacak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalanın 1/3&apos;ü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Koca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, 1/2 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/4 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba ve kız bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baba ve oğul bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Hanım</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, 1/4 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/8 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Amca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Ana bir Kardeşler (Kız ve Erkek)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Baba, Dede, Oğul, Oğlun Oğlu..., Kız, Oğlun Kızı.. varsa mahçup olur ve hisse alamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Eğer bunlar yoksa ve tek ise 1/6 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Eğer birden fazla ise toplam 1/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/6 + RED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• AnaBaba Bir Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- 1 tane ise 1/2 hisse alır. (Ancak Mahçup ve ASABE olmayacak.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Kendi Oğlan kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4- Kız veya Oğlun Kızı..... ile ASABE olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5- Oğul, Oğlunoğlu...., Baba, Dede varsa mahçup olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 (AB) Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oğlun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3&apos;e tamamlayan 1/6 hisseyi alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için hisse alamaz (mahçup olur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Baba Bir Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4- Eğer 1 tane AB Kız Kardeş var ise 1/6 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7- Oğul, Oğlun Oğlu...., Baba, Dede ve AB Erkek Kardeş  varsa Mahçup olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birden fazla oldukları için toplam 2/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnaBaba bir kız kardeşler 2/3&apos;ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Kız</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- Kız, Oğul ile birlikte olursa 2li 1li olarak ASABE den hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- Oğul yok, Kız 1 tane ise, 1/2 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Oğul yok, Kız 1 den fazla ise, toplam 2/3 hisse alırlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Kız</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Oğul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Kız</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Oğlun Kızı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1- 1 tane ise 1/2 hisse alır. (Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5- Ölenin 1 tane kızı varsa kız 1/2 hisse , Oğlun kızıda 1/6 alır. (Tüm Kızların toplam hissesi 2/3 ü geçemez.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu ve kızı bulunmadığı, kendisi de tek olduğu için 1/2 hisse alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölenin erkek torunu olmayıp kız torunu bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 durumu vardır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay toplamı %1 Aviye yapılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2=%3 Reddiye Kalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2=%3 Asabeye Kalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İlk önce hisseler dağıtılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paydaların en küçük ortak katı (OKEK) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun toplamı: %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hisseler paydayı tam doldurur; kalan yoktur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabeye kalan: %1 - %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reddiye kalan: %1 - %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri verilir (Reddiye).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Eşlere reddiye yapılmaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonuç (payda %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: hisse alamaz (Mahçup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (her biri %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "Suppositions.h"
 
+#include <QCoreApplication>
+
 #include "HeirPairs.h"
 #include "SuppositionTexts.h"
 #include "case/HeirCatalogue.h"
@@ -422,18 +424,18 @@ QString heirName(const SuppositionCase &c, int heir)
     const SuppositionHeir &h = c.heirs.at(heir);
     QString name;
     if (h.uncertainty == Uncertainty::Hunsa && HeirPairs::ofMale(h.kind)) {
-        name = HeirPairs::ofMale(h.kind)->neutralName + u" (hünsa)"_s;
+        name = HeirPairs::ofMale(h.kind)->neutralName + QCoreApplication::translate("Suppositions", " (hünsa)");
     } else {
         const HeirKind *k = HeirCatalogue::find(h.kind);
         name = k ? k->resultName.simplified() : QString::number(h.kind);
         if (h.uncertainty == Uncertainty::Missing)
-            name += u" (kayıp)"_s;
+            name += QCoreApplication::translate("Suppositions", " (kayıp)");
     }
     const auto same = std::count_if(c.heirs.cbegin(), c.heirs.cend(), [&h](const SuppositionHeir &o) {
         return o.kind == h.kind && o.uncertainty == h.uncertainty;
     });
     if (same > 1)
-        name += u" [%1. sıra]"_s.arg(heir + 1);
+        name += QCoreApplication::translate("Suppositions", " [%1. sıra]").arg(heir + 1);
     return name;
 }
 
@@ -588,7 +590,8 @@ SuppositionResult divide(const SuppositionCase &c, const FlatDivision::Options &
             else if (same)
                 lines << Texts::sameInEvery(name, f(out.now[i]));
             else if (!excluded.isEmpty())
-                lines << Texts::excludedInSome(name, excluded.join(u" ya da "_s));
+                lines << Texts::excludedInSome(name,
+                                               excluded.join(QCoreApplication::translate("Suppositions", " ya da ")));
             else
                 lines << Texts::leastOf(name, results(all), f(out.now[i]));
         }
