@@ -84,12 +84,13 @@
     <name>CalculationTexts</name>
     <message>
         <source>UYARI</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Ana bir Kardeşlerin Hisseleri, Ana Baba bir Erkek Kardeşlere paylaştırılsın mı?
 (HACERİYE/HİMARİYE Yapılsın mı?)</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يُشرَّك الإخوة الأشقاء في نصيب الإخوة لأم؟
+(هل تُطبَّق المسألة الحمارية (الحجرية)؟)</translation>
     </message>
 </context>
 <context>
@@ -400,723 +401,723 @@
     <name>ExplanationGenerator</name>
     <message>
         <source>- Müslüman oldmadığı için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث لأنه غير مسلم.</translation>
     </message>
     <message>
         <source>- Murisin ölümüne sebep olduğu için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث لأنه تسبب في موت المورِّث.</translation>
     </message>
     <message>
         <source>- Evlatlık alındığı için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث لأنه متبنًّى.</translation>
     </message>
     <message>
         <source>Eshab-ı Varzunden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>بالفرض: %1</translation>
     </message>
     <message>
         <source>Asabeden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>بالتعصيب: %1</translation>
     </message>
     <message>
         <source>Reddiyeden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>بالرد: %1</translation>
     </message>
     <message>
         <source>Zevil Erhamdan :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>من ذوي الأرحام: %1</translation>
     </message>
     <message>
         <source>- Toplam Hissesi %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- مجموع النصيب: %1 = %2</translation>
     </message>
     <message>
         <source>- &quot;Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- &quot;كون الشخص قد أُعطي للتبني لا يمنعه من الإرث.&quot;</translation>
     </message>
     <message>
         <source>- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --&gt; %2 yükseltilmiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- طُبِّق العول في هذه المسألة. رُفع المقام من %1 --&gt; %2.</translation>
     </message>
     <message>
         <source>- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- طُبِّقت المسألة الحمارية (الحجرية) هنا.</translation>
     </message>
     <message>
         <source>-Eshab-ı Varzun veya ASABEden birisinin olması Zevil erhama hisse düşmesini engeller.</source>
-        <translation type="unfinished"></translation>
+        <translation>- وجود أحد من أصحاب الفروض أو العصبة يمنع ذوي الأرحام من الإرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يُعاد تقسيم الباقي من ذوي الأرحام عليهم بنسبة أنصبائهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يُعاد تقسيم الباقي من ذوي الأرحام عليهم بنسبة أنصبائهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يُعاد تقسيم الباقي من ذوي الأرحام عليهم بنسبة أنصبائهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Yusuf göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يُعاد تقسيم الباقي من ذوي الأرحام عليهم بنسبة أنصبائهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede İhtilafın çıktığı ilk yere göre bakar, buna göre, Kızın Oğlunun Çocukları 2,  Kızın Kızının Çocukları 1 hisse alır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ينظر الإمام محمد إلى أول بطن وقع فيه الخلاف، فيأخذ أولاد ابن البنت سهمين وأولاد بنت البنت سهمًا. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf yaşayanlara bakar, buna göre, Oğlanlara 2,  Kızlara 1 hisse verir. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ينظر الإمام أبو يوسف إلى الأحياء، فيعطي الذكور سهمين والإناث سهمًا. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- 1.Grup varken 2.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا شيء للصنف الثاني مع وجود الصنف الأول.</translation>
     </message>
     <message>
         <source>- 1.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا شيء للصنف الثالث مع وجود الصنف الأول.</translation>
     </message>
     <message>
         <source>- 2.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا شيء للصنف الثالث مع وجود الصنف الثاني.</translation>
     </message>
     <message>
         <source>- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يقتسم الإخوة لأم الباقي من ذوي الأرحام بطريق الرد بنسبة أنصبائهم. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- Babası olduğu için Dedesi, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود الأب يُحجب الجد فلا يرث.</translation>
     </message>
     <message>
         <source>- Babası veya Annesi olursa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد الأب أو الأم حُجبت فلا ترث.</translation>
     </message>
     <message>
         <source>- Annesi olursa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجدت الأم حُجبت فلا ترث.</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu, Kızı ve Oğlunun Kızı ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يُحجب بالأب والجد والابن وابن الابن والبنت وبنت الابن فلا يرث.</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تُحجب بالأب والجد والابن وابن الابن فلا ترث.</translation>
     </message>
     <message>
         <source>- Oğul olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الابن.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الابن.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن ابن الابن.</translation>
     </message>
     <message>
         <source>- Babası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الأب.</translation>
     </message>
     <message>
         <source>- Dedesi (Babanın babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الجد (أبي الأب).</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الأخ الشقيق.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الأخ لأب.</translation>
     </message>
     <message>
         <source>- (AB) Amcası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود العم الشقيق.</translation>
     </message>
     <message>
         <source>- (B) Amcası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود العم لأب.</translation>
     </message>
     <message>
         <source>- Dedesi (Babasının babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود الجد (أبي الأب).</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لأن الابن أقوى من ابن الابن.</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لأن الابن أقوى من ابن ابن الابن.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لأن ابن الابن أقوى من ابن ابن الابن.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ الشقيق.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ لأب.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ الشقيق.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ لأب.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ الشقيق.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن الأخ لأب.</translation>
     </message>
     <message>
         <source>- (AB) Amcaoğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- لا يرث بالتعصيب لوجود ابن العم الشقيق.</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Ana bir kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الإخوة لأم بالرد لعدم وجود العصبة. نصيب الواحد منهم هنا: %1</translation>
     </message>
     <message>
         <source>- Ninesi (Babasının Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الجدة (أم الأب) %1 بالرد لعدم وجود العصبة.</translation>
     </message>
     <message>
         <source>- Ninesi (Annesinin Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الجدة (أم الأم) %1 بالرد لعدم وجود العصبة.</translation>
     </message>
     <message>
         <source>- Annesi, ASABEden kimse olmadığı için Reddiyeden hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الأم بالرد لعدم وجود العصبة. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (AB) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الأخوات الشقيقات بالرد لعدم وجود العصبة. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الأخوات لأب بالرد لعدم وجود العصبة. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Kızlar, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ البنات بالرد لعدم وجود العصبة. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ بنات الابن بالرد لعدم وجود العصبة. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الجد (أبو الأم) %1 من ذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Dede (Babasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الجد (أبو أم الأب) %1 من ذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الجد (أبو أبي الأم) %1 من ذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babasının Anası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الجدة (أم أبي الأم) %1 من ذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الجد (أبو أم الأم) %1 من ذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Oğlun Kızına, Eshab-ı Varzunden hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لم يبقَ لبنت الابن شيء من الفروض.</translation>
     </message>
     <message>
         <source>- Kızlar birden fazla ise Oğlun Kızına pay verilmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا تعددت البنات فلا شيء لبنت الابن.</translation>
     </message>
     <message>
         <source>  Ancak Kendi erkek Kardeşi var ise ASABE den hisse alır ve 2li 1li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>  لكن إن كان معها أخوها صارت عصبة به، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تُحجب بنت الابن بالابن فلا ترث.</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, baba gibi olur ve her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم وجود الأب يقوم الجد مقامه ويأخذ دائمًا ١/٦ فرضًا. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Annesi ve Babası olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم وجود الأم والأب تأخذ %1 فرضًا.</translation>
     </message>
     <message>
         <source>- Annesi olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم وجود الأم تأخذ %1 فرضًا.</translation>
     </message>
     <message>
         <source>- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الزوج الكل لعدم وجود العصبة وذوي الأرحام. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Kocası, çocuklar yoksa Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الزوج ١/٢ فرضًا عند عدم الفرع الوارث. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Kocası, çocuklar varsa Eshab-ı Varzunden 1/4 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الزوج ١/٤ فرضًا مع وجود الفرع الوارث. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الزوجات الكل لعدم وجود العصبة وذوي الأرحام. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الزوجات مجتمعات ١/٤ فرضًا عند عدم الفرع الوارث. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, çocuklar varsa Eshab-ı Varzunden toplam 1/8 hisse alır. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ الزوجات مجتمعات ١/٨ فرضًا مع وجود الفرع الوارث. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Babası her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الأب دائمًا ١/٦ فرضًا. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında, Baba ve Eş varsa, Eşin hissesinden kalanın 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم يكن فرع وارث ولا أكثر من أخ واحد، ووُجد الأب وأحد الزوجين، أخذت الأم ١/٣ الباقي بعد نصيب الزوج أو الزوجة.</translation>
     </message>
     <message>
         <source>  Bu işleme SULUSUL BAKİY denir. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  وتسمى هذه المسألة ثلث الباقي (العمريتين). نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında Eshab-ı Varzunden 1/3 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم يكن فرع وارث ولا أكثر من أخ واحد أخذت الأم ١/٣ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk veya 1 den fazla kardeş olduğunda Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد فرع وارث أو أكثر من أخ واحد أخذت الأم ١/٦ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler 1 kişi ise Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الأخ لأم إذا انفرد يأخذ ١/٦ فرضًا. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler 1 kişiden fazla ise Eshab-ı Varzunden toplam 1/3 hisse alırlar. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الإخوة لأم إذا تعددوا يأخذون ١/٣ فرضًا مجتمعين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşi, 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الأخت الشقيقة إذا انفردت تأخذ ١/٢ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşleri, 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar. Buradaki 1 ABKK hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الأخوات الشقيقات إذا تعددن يأخذن ٢/٣ فرضًا مجتمعات. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Eğer 1 tane (AB) Kız kardeşi varsa, (B) Kız kardeşler Eshab-ı Varzunden 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجدت أخت شقيقة واحدة أخذت الأخوات لأب ١/٦ فرضًا.</translation>
     </message>
     <message>
         <source>  Buradaki bir (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحدة من الأخوات لأب هنا: %1</translation>
     </message>
     <message>
         <source>- Eğer (AB) Kız Kardeşi 2 den fazla ise, (B) Kız kardeşler Eshab-ı Varzunden hisse alamazlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا تعددت الأخوات الشقيقات فلا فرض للأخوات لأب.</translation>
     </message>
     <message>
         <source>  Ancak kendi oğlan kardeşi ile ASABE olur ve 2 li 1 li payşaşırlar</source>
-        <translation type="unfinished"></translation>
+        <translation>  لكنهن يصرن عصبة بأخيهن، للذكر مثل حظ الأنثيين</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşi 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الأخت لأب إذا انفردت تأخذ ١/٢ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşleri 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- الأخوات لأب إذا تعددن يأخذن ٢/٣ فرضًا مجتمعات.</translation>
     </message>
     <message>
         <source>  Buradaki 1 (B) KızKardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- البنت إذا انفردت تأخذ ١/٢ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Kızlar 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- البنات إذا تعددن يأخذن ٢/٣ فرضًا مجتمعات. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Burada hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم توجد بنت وكانت بنت الابن واحدة أخذت ١/٢ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم توجد بنت وتعددت بنات الابن أخذن ٢/٣ فرضًا مجتمعات.</translation>
     </message>
     <message>
         <source>  Burada 1 oğlun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحدة من بنات الابن هنا: %1</translation>
     </message>
     <message>
         <source>- Kızı 1 tane ise ve Oğlun Kızlarının Eshab-ı Varzunden toplam  1/6 hisse alır. Burada 1 oğlun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجدت بنت واحدة أخذت بنات الابن ١/٦ فرضًا مجتمعات. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, ASABE olarak kalan %1 hissenin tümünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم وجود الأب يأخذ الجد الباقي كله %1 تعصيبًا.</translation>
     </message>
     <message>
         <source>- Babası ASABE olarak kalan %1 hissenin tümünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يأخذ الأب الباقي كله %1 تعصيبًا.</translation>
     </message>
     <message>
         <source>- Çocuk olmadığından dolayı, Babası ASABE olarak %1 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم وجود الفرع الوارث يأخذ الأب %1 تعصيبًا.</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler, HACERİYE/HİMARİYE e işleminde Kardeşlerle eşit hisse alır.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>- في المسألة الحمارية (الحجرية) يأخذ الإخوة لأم بالتساوي مع الإخوة الأشقاء: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, Haceriye/Himariye işleminde diğer kardeşlerle eşit hisse alır.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>- في المسألة الحمارية (الحجرية) تأخذ الأخوات الشقيقات بالتساوي مع سائر الإخوة: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, kendi oğlan kardeşleri veya Kız veya Oğlun Kızı ile ASABE olurlar ve 2li 1li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تصير الأخوات الشقيقات عصبة بإخوتهن أو مع البنت أو بنت الابن، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>   Buradaki 1 ABKK hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   نصيب الواحدة من الأخوات الشقيقات هنا: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşler, Kızı veya Oğlun Kızı veya Kendi Erkek Kardeşi ile ASABE olurlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تصير الأخوات لأب عصبة مع البنت أو بنت الابن أو بأخيهن.</translation>
     </message>
     <message>
         <source>   Birde (AB) Kız Kardeş 2 den fazla olmak şartıyla , Kendi Oğlan Kardeşleri ile  ASABE olabilirler.</source>
-        <translation type="unfinished"></translation>
+        <translation>   وإذا تعددت الأخوات الشقيقات أمكن أن يصرن عصبة بإخوتهن.</translation>
     </message>
     <message>
         <source>   Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   نصيب الواحدة من الأخوات لأب هنا: %1</translation>
     </message>
     <message>
         <source>- Kızlar, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تصير البنات عصبة بأخيهن، للذكر مثل حظ الأنثيين. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>-Alt nesilden bir erkek kendi kız kardeşini ASABE yaptığı gibi kendinden daha yukarıda olan</source>
-        <translation type="unfinished"></translation>
+        <translation>-الذكر من الطبقة السفلى كما يعصّب أخته يعصّب من فوقه من الإناث</translation>
     </message>
     <message>
         <source> (yani ölüye daha yakın olan) ve hisse almayan kızları da ASABE yapar.</source>
-        <translation type="unfinished"></translation>
+        <translation> (أي الأقرب إلى الميت) ممن لا فرض لهن.</translation>
     </message>
     <message>
         <source> Bu işleme TEŞBİB-İ BENÂT denir. Buradaki 1 Oğlunun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ويسمى هذا تعصيب البنات. نصيب الواحدة من بنات الابن هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تصير بنات الابن عصبة بأخيهن، للذكر مثل حظ الأنثيين. نصيب الواحدة منهن هنا: %1</translation>
     </message>
     <message>
         <source>- Oğul, En kuvvetli ASABE dir. Buradaki 1 Oğlun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الابن أقوى العصبات. نصيب الابن الواحد هنا: %1</translation>
     </message>
     <message>
         <source>- Oğul, Kız kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- الابن عصبة مع أخته، للذكر مثل حظ الأنثيين. نصيب الابن الواحد هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğul olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ابن الابن عصبة لعدم وجود الابن. نصيب الواحد منهم هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğulnun kızı ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ابن الابن عصبة مع بنت الابن، للذكر مثل حظ الأنثيين. نصيب الواحد منهم هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Oğlunun Kızı ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ابن ابن الابن عصبة مع بنت ابن الابن، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحد من أبناء ابن الابن هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Kızı ile TEŞBİB-İ BENÂT kaidesine göre ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ابن ابن الابن يعصّب بنت الابن (تعصيب البنات)، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحد من أبناء ابن الابن هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğul veya Oğlunun Oğlu olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğlunun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ابن ابن الابن عصبة لعدم وجود الابن وابن الابن. نصيب الواحد منهم هنا: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu  ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- بنت ابن الابن عصبة مع ابن ابن الابن، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  نصيب الواحدة من بنات ابن الابن هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Erkek Kardeşin Kızı ASABEden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد تأخذ بنت الأخ الشقيق %1 تعصيبًا.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kardeslerin çocukları 1 den fazla ise Baba bir Erkek Kardeşlerin çocukları ile</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا تعدد أولاد الإخوة الأشقاء صار أولاد الإخوة لأب</translation>
     </message>
     <message>
         <source> Kız Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation> وأولاد الأخوات عصبة. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يصير أولاد الإخوة لأب عصبة. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Zevil erhamdan kalan kısım hisseleri oranında reddiye yapılır. Buarada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يُرد الباقي من ذوي الأرحام بنسبة أنصبائهم. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد أحد من أصحاب الفروض أو العصبة فلا شيء لابن بنت الابن.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Oğlundan daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- أولاد البنت أقرب من ابن بنت الابن فلا شيء له.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد أحد من أصحاب الفروض أو العصبة فلا شيء لبنت بنت الابن.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Kızından daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- أولاد البنت أقرب من بنت بنت الابن فلا شيء لها.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد أحد من أصحاب الفروض أو العصبة فلا شيء لابن ابن البنت.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود أولاد البنت فلا شيء لابن ابن البنت.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لأن أولاد بنت الابن أولاد عصبة فلا شيء لابن ابن البنت.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا وُجد أحد من أصحاب الفروض أو العصبة فلا شيء لبنت ابن البنت.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود أولاد البنت فلا شيء لبنت ابن البنت.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لأن أولاد بنت الابن أولاد عصبة فلا شيء لبنت ابن البنت.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 2.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء للصنف الثاني مع وجود الصنف الأول.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Babasının Anasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- مع وجود الجد (أبي الأم) لا شيء للجد (أبي أم الأب).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Babasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- مع وجود الجد (أبي الأم) لا شيء للجد (أبي أبي الأم).</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babası) varken, Dede(Anasının Babasının Anası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- مع وجود الجد (أبي الأم) لا شيء للجدة (أم أبي الأم).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Anasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- مع وجود الجد (أبي الأم) لا شيء للجد (أبي أم الأم).</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء للصنف الثالث مع وجود الصنف الأول.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 2.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء للصنف الثالث مع وجود الصنف الثاني.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB kardeşlerin çocukları Ana bir kardeşlerden daha yakın olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف أولاد الإخوة الأشقاء أقرب من أولاد الإخوة لأم فلا شيء لهم.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre Baba bir kardeşlerin çocukları Ana bir kardeşlerin çocuklarından daha yakın olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف أولاد الإخوة لأب أقرب من أولاد الإخوة لأم فلا شيء لهم.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin çocukları ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- يُحجب بأولاد الأخ الشقيق فلا يرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد ابن البنت وبنت البنت أقوى ذوي الأرحام، ويقتسمان للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد ابن البنت أقوى ذوي الأرحام. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد هي أقوى ذوي الأرحام بعد ابن البنت. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف ابن البنت وبنت البنت أقوى ذوي الأرحام، ويقتسمان للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف ابن البنت أقوى ذوي الأرحام. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف هي أقوى ذوي الأرحام بعد ابن البنت. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يقتسم ابن بنت الابن وبنتها للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد تقتسم بنت بنت الابن مع ابنها للذكر مثل حظ الأنثيين. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يقتسم ابن بنت الابن وبنتها للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف تقتسم بنت بنت الابن مع ابنها للذكر مثل حظ الأنثيين. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يأخذ ابن بنت الابن %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد تأخذ بنت بنت الابن %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يأخذ ابن بنت الابن %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف تأخذ بنت بنت الابن %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يقتسم ابن ابن البنت وبنت ابن البنت للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يقتسم ابن بنت البنت وبنت بنت البنت للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يأخذ ابن ابن البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد تأخذ بنت ابن البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يأخذ ابن بنت البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد تأخذ بنت بنت البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يأخذ ابن ابن البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف تأخذ بنت ابن البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف تأخذ بنت بنت البنت %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يقتسم ابن ابن البنت وبنت ابن البنت للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يقتسم ابن بنت البنت وبنت بنت البنت للذكر مثل حظ الأنثيين. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Ana bir Kardeşler 1 tane ise zevil erhamdan 1/6 alır. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا كان الأخ لأم واحدًا أخذ فرعه ١/٦ من نصيب ذوي الأرحام. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Ana bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 1/3 hisse alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا تعدد الإخوة لأم أخذت فروعهم ١/٣ من نصيب ذوي الأرحام مجتمعين. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa yaşayanlara bakar Ana bir kardeşlerin çocukları arasında Erkeklere 2 Kızlara 1 vererek paylaştırır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- ينظر الإمام أبو يوسف إلى الأحياء، فيقسم بين أولاد الإخوة لأم للذكر سهمان وللأنثى سهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kız Kardeşin çocuğu 1 tane ise Zevil erhamdan 1/2 alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا كان لأخت شقيقة ولد واحد أخذ ١/٢ من نصيب ذوي الأرحام. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kız Kardeşin çocukları 1 den fazla ise Zevil erhamdan toplam 2/3 alırlar ve Erkeklere 2 Kızlara 1 verilerek pay edilir. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا تعدد أولاد الأخوات الشقيقات أخذوا ٢/٣ من نصيب ذوي الأرحام مجتمعين، للذكر سهمان وللأنثى سهم. نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB Kardeşler Zevil erhamdan aralarında kızlı erkekli 2li 1li paylaşırlar. %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يقتسم أولاد الإخوة الأشقاء نصيب ذوي الأرحام للذكر مثل حظ الأنثيين. يأخذ %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا كان الإخوة لأب واحدًا أخذ فرعه ١/٢ من نصيب ذوي الأرحام. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا تعدد الإخوة لأب أخذت فروعهم ٢/٣ من نصيب ذوي الأرحام مجتمعين. يأخذ هنا %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد إذا وُجد ولد أخت شقيقة واحدة أخذت فروع الإخوة لأب ١/٦ من نصيب ذوي الأرحام. يأخذ هنا %1.</translation>
     </message>
 </context>
 <context>
@@ -1290,882 +1291,882 @@
     <name>GuidedSteps</name>
     <message>
         <source>Hanımlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الزوجات.</translation>
     </message>
     <message>
         <source>Kocası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الزوج: اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>Babası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأب: اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>Annesi, Sağ ise 1, Ölü ise 0 ı seçiniz..</source>
-        <translation type="unfinished"></translation>
+        <translation>الأم: اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأبناء.</translation>
     </message>
     <message>
         <source>Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد البنات.</translation>
     </message>
     <message>
         <source>Oğlun Kızlarıının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الابن.</translation>
     </message>
     <message>
         <source>Oğlun Oğularının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الابن.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء ابن الابن.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات ابن الابن.</translation>
     </message>
     <message>
         <source>Dedesi (Babasının Babası), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو الأب): اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>Ninesi, (Babasının Annesi) Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأب): اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأم): اختر ١ إن كان على قيد الحياة و٠ إن كان متوفى.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الإخوة لأم.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوات لأم.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الإخوة الأشقاء.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الإخوة لأب.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوات لأب.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الإخوة الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الإخوة لأب.</translation>
     </message>
     <message>
         <source>(AB) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأعمام الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأعمام لأب.</translation>
     </message>
     <message>
         <source>(AB) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأعمام الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأعمام لأب.</translation>
     </message>
     <message>
         <source>Kızın Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء البنت.</translation>
     </message>
     <message>
         <source>Kızın Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات البنت.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء بنت الابن.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات بنت الابن.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء ابن البنت.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات ابن البنت.</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء بنت البنت.</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات بنت البنت.</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العدد: الجد (أبو الأم).</translation>
     </message>
     <message>
         <source>Dedesinin (Babasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العدد: الجد (أبو أم الأب).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العدد: الجد (أبو أبي الأم).</translation>
     </message>
     <message>
         <source>Ninesinin (Anasının Babasının Anası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العدد: الجدة (أم أبي الأم).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل العدد: الجد (أبو أم الأم).</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الإخوة لأم.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الإخوة لأم.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğulllarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوات لأم.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الإخوة الأشقاء.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوات الشقيقات.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأخوات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الإخوة لأب.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوات لأب.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأخوات لأب.</translation>
     </message>
     <message>
         <source>(A) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأعمام لأم.</translation>
     </message>
     <message>
         <source>(AB) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد العمات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد العمات لأب.</translation>
     </message>
     <message>
         <source>(A) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد العمات لأم.</translation>
     </message>
     <message>
         <source>(AB) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوال الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوال لأب.</translation>
     </message>
     <message>
         <source>(A) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الأخوال لأم.</translation>
     </message>
     <message>
         <source>(AB) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الخالات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الخالات لأب.</translation>
     </message>
     <message>
         <source>(A) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد الخالات لأم.</translation>
     </message>
     <message>
         <source>(A) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأعمام لأم.</translation>
     </message>
     <message>
         <source>(A) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأعمام لأم.</translation>
     </message>
     <message>
         <source>(AB) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء العمات الشقيقات.</translation>
     </message>
     <message>
         <source>(AB) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات العمات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء العمات لأب.</translation>
     </message>
     <message>
         <source>(B) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات العمات لأب.</translation>
     </message>
     <message>
         <source>(A) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء العمات لأم.</translation>
     </message>
     <message>
         <source>(A) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات العمات لأم.</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوال الأشقاء.</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأخوال الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوال لأب.</translation>
     </message>
     <message>
         <source>(B) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأخوال لأب.</translation>
     </message>
     <message>
         <source>(A) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الأخوال لأم.</translation>
     </message>
     <message>
         <source>(A) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأخوال لأم.</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الخالات الشقيقات.</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الخالات الشقيقات.</translation>
     </message>
     <message>
         <source>(B) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الخالات لأب.</translation>
     </message>
     <message>
         <source>(B) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الخالات لأب.</translation>
     </message>
     <message>
         <source>(A) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد أبناء الخالات لأم.</translation>
     </message>
     <message>
         <source>(A) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الخالات لأم.</translation>
     </message>
     <message>
         <source>(AB) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأعمام الأشقاء.</translation>
     </message>
     <message>
         <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد بنات الأعمام لأب.</translation>
     </message>
 </context>
 <context>
     <name>HeirCatalogue</name>
     <message>
         <source>Dedesi (Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو الأب)</translation>
     </message>
     <message>
         <source>Dede (Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو الأب)</translation>
     </message>
     <message>
         <source>Ninesi (Babasının Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأب)</translation>
     </message>
     <message>
         <source>Nine (Babasının Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأب)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi) </source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأم)</translation>
     </message>
     <message>
         <source>Nine (Annesinin Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأم)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم الأم)</translation>
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished"></translation>
+        <translation>الزوج</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished"></translation>
+        <translation>الزوجة</translation>
     </message>
     <message>
         <source>Babası</source>
-        <translation type="unfinished"></translation>
+        <translation>الأب</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأم</translation>
     </message>
     <message>
         <source>(A)  Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ لأم</translation>
     </message>
     <message>
         <source>(A)  Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت لأم</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ الشقيق</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت الشقيقة</translation>
     </message>
     <message>
         <source>(B)   Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ لأب</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ لأب</translation>
     </message>
     <message>
         <source>(B)   Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت لأب</translation>
     </message>
     <message>
         <source>(B)  Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت لأب</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>البنت</translation>
     </message>
     <message>
         <source>Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الابن</translation>
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>الابن</translation>
     </message>
     <message>
         <source>Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الابن</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن ابن الابن</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت ابن الابن</translation>
     </message>
     <message>
         <source>(AB) Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>العم الشقيق</translation>
     </message>
     <message>
         <source>(B)   Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>العم لأب</translation>
     </message>
     <message>
         <source>(B)  Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>العم لأب</translation>
     </message>
     <message>
         <source>(AB) Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العم الشقيق</translation>
     </message>
     <message>
         <source>(B)   Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العم لأب</translation>
     </message>
     <message>
         <source>(B)  Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العم لأب</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ الشقيق</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ الشقيق</translation>
     </message>
     <message>
         <source>(B)   Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ لأب</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ لأب</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ لأب</translation>
     </message>
     <message>
         <source>Kızın Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن البنت</translation>
     </message>
     <message>
         <source>Kızın Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت البنت</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن بنت الابن</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت بنت الابن</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن ابن البنت</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت ابن البنت</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن بنت البنت</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت بنت البنت</translation>
     </message>
     <message>
         <source>Dedesi (Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو الأم)</translation>
     </message>
     <message>
         <source>Dede (Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو الأم)</translation>
     </message>
     <message>
         <source>Dedesi (Babanın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أم الأب)</translation>
     </message>
     <message>
         <source>Dede (Babanın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أم الأب)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أبي الأم)</translation>
     </message>
     <message>
         <source>Dede (Ananın Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أبي الأم)</translation>
     </message>
     <message>
         <source>Ninesi (Ananın Babasının Anası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم أبي الأم)</translation>
     </message>
     <message>
         <source>Nine (Ananın Babasının Anası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدة (أم أبي الأم)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أم الأم)</translation>
     </message>
     <message>
         <source>Dede (Ananın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد (أبو أم الأم)</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ لأم</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخ لأم</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ لأم</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ لأم</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت لأم</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت لأم</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت لأم</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت لأم</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ الشقيق</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ الشقيق</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت الشقيقة</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ لأب</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخ لأب</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت لأب</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الأخت لأب</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت لأب</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الأخت لأب</translation>
     </message>
     <message>
         <source>(A) Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>العم لأم</translation>
     </message>
     <message>
         <source>(A)  Amcası </source>
-        <translation type="unfinished"></translation>
+        <translation>العم لأم</translation>
     </message>
     <message>
         <source>(AB) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>العمة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Halası </source>
-        <translation type="unfinished"></translation>
+        <translation>العمة الشقيقة</translation>
     </message>
     <message>
         <source>(B) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>العمة لأب</translation>
     </message>
     <message>
         <source>(B)  Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>العمة لأب</translation>
     </message>
     <message>
         <source>(A) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>العمة لأم</translation>
     </message>
     <message>
         <source>(A)  Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>العمة لأم</translation>
     </message>
     <message>
         <source>(AB) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>الخال الشقيق</translation>
     </message>
     <message>
         <source>(AB) Dayısı </source>
-        <translation type="unfinished"></translation>
+        <translation>الخال الشقيق</translation>
     </message>
     <message>
         <source>(B) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>الخال لأب</translation>
     </message>
     <message>
         <source>(B)  Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>الخال لأب</translation>
     </message>
     <message>
         <source>(A) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>الخال لأم</translation>
     </message>
     <message>
         <source>(A)  Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>الخال لأم</translation>
     </message>
     <message>
         <source>(AB) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(B) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأب</translation>
     </message>
     <message>
         <source>(B)  Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأب</translation>
     </message>
     <message>
         <source>(B)  Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأب</translation>
     </message>
     <message>
         <source>(A) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأم</translation>
     </message>
     <message>
         <source>(A)  Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأم</translation>
     </message>
     <message>
         <source>(A)  Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>الخالة لأم</translation>
     </message>
     <message>
         <source>(AB) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم الشقيق</translation>
     </message>
     <message>
         <source>(AB) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم الشقيق</translation>
     </message>
     <message>
         <source>(B) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم لأب</translation>
     </message>
     <message>
         <source>(B) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم لأب</translation>
     </message>
     <message>
         <source>(A) Amcasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العم لأم</translation>
     </message>
     <message>
         <source>(A) Amca Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العم لأم</translation>
     </message>
     <message>
         <source>(A) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم لأم</translation>
     </message>
     <message>
         <source>(A) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العم لأم</translation>
     </message>
     <message>
         <source>(AB) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة الشقيقة</translation>
     </message>
     <message>
         <source>(B) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة لأب</translation>
     </message>
     <message>
         <source>(B) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة لأب</translation>
     </message>
     <message>
         <source>(B) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة لأب</translation>
     </message>
     <message>
         <source>(B) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة لأب</translation>
     </message>
     <message>
         <source>(A) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة لأم</translation>
     </message>
     <message>
         <source>(A) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن العمة لأم</translation>
     </message>
     <message>
         <source>(A) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة لأم</translation>
     </message>
     <message>
         <source>(A) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت العمة لأم</translation>
     </message>
     <message>
         <source>(AB) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال الشقيق</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال الشقيق</translation>
     </message>
     <message>
         <source>(AB) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال الشقيق</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال الشقيق</translation>
     </message>
     <message>
         <source>(B) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال لأب</translation>
     </message>
     <message>
         <source>(B) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال لأب</translation>
     </message>
     <message>
         <source>(B) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال لأب</translation>
     </message>
     <message>
         <source>(B) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال لأب</translation>
     </message>
     <message>
         <source>(A) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال لأم</translation>
     </message>
     <message>
         <source>(A) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخال لأم</translation>
     </message>
     <message>
         <source>(A) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال لأم</translation>
     </message>
     <message>
         <source>(A) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخال لأم</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة الشقيقة</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة لأب</translation>
     </message>
     <message>
         <source>(B) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة لأب</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة لأب</translation>
     </message>
     <message>
         <source>(B) Teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة لأب</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة لأم</translation>
     </message>
     <message>
         <source>(A) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن الخالة لأم</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة لأم</translation>
     </message>
     <message>
         <source>(A) teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الخالة لأم</translation>
     </message>
 </context>
 <context>
@@ -2314,11 +2315,11 @@
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأب</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الأم</translation>
     </message>
     <message>
         <source>Ebeveyni</source>
@@ -2326,11 +2327,11 @@
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الابن</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">البنت</translation>
     </message>
     <message>
         <source>Çocuğu</source>
@@ -2338,11 +2339,11 @@
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الزوج</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الزوجة</translation>
     </message>
     <message>
         <source>Erkek Kardeşi</source>
@@ -2421,354 +2422,354 @@
     <name>Money</name>
     <message>
         <source>%1 lira olarak yalnız rakamlarla yazılır: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يُكتب %1 بالليرة وبالأرقام فقط: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; يحتوي على قروش؛ يُدخَل هذا المبلغ بالليرة الكاملة.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة &quot;%1&quot; كمبلغ؛ اكتب المبلغ بالأرقام (مثلًا 250.000).</translation>
     </message>
     <message>
         <source>Bir tutar en çok %1 basamaklı olabilir (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يتكون المبلغ من %1 خانة على الأكثر (%2).</translation>
     </message>
 </context>
 <context>
     <name>ReasonSentences</name>
     <message>
         <source>(AB) Erkek Kardeşin</source>
-        <translation type="unfinished"></translation>
+        <translation>أخ شقيق</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşin</source>
-        <translation type="unfinished"></translation>
+        <translation>أخ لأب</translation>
     </message>
     <message>
         <source>(AB) Amcanın</source>
-        <translation type="unfinished"></translation>
+        <translation>عم شقيق</translation>
     </message>
     <message>
         <source>(B) Amcanın</source>
-        <translation type="unfinished"></translation>
+        <translation>عم لأب</translation>
     </message>
     <message>
         <source>(AB) Amcaoğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن عم شقيق</translation>
     </message>
     <message>
         <source>(B) Amcaoğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن عم لأب</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşin Oğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن أخ شقيق</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşin Oğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن أخ لأب</translation>
     </message>
     <message>
         <source>(AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>لأبوين</translation>
     </message>
     <message>
         <source>(B)</source>
-        <translation type="unfinished"></translation>
+        <translation>لأب</translation>
     </message>
     <message>
         <source>(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>لأم</translation>
     </message>
     <message>
         <source>%1 amcalar</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمام %1</translation>
     </message>
     <message>
         <source>%1 amcaların</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمام %1</translation>
     </message>
     <message>
         <source>%1 halalar</source>
-        <translation type="unfinished"></translation>
+        <translation>العمات %1</translation>
     </message>
     <message>
         <source>%1 halaların</source>
-        <translation type="unfinished"></translation>
+        <translation>العمات %1</translation>
     </message>
     <message>
         <source>%1 amca ve halalar</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمام والعمات %1</translation>
     </message>
     <message>
         <source>%1 amca ve halaların</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمام والعمات %1</translation>
     </message>
     <message>
         <source>%1 dayılar</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخوال %1</translation>
     </message>
     <message>
         <source>%1 dayıların</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخوال %1</translation>
     </message>
     <message>
         <source>%1 teyzeler</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالات %1</translation>
     </message>
     <message>
         <source>%1 teyzelerin</source>
-        <translation type="unfinished"></translation>
+        <translation>الخالات %1</translation>
     </message>
     <message>
         <source>%1 dayı ve teyzeler</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخوال والخالات %1</translation>
     </message>
     <message>
         <source>%1 dayı ve teyzelerin</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخوال والخالات %1</translation>
     </message>
     <message>
         <source>Buradaki 1 %1 hissesi %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيب كل %1 هنا: %2</translation>
     </message>
     <message>
         <source>Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود %1 يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لأن الأخت الشقيقة صارت عصبة مع %1 يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- (B) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لأن الأخت لأب صارت عصبة مع %1 يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşleri 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لتعدد الأخوات الشقيقات يُحجب %1 فلا يرث.</translation>
     </message>
     <message>
         <source>- Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لتعدد البنات يُحجب %1 فلا يرث.</translation>
     </message>
     <message>
         <source>- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لتعدد بنات الابن يُحجب %1 فلا يرث.</translation>
     </message>
     <message>
         <source>- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لأن البنت وبنت الابن استكملتا ٢/٣ البنات يُحجب %1 فلا يرث.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة؛ ولأن فروض أصحاب الفروض زادت على التركة (العول) لم يبقَ للعصبة شيء.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة؛ ولأن فروض أصحاب الفروض استغرقت التركة لم يبقَ للعصبة شيء.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة مع %2؛ ولأن فروض أصحاب الفروض زادت على التركة (العول) لم يبقَ للعصبة شيء.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة مع %2؛ ولأن فروض أصحاب الفروض استغرقت التركة لم يبقَ للعصبة شيء.</translation>
     </message>
     <message>
         <source>- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak edilmemiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لعدم تطبيق المسألة الحمارية (الحجرية) لم يُشرَّك الإخوة الأشقاء في نصيب الإخوة لأم.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir kardeşlerin hissesini hepsi eşit paylaşırlar. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- في المسألة الحمارية (الحجرية) يُشرَّك الإخوة الأشقاء مع الإخوة لأم ويقتسمون نصيب الإخوة لأم بالتساوي. %1</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه؛ ويقتسم ما أبقته الفروض مع %2 للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه؛ ويقتسم التركة كلها مع %2 للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه؛ ويقتسمون ما أبقته الفروض بالتساوي.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه؛ ويقتسمون التركة كلها بالتساوي.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve Eshab-ı Varzunden kalan hisseyi alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه، ويأخذ ما أبقته الفروض.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 عصبة لعدم وجود عاصب أقرب منه، ويأخذ التركة كلها.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızının</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت ابن ابن</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم توجد بنت ولا بنت ابن وكانت بنت ابن الابن واحدة أخذت ١/٢ فرضًا. نصيبها هنا: %1</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- إذا لم توجد بنت ولا بنت ابن وتعددت بنات ابن الابن أخذن ٢/٣ فرضًا مجتمعات.</translation>
     </message>
     <message>
         <source>- 1 tane %1 olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود %1 واحدة تأخذ بنات ابن الابن ١/٦ فرضًا مجتمعات تكملةً لـ ٢/٣.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ بنات ابن الابن بالرد لعدم وجود العصبة. %1</translation>
     </message>
     <message>
         <source>- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء للصنف %3 مع وجود %2 من الصنف %1.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء له مع وجود %1 الأقرب في الصنف نفسه.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا شيء له مع وجود %1 الأقوى قرابة في الصنف نفسه.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. Buradaki Hissesi : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد أقرب منه، فيبقى نصيب ذوي الأرحام للصنف %1. نصيبه هنا: %2</translation>
     </message>
     <message>
         <source>- ASABEden %1 olduğu için Zevil erhama hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود %1 من العصبة لا شيء لذوي الأرحام.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzunden %1 olduğu için Zevil erhama hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- لوجود %1 من أصحاب الفروض لا شيء لذوي الأرحام.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد لتعدد أولاد الأخوات الشقيقات يُحجب %1 فلا يرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يأخذ %1 الباقي تعصيبًا؛ ولأن نصيب الزوج وذوي الأرحام استغرق التركة لم يبقَ شيء.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يأخذ %1 الباقي تعصيبًا؛ ولأن أنصباء ذوي الأرحام استغرقت التركة لم يبقَ شيء.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث ولا من الأعمام والعمات والأخوال والخالات، فيبقى نصيب ذوي الأرحام في الصنف الرابع لبنت العم الشقيق؛ ويقتسمنه بالتساوي.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث ولا من الأعمام والعمات والأخوال والخالات، فيبقى نصيب ذوي الأرحام في الصنف الرابع لبنت العم الشقيق.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث ولا من الأعمام والعمات والأخوال والخالات ولا بنت عم شقيق، فيبقى نصيب ذوي الأرحام في الصنف الرابع لبنت العم لأب؛ ويقتسمنه بالتساوي.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث ولا من الأعمام والعمات والأخوال والخالات ولا بنت عم شقيق، فيبقى نصيب ذوي الأرحام في الصنف الرابع لبنت العم لأب.</translation>
     </message>
     <message>
         <source>Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نصيبه هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأب يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأم يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأب يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأم يُحجب %2 فلا يرث.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث ولا من الأعمام والعمات والأخوال والخالات ولا بنت عم، فيبقى نصيب ذوي الأرحام في الصنف الرابع لأولاد الأعمام والعمات والأخوال والخالات.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyzelere kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- في ذوي الأرحام لا أحد من الأصناف الأول والثاني والثالث، فيبقى نصيب ذوي الأرحام في الصنف الرابع للأعمام والعمات والأخوال والخالات.</translation>
     </message>
     <message>
         <source>- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyze çocukları) 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ جهة الأب (أولاد الأعمام والعمات) ٢/٣ نصيب ذوي الأرحام، وجهة الأم (أولاد الأخوال والخالات) ١/٣.</translation>
     </message>
     <message>
         <source>- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyzeler) 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تأخذ جهة الأب (الأعمام والعمات) ٢/٣ نصيب ذوي الأرحام، وجهة الأم (الأخوال والخالات) ١/٣.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; baba tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يُنظر إلى الأعمام والعمات والأخوال والخالات حيث وقع الخلاف أولًا؛ فمن جهة الأب يرث أولاد %1 الأقوى قرابة.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; ana tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يُنظر إلى الأعمام والعمات والأخوال والخالات حيث وقع الخلاف أولًا؛ فمن جهة الأم يرث أولاد %1 الأقوى قرابة.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يرث من جهة الأب %1 الأقوى قرابة.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام محمد يرث من جهة الأم %1 الأقوى قرابة.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يرث من جهة الأب الأقوى قرابة من أولاد الأعمام، والأقوى قرابة من أولاد العمات، كلٌّ على حدة.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يرث من جهة الأم الأقوى قرابة من أولاد الأخوال، والأقوى قرابة من أولاد الخالات، كلٌّ على حدة.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يرث من جهة الأب الأقوى قرابة من الذكور، والأقوى قرابة من الإناث، كلٌّ على حدة.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند الإمام أبي يوسف يرث من جهة الأم الأقوى قرابة من الذكور، والأقوى قرابة من الإناث، كلٌّ على حدة.</translation>
     </message>
     <message>
         <source>Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>يُعطى أولاد الأعمام ٢/٣ وأولاد العمات ١/٣. </translation>
     </message>
     <message>
         <source>Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>يُعطى أولاد الأخوال ٢/٣ وأولاد الخالات ١/٣. </translation>
     </message>
     <message>
         <source>Aynı kolda Erkeklere 2 Kızlara 1 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>وفي الفرع الواحد للذكر سهمان وللأنثى سهم. </translation>
     </message>
     <message>
         <source>Erkeklere 2 Kızlara 1 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>للذكر سهمان وللأنثى سهم. </translation>
     </message>
 </context>
 <context>
@@ -3154,340 +3155,340 @@
     <name>SettingsTexts</name>
     <message>
         <source>İSLAM MİRAS HUKUKU - VARZUN  Programı ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>علم الفرائض - برنامج فارزون  الإصدار %1</translation>
     </message>
     <message>
         <source>VARZUN PROGRAMI Ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج فارزون الإصدار %1</translation>
     </message>
     <message>
         <source>Ana Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Miras Hukuku</source>
-        <translation type="unfinished"></translation>
+        <translation>علم الفرائض</translation>
     </message>
     <message>
         <source>Eshab-ı Varzun</source>
-        <translation type="unfinished"></translation>
+        <translation>أصحاب الفروض</translation>
     </message>
     <message>
         <source>Asabe</source>
-        <translation type="unfinished"></translation>
+        <translation>العصبة</translation>
     </message>
     <message>
         <source>Zevi&apos;l Erham</source>
-        <translation type="unfinished"></translation>
+        <translation>ذوو الأرحام</translation>
     </message>
     <message>
         <source>Kaynak</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادر</translation>
     </message>
     <message>
         <source>Lügatçe</source>
-        <translation type="unfinished"></translation>
+        <translation>المصطلحات</translation>
     </message>
     <message>
         <source>Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <source>Ayarlar</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Dil</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Programı Sıfırla</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط البرنامج</translation>
     </message>
     <message>
         <source>Son Güncelleme Tarihi</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ آخر تحديث</translation>
     </message>
     <message>
         <source>Hisse Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب الأنصبة</translation>
     </message>
     <message>
         <source>Direkt Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب المباشر</translation>
     </message>
     <message>
         <source>Adım Adım Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب خطوة بخطوة</translation>
     </message>
     <message>
         <source>Hakkımızda</source>
-        <translation type="unfinished"></translation>
+        <translation>من نحن</translation>
     </message>
     <message>
         <source>Programımızı internet sitemizden indirebilirsiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنكم تنزيل البرنامج من موقعنا على الإنترنت.</translation>
     </message>
     <message>
         <source>Miras bölüşümü dahil programla alakalı görüş</source>
-        <translation type="unfinished"></translation>
+        <translation>لآرائكم واقتراحاتكم حول البرنامج،</translation>
     </message>
     <message>
         <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>بما في ذلك قسمة التركات، يمكنكم التواصل معنا.</translation>
     </message>
     <message>
         <source>Müdür Vekili</source>
-        <translation type="unfinished"></translation>
+        <translation>نائب المدير</translation>
     </message>
     <message>
         <source>İzlemek istediğiniz ders için aşağıdan seçim yapınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من القائمة أدناه الدرس الذي تريد مشاهدته.</translation>
     </message>
     <message>
         <source>Terekenin tamamı :</source>
-        <translation type="unfinished"></translation>
+        <translation>التركة كاملة :</translation>
     </message>
     <message>
         <source>Adım Adım Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خطوة بخطوة</translation>
     </message>
     <message>
         <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا على أقارب المتوفى الأحياء.</translation>
     </message>
     <message>
         <source>Eshabül Varzun - Asabe</source>
-        <translation type="unfinished"></translation>
+        <translation>أصحاب الفروض - العصبة</translation>
     </message>
     <message>
         <source>İmam Muhammed</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمام محمد</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمام أبو يوسف</translation>
     </message>
     <message>
         <source>Eshabül Varzun</source>
-        <translation type="unfinished"></translation>
+        <translation>أصحاب الفروض</translation>
     </message>
     <message>
         <source>Hisse Hesapla</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب الأنصبة</translation>
     </message>
     <message>
         <source>İslam Miras Hukuku</source>
-        <translation type="unfinished"></translation>
+        <translation>علم الفرائض</translation>
     </message>
     <message>
         <source>Adım Adım</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة بخطوة</translation>
     </message>
     <message>
         <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا على السجل الذي تريد تعديله.</translation>
     </message>
     <message>
         <source>Devam &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي &gt;</translation>
     </message>
     <message>
         <source>Seçim</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Müslüman mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسلم؟</translation>
     </message>
     <message>
         <source>Ölüme Sebep mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>تسبب في الوفاة؟</translation>
     </message>
     <message>
         <source>Evlatlık Alındı mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>متبنًّى؟</translation>
     </message>
     <message>
         <source>Evlatlık Verildi mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي للتبني؟</translation>
     </message>
     <message>
         <source>Devam</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Adım Adım Seçim</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خطوة بخطوة</translation>
     </message>
     <message>
         <source>Lütfen Seçim Yapınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الاختيار.</translation>
     </message>
     <message>
         <source>Ölen Kişi Erkek</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوفى رجل</translation>
     </message>
     <message>
         <source>Ölen Kişi Kadın</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوفى امرأة</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>09.08.2016 - الثلاثاء<byte value="xd"/>- أُصلح خطأ أبناء الإخوة في قسم الحساب خطوة بخطوة.</translation>
     </message>
 </context>
 <context>
     <name>SettlementTexts</name>
     <message>
         <source>Alacaklı %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الدائن %1</translation>
     </message>
     <message>
         <source>(adsız)</source>
-        <translation type="unfinished"></translation>
+        <translation>(بلا اسم)</translation>
     </message>
     <message>
         <source>Terekenin tamamı</source>
-        <translation type="unfinished"></translation>
+        <translation>التركة كاملة</translation>
     </message>
     <message>
         <source>  (Kendi malı %1, önceki terekelerden aldığı %2.)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (ماله الخاص %1، وما ورثه من تركات سابقة %2.)</translation>
     </message>
     <message>
         <source>- Teçhiz ve tekfin giderleri</source>
-        <translation type="unfinished"></translation>
+        <translation>- مؤن التجهيز والتكفين</translation>
     </message>
     <message>
         <source>  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa ona aittir.)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (لا تفي التركة بمبلغ %1 من المؤن؛ وهو على من كانت تجب عليه نفقة المتوفى.)</translation>
     </message>
     <message>
         <source>- Borçlar</source>
-        <translation type="unfinished"></translation>
+        <translation>- الديون</translation>
     </message>
     <message>
         <source>  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında paylaşır:</source>
-        <translation type="unfinished"></translation>
+        <translation>  الديون تستغرق التركة؛ فلا يبقى للورثة شيء. ويقتسم الدائنون الباقي بنسبة ديونهم:</translation>
     </message>
     <message>
         <source>    %1: alacağı %2, ödenen %3</source>
-        <translation type="unfinished"></translation>
+        <translation>    %1: دينه %2، المدفوع %3</translation>
     </message>
     <message>
         <source>= Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>= الباقي</translation>
     </message>
     <message>
         <source>Üçte bir sınırı</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الثلث</translation>
     </message>
     <message>
         <source>    Vasiyet %1 (%2): istenen %3, ödenen %4</source>
-        <translation type="unfinished"></translation>
+        <translation>    الوصية %1 (%2): المطلوب %3، المدفوع %4</translation>
     </message>
     <message>
         <source> (üçte bire indirildi)</source>
-        <translation type="unfinished"></translation>
+        <translation> (رُدّت إلى الثلث)</translation>
     </message>
     <message>
         <source> (mirasçıya vasiyet; mirasçıların izni kadar)</source>
-        <translation type="unfinished"></translation>
+        <translation> (وصية لوارث؛ بقدر إجازة الورثة)</translation>
     </message>
     <message>
         <source> (vasiyetler kalanı aştığından oranla indirildi)</source>
-        <translation type="unfinished"></translation>
+        <translation> (خُفّضت بالنسبة لزيادة الوصايا على الباقي)</translation>
     </message>
     <message>
         <source>- Vasiyetler</source>
-        <translation type="unfinished"></translation>
+        <translation>- الوصايا</translation>
     </message>
     <message>
         <source>= Mirasçılara kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>= الباقي للورثة</translation>
     </message>
     <message>
         <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>  لعدم وجود وارث يذهب الباقي وقدره %1 إلى بيت المال.</translation>
     </message>
     <message>
         <source>Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>الديون تستغرق التركة؛ فلا يبقى للورثة شيء.</translation>
     </message>
     <message>
         <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لعدم وجود وارث يذهب الباقي وقدره %1 إلى بيت المال.</translation>
     </message>
     <message>
         <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, yalnız izin veren mirasçıların (%1) paylarından ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>دُفعت الوصية الزائدة على الثلث والوصية للوارث من أنصبة الورثة المجيزين فقط (%1).</translation>
     </message>
     <message>
         <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, bütün mirasçıların izniyle ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>دُفعت الوصية الزائدة على الثلث والوصية للوارث بإجازة جميع الورثة.</translation>
     </message>
     <message>
         <source>Yuvarlama: %1. satıra (%2) 1 kuruş eklendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقريب: أُضيف قرش واحد إلى السطر %1 (%2).</translation>
     </message>
     <message>
         <source>- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>- دُفع من مبلغ هذا الوارث ما يخص نصيبه من الوصية التي أجازها.</translation>
     </message>
     <message>
         <source>- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>- عند تقريب المبالغ إلى القرش أُضيف قرش واحد إلى مبلغ هذا الوارث ليطابق المجموع.</translation>
     </message>
 </context>
 <context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع وارث غير معروف: %1</translation>
     </message>
     <message>
         <source>%1 sayısını giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عدد: %1.</translation>
     </message>
 </context>
 <context>
     <name>StepRules</name>
     <message>
         <source>4 ten fazla Hanımı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون له أكثر من ٤ زوجات.</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>VARİS TİPİ</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الوارث</translation>
     </message>
     <message>
         <source>MÜS</source>
-        <translation type="unfinished"></translation>
+        <translation>مسلم</translation>
     </message>
     <message>
         <source>ÖS</source>
-        <translation type="unfinished"></translation>
+        <translation>قاتل</translation>
     </message>
     <message>
         <source>EA</source>
-        <translation type="unfinished"></translation>
+        <translation>متبنى</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>مُتبنًّى عنه</translation>
     </message>
 </context>
 <context>

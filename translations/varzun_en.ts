@@ -84,12 +84,13 @@
     <name>CalculationTexts</name>
     <message>
         <source>UYARI</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING</translation>
     </message>
     <message>
         <source>Ana bir Kardeşlerin Hisseleri, Ana Baba bir Erkek Kardeşlere paylaştırılsın mı?
 (HACERİYE/HİMARİYE Yapılsın mı?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shall the uterine siblings&apos; shares be shared with the full brothers?
+(Apply the Ḥimāriyya (Ḥajariyya) case?)</translation>
     </message>
 </context>
 <context>
@@ -400,723 +401,723 @@
     <name>ExplanationGenerator</name>
     <message>
         <source>- Müslüman oldmadığı için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cannot inherit because not a Muslim.</translation>
     </message>
     <message>
         <source>- Murisin ölümüne sebep olduğu için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cannot inherit because they caused the death of the deceased.</translation>
     </message>
     <message>
         <source>- Evlatlık alındığı için hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Cannot inherit because adopted into the family.</translation>
     </message>
     <message>
         <source>Eshab-ı Varzunden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed share (farḍ): %1</translation>
     </message>
     <message>
         <source>Asabeden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Residue (ʿaṣaba): %1</translation>
     </message>
     <message>
         <source>Reddiyeden :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Return (radd): %1</translation>
     </message>
     <message>
         <source>Zevil Erhamdan :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Distant kindred (dhawū al-arḥām): %1</translation>
     </message>
     <message>
         <source>- Toplam Hissesi %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- Total share: %1 = %2</translation>
     </message>
     <message>
         <source>- &quot;Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- &quot;Being given away in adoption does not keep anyone from inheriting.&quot;</translation>
     </message>
     <message>
         <source>- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --&gt; %2 yükseltilmiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Increase (ʿawl) was applied here. The DENOMINATOR was raised from %1 --&gt; %2.</translation>
     </message>
     <message>
         <source>- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The Ḥimāriyya (Ḥajariyya) case was applied here.</translation>
     </message>
     <message>
         <source>-Eshab-ı Varzun veya ASABEden birisinin olması Zevil erhama hisse düşmesini engeller.</source>
-        <translation type="unfinished"></translation>
+        <translation>- A sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba) keeps the distant kindred (dhawū al-arḥām) from any share.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, what is left over the distant kindred (dhawū al-arḥām) is divided again among them in proportion to their shares. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, what is left over the distant kindred (dhawū al-arḥām) is divided again among them in proportion to their shares. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, what is left over the distant kindred (dhawū al-arḥām) is divided again among them in proportion to their shares. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Yusuf göre, Zevil erhamdan kalan hisse zevil erhama hisseleri oranında tekrar dağıtılır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, what is left over the distant kindred (dhawū al-arḥām) is divided again among them in proportion to their shares. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede İhtilafın çıktığı ilk yere göre bakar, buna göre, Kızın Oğlunun Çocukları 2,  Kızın Kızının Çocukları 1 hisse alır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Imam Muḥammad looks at the first generation where the lines differ: accordingly the daughter&apos;s son&apos;s children take 2 parts and the daughter&apos;s daughter&apos;s children 1 part. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf yaşayanlara bakar, buna göre, Oğlanlara 2,  Kızlara 1 hisse verir. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Imam Abū Yūsuf looks at the living heirs: accordingly he gives the males 2 parts and the females 1 part. Share here: %1</translation>
     </message>
     <message>
         <source>- 1.Grup varken 2.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While class 1 is present, class 2 takes nothing.</translation>
     </message>
     <message>
         <source>- 1.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While class 1 is present, class 3 takes nothing.</translation>
     </message>
     <message>
         <source>- 2.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While class 2 is present, class 3 takes nothing.</translation>
     </message>
     <message>
         <source>- Ana bir Kardeşler zevil erhamdan kalan kısmı reddiye yolu ile hisseleri oranında paylaşırlar.  Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The uterine siblings share what is left over the distant kindred by return (radd), in proportion to their shares. Here takes %1.</translation>
     </message>
     <message>
         <source>- Babası olduğu için Dedesi, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the father is present, the grandfather is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası veya Annesi olursa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If the father or the mother is present, she is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Annesi olursa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If the mother is present, she is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu, Kızı ve Oğlunun Kızı ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son, a son&apos;s son, a daughter or a son&apos;s daughter, and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son or a son&apos;s son, and takes nothing.</translation>
     </message>
     <message>
         <source>- Oğul olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- Babası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the father.</translation>
     </message>
     <message>
         <source>- Dedesi (Babanın babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father&apos;s father).</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother.</translation>
     </message>
     <message>
         <source>- (AB) Amcası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full paternal uncle.</translation>
     </message>
     <message>
         <source>- (B) Amcası olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine paternal uncle.</translation>
     </message>
     <message>
         <source>- Dedesi (Babasının babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father&apos;s father).</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son&apos;s son is stronger than the son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Amcaoğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation type="unfinished"></translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son of the full paternal uncle.</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Ana bir kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The uterine siblings take by return (radd) because there is no residuary (ʿaṣaba). Share of one uterine sibling here: %1</translation>
     </message>
     <message>
         <source>- Ninesi (Babasının Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The grandmother (father&apos;s mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Ninesi (Annesinin Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The grandmother (mother&apos;s mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Annesi, ASABEden kimse olmadığı için Reddiyeden hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The mother takes by return (radd) because there is no residuary (ʿaṣaba). Share here: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (AB) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The full sisters take by return (radd) because there is no residuary (ʿaṣaba). Share of one full sister here: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşler, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The consanguine sisters take by return (radd) because there is no residuary (ʿaṣaba). Share of one consanguine sister here: %1</translation>
     </message>
     <message>
         <source>- Kızlar, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The daughters take by return (radd) because there is no residuary (ʿaṣaba). Share of one daughter here: %1</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s daughters take by return (radd) because there is no residuary (ʿaṣaba). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The grandfather (mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Babasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The great-grandfather (father&apos;s mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The great-grandfather (mother&apos;s father&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babasının Anası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The great-grandmother (mother&apos;s father&apos;s mother) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The great-grandfather (mother&apos;s mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Oğlun Kızına, Eshab-ı Varzunden hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Nothing of the fixed shares (furūḍ) is left for the son&apos;s daughter.</translation>
     </message>
     <message>
         <source>- Kızlar birden fazla ise Oğlun Kızına pay verilmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there are several daughters, the son&apos;s daughter is given no share.</translation>
     </message>
     <message>
         <source>  Ancak Kendi erkek Kardeşi var ise ASABE den hisse alır ve 2li 1li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>  But if she has a brother of her own, she takes as a residuary (ʿaṣaba) with him, the male taking twice the female.</translation>
     </message>
     <message>
         <source>- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s daughter is excluded (maḥjūb) by a son and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, baba gibi olur ve her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is no father, the grandfather stands in the father&apos;s place and always takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Annesi ve Babası olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is neither mother nor father, she takes %1 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>- Annesi olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is no mother, she takes %1 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>- Kocası, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The husband takes the whole because there is no residuary (ʿaṣaba) and no distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- Kocası, çocuklar yoksa Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The husband takes 1/2 as a fixed share (farḍ) when there are no children. Share here: %1</translation>
     </message>
     <message>
         <source>- Kocası, çocuklar varsa Eshab-ı Varzunden 1/4 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The husband takes 1/4 as a fixed share (farḍ) when there are children. Share here: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, ASABE ve Zevil erhamdan kimse olmadığı için hissenin tümünü alırlar. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The wives take the whole because there is no residuary (ʿaṣaba) and no distant kindred (dhawū al-arḥām). Share of one wife here: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, çocuklar yoksa Eshab-ı Varzunden toplam 1/4 hisse alır. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The wives together take 1/4 as a fixed share (farḍ) when there are no children. Share of one wife here: %1</translation>
     </message>
     <message>
         <source>- Hanımlar, çocuklar varsa Eshab-ı Varzunden toplam 1/8 hisse alır. Buradaki bir hanımın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The wives together take 1/8 as a fixed share (farḍ) when there are children. Share of one wife here: %1</translation>
     </message>
     <message>
         <source>- Babası her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The father always takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında, Baba ve Eş varsa, Eşin hissesinden kalanın 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is no child and not more than one sibling, and the father and a spouse are present, the mother takes 1/3 of what is left after the spouse&apos;s share.</translation>
     </message>
     <message>
         <source>  Bu işleme SULUSUL BAKİY denir. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  This is called one third of the remainder (thulth al-bāqī). Share here: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında Eshab-ı Varzunden 1/3 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is no child and not more than one sibling, the mother takes 1/3 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk veya 1 den fazla kardeş olduğunda Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is a child or more than one sibling, the mother takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler 1 kişi ise Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- A single uterine sibling takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler 1 kişiden fazla ise Eshab-ı Varzunden toplam 1/3 hisse alırlar. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- More than one uterine sibling together take 1/3 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşi, 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- A single full sister takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşleri, 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar. Buradaki 1 ABKK hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- More than one full sister together take 2/3 as a fixed share (farḍ). Share of one full sister here: %1</translation>
     </message>
     <message>
         <source>- Eğer 1 tane (AB) Kız kardeşi varsa, (B) Kız kardeşler Eshab-ı Varzunden 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there is one full sister, the consanguine sisters take 1/6 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>  Buradaki bir (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one consanguine sister here: %1</translation>
     </message>
     <message>
         <source>- Eğer (AB) Kız Kardeşi 2 den fazla ise, (B) Kız kardeşler Eshab-ı Varzunden hisse alamazlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there are more than one full sisters, the consanguine sisters take no fixed share (farḍ).</translation>
     </message>
     <message>
         <source>  Ancak kendi oğlan kardeşi ile ASABE olur ve 2 li 1 li payşaşırlar</source>
-        <translation type="unfinished"></translation>
+        <translation>  But with their own brother they become residuaries (ʿaṣaba), the male taking twice the female</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşi 1 kişi ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- A single consanguine sister takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşleri 1 kişiden fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- More than one consanguine sister together take 2/3 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>  Buradaki 1 (B) KızKardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one consanguine sister here: %1</translation>
     </message>
     <message>
         <source>- Kız 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- A single daughter takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Kızlar 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- More than one daughter together take 2/3 as a fixed share (farḍ). Share of one daughter here: %1</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Burada hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is no daughter and a single son&apos;s daughter, she takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is no daughter and more than one son&apos;s daughter, they together take 2/3 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>  Burada 1 oğlun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Kızı 1 tane ise ve Oğlun Kızlarının Eshab-ı Varzunden toplam  1/6 hisse alır. Burada 1 oğlun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is one daughter, the son&apos;s daughters together take 1/6 as a fixed share (farḍ). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, ASABE olarak kalan %1 hissenin tümünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is no father, the grandfather takes the whole remaining %1 as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Babası ASABE olarak kalan %1 hissenin tümünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The father takes the whole remaining %1 as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Çocuk olmadığından dolayı, Babası ASABE olarak %1 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is no child, the father takes %1 as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Ana bir kardeşler, HACERİYE/HİMARİYE e işleminde Kardeşlerle eşit hisse alır.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>- In the Ḥimāriyya (Ḥajariyya) case the uterine siblings take equal shares with the full brothers: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, Haceriye/Himariye işleminde diğer kardeşlerle eşit hisse alır.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>- In the Ḥimāriyya (Ḥajariyya) case the full sisters take equal shares with the other siblings: %1</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, kendi oğlan kardeşleri veya Kız veya Oğlun Kızı ile ASABE olurlar ve 2li 1li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The full sisters become residuaries (ʿaṣaba) with their own brothers, or with a daughter or a son&apos;s daughter, the male taking twice the female.</translation>
     </message>
     <message>
         <source>   Buradaki 1 ABKK hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Share of one full sister here: %1</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşler, Kızı veya Oğlun Kızı veya Kendi Erkek Kardeşi ile ASABE olurlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The consanguine sisters become residuaries (ʿaṣaba) with a daughter, a son&apos;s daughter or their own brother.</translation>
     </message>
     <message>
         <source>   Birde (AB) Kız Kardeş 2 den fazla olmak şartıyla , Kendi Oğlan Kardeşleri ile  ASABE olabilirler.</source>
-        <translation type="unfinished"></translation>
+        <translation>   When there are more than one full sisters, they can still become residuaries (ʿaṣaba) with their own brothers.</translation>
     </message>
     <message>
         <source>   Buradaki 1 (B) Kız Kardeşin hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Share of one consanguine sister here: %1</translation>
     </message>
     <message>
         <source>- Kızlar, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The daughters become residuaries (ʿaṣaba) with their brother, the male taking twice the female. Share of one daughter here: %1</translation>
     </message>
     <message>
         <source>-Alt nesilden bir erkek kendi kız kardeşini ASABE yaptığı gibi kendinden daha yukarıda olan</source>
-        <translation type="unfinished"></translation>
+        <translation>-A male of a lower generation makes residuaries (ʿaṣaba) not only of his own sister but also of the females above him</translation>
     </message>
     <message>
         <source> (yani ölüye daha yakın olan) ve hisse almayan kızları da ASABE yapar.</source>
-        <translation type="unfinished"></translation>
+        <translation> (that is, nearer to the deceased) who take no fixed share.</translation>
     </message>
     <message>
         <source> Bu işleme TEŞBİB-İ BENÂT denir. Buradaki 1 Oğlunun kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation> This is called making the daughters residuaries (taʿṣīb al-banāt). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s daughters become residuaries (ʿaṣaba) with their brother, the male taking twice the female. Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Oğul, En kuvvetli ASABE dir. Buradaki 1 Oğlun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son is the strongest residuary (ʿaṣaba). Share of one son here: %1</translation>
     </message>
     <message>
         <source>- Oğul, Kız kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son is a residuary (ʿaṣaba) together with his sister, the male taking twice the female. Share of one son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğul olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son is a residuary (ʿaṣaba) because there is no son. Share of one son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğulnun kızı ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son is a residuary (ʿaṣaba) together with the son&apos;s daughter, the male taking twice the female. Share of one son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Oğlunun Kızı ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son&apos;s son is a residuary (ʿaṣaba) together with the son&apos;s son&apos;s daughter, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Kızı ile TEŞBİB-İ BENÂT kaidesine göre ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son&apos;s son makes the son&apos;s daughter a residuary (taʿṣīb al-banāt) and shares with her, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğul veya Oğlunun Oğlu olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğlunun Oğlunun hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son&apos;s son is a residuary (ʿaṣaba) because there is neither son nor son&apos;s son. Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu  ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son&apos;s daughter is a residuary (ʿaṣaba) together with the son&apos;s son&apos;s son, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Kızının hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Share of one son&apos;s son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Erkek Kardeşin Kızı ASABEden %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the full brother&apos;s daughter takes %1 as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kardeslerin çocukları 1 den fazla ise Baba bir Erkek Kardeşlerin çocukları ile</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, when the full siblings&apos; children are more than one, the consanguine brothers&apos; children</translation>
     </message>
     <message>
         <source> Kız Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation> and the sisters&apos; children become residuaries (ʿaṣaba). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the consanguine siblings&apos; children become residuaries (ʿaṣaba). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Zevil erhamdan kalan kısım hisseleri oranında reddiye yapılır. Buarada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad what is left over the distant kindred is returned (radd) in proportion to their shares. Takes %1 here.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son&apos;s daughter&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Oğlundan daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The daughter&apos;s children are nearer kin than the son&apos;s daughter&apos;s son, so he takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son&apos;s daughter&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Kızından daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The daughter&apos;s children are nearer kin than the son&apos;s daughter&apos;s daughter, so she takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there are daughter&apos;s children, the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun oğluna hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the son&apos;s daughter&apos;s children are children of a residuary, the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there are daughter&apos;s children, the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun kızına hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the son&apos;s daughter&apos;s children are children of a residuary, the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 2.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām), class 2 takes nothing while class 1 is present.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Babasının Anasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (father&apos;s mother&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Babasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (mother&apos;s father&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babası) varken, Dede(Anasının Babasının Anası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandmother (mother&apos;s father&apos;s mother) takes nothing.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Anasının Babası) na hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (mother&apos;s mother&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām), class 3 takes nothing while class 1 is present.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 2.Grup varken 3.grupa hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām), class 3 takes nothing while class 2 is present.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB kardeşlerin çocukları Ana bir kardeşlerden daha yakın olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the full siblings&apos; children are nearer than the uterine siblings&apos; children, so nothing falls to them.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre Baba bir kardeşlerin çocukları Ana bir kardeşlerin çocuklarından daha yakın olduğu için hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the consanguine siblings&apos; children are nearer than the uterine siblings&apos; children, so nothing falls to them.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin çocukları ile Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Excluded (maḥjūb) by the full brother&apos;s children, and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son and the daughter&apos;s daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, after the daughter&apos;s son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son and the daughter&apos;s daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, after the daughter&apos;s son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s daughter and son share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s daughter and son share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Ana bir Kardeşler 1 tane ise zevil erhamdan 1/6 alır. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad a single uterine sibling takes 1/6 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Ana bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 1/3 hisse alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad more than one uterine sibling together take 1/3 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa yaşayanlara bakar Ana bir kardeşlerin çocukları arasında Erkeklere 2 Kızlara 1 vererek paylaştırır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Imam Abū Yūsuf looks at the living: among the uterine siblings&apos; children he gives the males 2 parts and the females 1. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kız Kardeşin çocuğu 1 tane ise Zevil erhamdan 1/2 alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad a single child of a full sister takes 1/2 among the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kız Kardeşin çocukları 1 den fazla ise Zevil erhamdan toplam 2/3 alırlar ve Erkeklere 2 Kızlara 1 verilerek pay edilir. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad more than one child of full sisters together take 2/3 among the distant kindred (dhawū al-arḥām), the males getting 2 parts and the females 1. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB Kardeşler Zevil erhamdan aralarında kızlı erkekli 2li 1li paylaşırlar. %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf the full siblings&apos; children share among the distant kindred (dhawū al-arḥām), the male taking twice the female. Takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad a single consanguine sibling&apos;s line takes 1/2 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad more than one consanguine sibling&apos;s lines together take 2/3 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, when there is one full sister&apos;s child, the consanguine siblings&apos; lines take 1/6 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
 </context>
 <context>
@@ -1290,882 +1291,882 @@
     <name>GuidedSteps</name>
     <message>
         <source>Hanımlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of wifes.</translation>
     </message>
     <message>
         <source>Kocası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Husband: choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Babası, Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Father: choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Annesi, Sağ ise 1, Ölü ise 0 ı seçiniz..</source>
-        <translation type="unfinished"></translation>
+        <translation>Mother: choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of sons.</translation>
     </message>
     <message>
         <source>Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughters.</translation>
     </message>
     <message>
         <source>Oğlun Kızlarıının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Oğlun Oğularının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s son&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Dedesi (Babasının Babası), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather (father&apos;s father): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Ninesi, (Babasının Annesi) Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (father&apos;s mother): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (mother&apos;s mother): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine brothers.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine sisters.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full brothers.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full sisters.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine brothers.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşlerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine sisters.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full paternal uncles.</translation>
     </message>
     <message>
         <source>(B) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine paternal uncles.</translation>
     </message>
     <message>
         <source>(AB) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of sons of the full paternal uncle.</translation>
     </message>
     <message>
         <source>(B) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of sons of the consanguine paternal uncle.</translation>
     </message>
     <message>
         <source>Kızın Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of son&apos;s daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s son&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of daughter&apos;s daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number: Grandfather (mother&apos;s father).</translation>
     </message>
     <message>
         <source>Dedesinin (Babasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number: Great-grandfather (father&apos;s mother&apos;s father).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number: Great-grandfather (mother&apos;s father&apos;s father).</translation>
     </message>
     <message>
         <source>Ninesinin (Anasının Babasının Anası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number: Great-grandmother (mother&apos;s father&apos;s mother).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number: Great-grandfather (mother&apos;s mother&apos;s father).</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğulllarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full sister&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine sister&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Amcalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal uncles.</translation>
     </message>
     <message>
         <source>(AB) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full paternal aunts.</translation>
     </message>
     <message>
         <source>(B) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine paternal aunts.</translation>
     </message>
     <message>
         <source>(A) Halalarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal aunts.</translation>
     </message>
     <message>
         <source>(AB) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal uncles.</translation>
     </message>
     <message>
         <source>(B) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal uncles.</translation>
     </message>
     <message>
         <source>(A) Dayılarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal uncles.</translation>
     </message>
     <message>
         <source>(AB) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal aunts.</translation>
     </message>
     <message>
         <source>(B) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal aunts.</translation>
     </message>
     <message>
         <source>(A) Teyzelerinin Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal aunts.</translation>
     </message>
     <message>
         <source>(A) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of uterine maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of full paternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of consanguine paternal uncle&apos;s daughters.</translation>
     </message>
 </context>
 <context>
     <name>HeirCatalogue</name>
     <message>
         <source>Dedesi (Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather (father&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather (father&apos;s father)</translation>
     </message>
     <message>
         <source>Ninesi (Babasının Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (father&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Babasının Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (father&apos;s mother)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi) </source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Annesinin Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished"></translation>
+        <translation>Husband</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished"></translation>
+        <translation>Wife</translation>
     </message>
     <message>
         <source>Babası</source>
-        <translation type="unfinished"></translation>
+        <translation>Father</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mother</translation>
     </message>
     <message>
         <source>(A)  Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother</translation>
     </message>
     <message>
         <source>(A)  Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister</translation>
     </message>
     <message>
         <source>(B)   Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother</translation>
     </message>
     <message>
         <source>(B)   Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister</translation>
     </message>
     <message>
         <source>(B)  Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter</translation>
     </message>
     <message>
         <source>Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s daughter</translation>
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s son</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s son&apos;s son</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal uncle</translation>
     </message>
     <message>
         <source>(B)   Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(B)  Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(AB) Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son of the full paternal uncle</translation>
     </message>
     <message>
         <source>(B)   Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son of the consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(B)  Amcaoğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son of the consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)   Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s daughter&apos;s son</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s son&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s daughter&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter&apos;s daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Dedesi (Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather (mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather (mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dedesi (Babanın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (father&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Babanın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (father&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (mother&apos;s father&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Ananın Babasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (mother&apos;s father&apos;s father)</translation>
     </message>
     <message>
         <source>Ninesi (Ananın Babasının Anası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandmother (mother&apos;s father&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Ananın Babasının Anası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandmother (mother&apos;s father&apos;s mother)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (mother&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Ananın Anasının Babası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Great-grandfather (mother&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother&apos;s son</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother&apos;s son</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister&apos;s son</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister&apos;s son</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister&apos;s son</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister&apos;s son</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle</translation>
     </message>
     <message>
         <source>(A)  Amcası </source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle</translation>
     </message>
     <message>
         <source>(AB) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt</translation>
     </message>
     <message>
         <source>(AB) Halası </source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt</translation>
     </message>
     <message>
         <source>(B) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt</translation>
     </message>
     <message>
         <source>(B)  Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt</translation>
     </message>
     <message>
         <source>(A) Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt</translation>
     </message>
     <message>
         <source>(A)  Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt</translation>
     </message>
     <message>
         <source>(AB) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle</translation>
     </message>
     <message>
         <source>(AB) Dayısı </source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle</translation>
     </message>
     <message>
         <source>(B) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle</translation>
     </message>
     <message>
         <source>(B)  Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle</translation>
     </message>
     <message>
         <source>(A) Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle</translation>
     </message>
     <message>
         <source>(A)  Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle</translation>
     </message>
     <message>
         <source>(AB) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt</translation>
     </message>
     <message>
         <source>(AB) Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt</translation>
     </message>
     <message>
         <source>(B) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt</translation>
     </message>
     <message>
         <source>(B)  Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt</translation>
     </message>
     <message>
         <source>(B)  Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt</translation>
     </message>
     <message>
         <source>(A) Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt</translation>
     </message>
     <message>
         <source>(A)  Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt</translation>
     </message>
     <message>
         <source>(A)  Teyzesi </source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt</translation>
     </message>
     <message>
         <source>(AB) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amcasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Amca Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Amcasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amca Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Halasının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Hala Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Halasının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Hala Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(B) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(B) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Dayısının Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Dayı Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Dayısının Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Dayı Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Full maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Teyze Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) teyze Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine maternal aunt&apos;s daughter</translation>
     </message>
 </context>
 <context>
@@ -2314,11 +2315,11 @@
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Father</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mother</translation>
     </message>
     <message>
         <source>Ebeveyni</source>
@@ -2326,11 +2327,11 @@
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Son</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Daughter</translation>
     </message>
     <message>
         <source>Çocuğu</source>
@@ -2338,11 +2339,11 @@
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Husband</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wife</translation>
     </message>
     <message>
         <source>Erkek Kardeşi</source>
@@ -2421,354 +2422,354 @@
     <name>Money</name>
     <message>
         <source>%1 lira olarak yalnız rakamlarla yazılır: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is written in lira, in digits only: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; has kuruş; this amount is entered in whole lira.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; could not be read as an amount; write the amount in digits (for example 250.000).</translation>
     </message>
     <message>
         <source>Bir tutar en çok %1 basamaklı olabilir (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>An amount may have at most %1 digits (%2).</translation>
     </message>
 </context>
 <context>
     <name>ReasonSentences</name>
     <message>
         <source>(AB) Erkek Kardeşin</source>
-        <translation type="unfinished"></translation>
+        <translation>full brother</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşin</source>
-        <translation type="unfinished"></translation>
+        <translation>consanguine brother</translation>
     </message>
     <message>
         <source>(AB) Amcanın</source>
-        <translation type="unfinished"></translation>
+        <translation>full paternal uncle</translation>
     </message>
     <message>
         <source>(B) Amcanın</source>
-        <translation type="unfinished"></translation>
+        <translation>consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(AB) Amcaoğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>son of the full paternal uncle</translation>
     </message>
     <message>
         <source>(B) Amcaoğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>son of the consanguine paternal uncle</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşin Oğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>full brother&apos;s son</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşin Oğlunun</source>
-        <translation type="unfinished"></translation>
+        <translation>consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>(B)</source>
-        <translation type="unfinished"></translation>
+        <translation>consanguine</translation>
     </message>
     <message>
         <source>(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>uterine</translation>
     </message>
     <message>
         <source>%1 amcalar</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal uncles</translation>
     </message>
     <message>
         <source>%1 amcaların</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal uncles&apos;</translation>
     </message>
     <message>
         <source>%1 halalar</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal aunts</translation>
     </message>
     <message>
         <source>%1 halaların</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal aunts&apos;</translation>
     </message>
     <message>
         <source>%1 amca ve halalar</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal uncles and aunts</translation>
     </message>
     <message>
         <source>%1 amca ve halaların</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 paternal uncles&apos; and aunts&apos;</translation>
     </message>
     <message>
         <source>%1 dayılar</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal uncles</translation>
     </message>
     <message>
         <source>%1 dayıların</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal uncles&apos;</translation>
     </message>
     <message>
         <source>%1 teyzeler</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal aunts</translation>
     </message>
     <message>
         <source>%1 teyzelerin</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal aunts&apos;</translation>
     </message>
     <message>
         <source>%1 dayı ve teyzeler</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal uncles and aunts</translation>
     </message>
     <message>
         <source>%1 dayı ve teyzelerin</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 maternal uncles&apos; and aunts&apos;</translation>
     </message>
     <message>
         <source>Buradaki 1 %1 hissesi %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of one %1 here: %2</translation>
     </message>
     <message>
         <source>Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Share here: %1</translation>
     </message>
     <message>
         <source>- %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is %1, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the full sister is a residuary (ʿaṣaba) with %1, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- (B) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the consanguine sister is a residuary (ʿaṣaba) with %1, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşleri 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there are more than one full sisters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there are more than one daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there are more than one son&apos;s daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the daughter and the son&apos;s daughter complete the 2/3 of the daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba); the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba); the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) with %2; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) with %2; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak edilmemiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because the Ḥimāriyya (Ḥajariyya) sharing was not applied, the full siblings were not joined to the uterine siblings&apos; share.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir kardeşlerin hissesini hepsi eşit paylaşırlar. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- In the Ḥimāriyya (Ḥajariyya) case the full brothers are joined to the uterine siblings and all share the uterine siblings&apos; portion equally. %1</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; shares what the sharers (aṣḥāb al-furūḍ) leave with %2, the male taking twice the female.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; shares the whole estate with %2, the male taking twice the female.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; they share what the sharers (aṣḥāb al-furūḍ) leave equally.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; they share the whole estate equally.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve Eshab-ı Varzunden kalan hisseyi alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary, and takes what the sharers (aṣḥāb al-furūḍ) leave.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary, and takes the whole estate.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızının</source>
-        <translation type="unfinished"></translation>
+        <translation>son&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is neither daughter nor son&apos;s daughter, a single son&apos;s son&apos;s daughter takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- When there is neither daughter nor son&apos;s daughter, more than one son&apos;s son&apos;s daughters together take 2/3 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>- 1 tane %1 olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is one %1, the son&apos;s son&apos;s daughters together take 1/6 as a fixed share (farḍ), completing the 2/3.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- The son&apos;s son&apos;s daughters take by return (radd) because there is no residuary (ʿaṣaba). %1</translation>
     </message>
     <message>
         <source>- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām), while %2 of class %1 is present, class %3 takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls to them while %1, nearer in the same class, is present.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls to them while %1, of stronger kinship in the same class, is present.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. Buradaki Hissesi : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) nobody is nearer, so their share stays with class %1. Share here: %2</translation>
     </message>
     <message>
         <source>- ASABEden %1 olduğu için Zevil erhama hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is the residuary (ʿaṣaba) %1, nothing falls to the distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzunden %1 olduğu için Zevil erhama hisse düşmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Because there is the sharer (aṣḥāb al-furūḍ) %1, nothing falls to the distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, because the full sisters&apos; children are more than one, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad %1 takes the rest as a residuary (ʿaṣaba); the shares of the spouse and of the distant kindred took the whole estate, so nothing is left.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad %1 takes the rest as a residuary (ʿaṣaba); the shares of the distant kindred took the whole estate, so nothing is left.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle&apos;s daughter; they share it equally.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle&apos;s daughter.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle&apos;s daughter, so their share stays in class 4 with the consanguine paternal uncle&apos;s daughter; they share it equally.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle&apos;s daughter, so their share stays in class 4 with the consanguine paternal uncle&apos;s daughter.</translation>
     </message>
     <message>
         <source>Buradaki Hissesi : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the father&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the mother&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the father&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the mother&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no paternal uncle&apos;s daughter, so their share stays in class 4 with the children of the paternal and maternal uncles and aunts.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyzelere kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, so their share stays in class 4 with the paternal and maternal uncles and aunts.</translation>
     </message>
     <message>
         <source>- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyze çocukları) 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The father&apos;s side (the paternal uncles&apos; and aunts&apos; children) takes 2/3 of the distant kindred&apos;s share, the mother&apos;s side (the maternal uncles&apos; and aunts&apos; children) 1/3.</translation>
     </message>
     <message>
         <source>- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyzeler) 1/3 ünü alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The father&apos;s side (the paternal uncles and aunts) takes 2/3 of the distant kindred&apos;s share, the mother&apos;s side (the maternal uncles and aunts) 1/3.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; baba tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the father&apos;s side the children of %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; ana tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the mother&apos;s side the children of %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, on the father&apos;s side %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Muḥammad, on the mother&apos;s side %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, on the father&apos;s side the strongest in kinship among the paternal uncles&apos; children and, apart, among the paternal aunts&apos; children inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, on the mother&apos;s side the strongest in kinship among the maternal uncles&apos; children and, apart, among the maternal aunts&apos; children inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, on the father&apos;s side the strongest in kinship among the men and, apart, among the women inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>- According to Imam Abū Yūsuf, on the mother&apos;s side the strongest in kinship among the men and, apart, among the women inherit.</translation>
     </message>
     <message>
         <source>Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>The paternal uncles&apos; children are given 2/3, the paternal aunts&apos; children 1/3. </translation>
     </message>
     <message>
         <source>Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>The maternal uncles&apos; children are given 2/3, the maternal aunts&apos; children 1/3. </translation>
     </message>
     <message>
         <source>Aynı kolda Erkeklere 2 Kızlara 1 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Within one line the males are given 2 parts, the females 1. </translation>
     </message>
     <message>
         <source>Erkeklere 2 Kızlara 1 verilir. </source>
-        <translation type="unfinished"></translation>
+        <translation>The males are given 2 parts, the females 1. </translation>
     </message>
 </context>
 <context>
@@ -3154,340 +3155,340 @@
     <name>SettingsTexts</name>
     <message>
         <source>İSLAM MİRAS HUKUKU - VARZUN  Programı ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ISLAMIC INHERITANCE LAW - VARZUN  Program ver %1</translation>
     </message>
     <message>
         <source>VARZUN PROGRAMI Ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VARZUN PROGRAM Ver %1</translation>
     </message>
     <message>
         <source>Ana Sayfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Miras Hukuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Inheritance Law</translation>
     </message>
     <message>
         <source>Eshab-ı Varzun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharers (Aṣḥāb al-furūḍ)</translation>
     </message>
     <message>
         <source>Asabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuaries (ʿAṣaba)</translation>
     </message>
     <message>
         <source>Zevi&apos;l Erham</source>
-        <translation type="unfinished"></translation>
+        <translation>Distant Kindred (Dhawū al-arḥām)</translation>
     </message>
     <message>
         <source>Kaynak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources</translation>
     </message>
     <message>
         <source>Lügatçe</source>
-        <translation type="unfinished"></translation>
+        <translation>Glossary</translation>
     </message>
     <message>
         <source>Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Ayarlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Dil</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>Programı Sıfırla</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the Program</translation>
     </message>
     <message>
         <source>Son Güncelleme Tarihi</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Update</translation>
     </message>
     <message>
         <source>Hisse Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>Share Calculation</translation>
     </message>
     <message>
         <source>Direkt Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct Calculation</translation>
     </message>
     <message>
         <source>Adım Adım Hesaplama</source>
-        <translation type="unfinished"></translation>
+        <translation>Step-by-Step Calculation</translation>
     </message>
     <message>
         <source>Hakkımızda</source>
-        <translation type="unfinished"></translation>
+        <translation>About Us</translation>
     </message>
     <message>
         <source>Programımızı internet sitemizden indirebilirsiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can download our program from our web site.</translation>
     </message>
     <message>
         <source>Miras bölüşümü dahil programla alakalı görüş</source>
-        <translation type="unfinished"></translation>
+        <translation>For your opinions and suggestions about the program,</translation>
     </message>
     <message>
         <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>including the division of estates, you can reach us.</translation>
     </message>
     <message>
         <source>Müdür Vekili</source>
-        <translation type="unfinished"></translation>
+        <translation>Acting Director</translation>
     </message>
     <message>
         <source>İzlemek istediğiniz ders için aşağıdan seçim yapınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose below the lesson you want to watch.</translation>
     </message>
     <message>
         <source>Terekenin tamamı :</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole estate :</translation>
     </message>
     <message>
         <source>Adım Adım Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose Step by Step</translation>
     </message>
     <message>
         <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click the living relatives of the deceased.</translation>
     </message>
     <message>
         <source>Eshabül Varzun - Asabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharers - Residuaries</translation>
     </message>
     <message>
         <source>İmam Muhammed</source>
-        <translation type="unfinished"></translation>
+        <translation>Imam Muḥammad</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf</source>
-        <translation type="unfinished"></translation>
+        <translation>Imam Abū Yūsuf</translation>
     </message>
     <message>
         <source>Eshabül Varzun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharers</translation>
     </message>
     <message>
         <source>Hisse Hesapla</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate Shares</translation>
     </message>
     <message>
         <source>İslam Miras Hukuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Islamic Inheritance Law</translation>
     </message>
     <message>
         <source>Adım Adım</source>
-        <translation type="unfinished"></translation>
+        <translation>Step by Step</translation>
     </message>
     <message>
         <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click the record you want to change.</translation>
     </message>
     <message>
         <source>Devam &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;</translation>
     </message>
     <message>
         <source>Seçim</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Müslüman mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Muslim?</translation>
     </message>
     <message>
         <source>Ölüme Sebep mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Caused the death?</translation>
     </message>
     <message>
         <source>Evlatlık Alındı mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adopted in?</translation>
     </message>
     <message>
         <source>Evlatlık Verildi mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Given away in adoption?</translation>
     </message>
     <message>
         <source>Devam</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Adım Adım Seçim</source>
-        <translation type="unfinished"></translation>
+        <translation>Step-by-Step Selection</translation>
     </message>
     <message>
         <source>Lütfen Seçim Yapınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please make a choice.</translation>
     </message>
     <message>
         <source>Ölen Kişi Erkek</source>
-        <translation type="unfinished"></translation>
+        <translation>The deceased is a man</translation>
     </message>
     <message>
         <source>Ölen Kişi Kadın</source>
-        <translation type="unfinished"></translation>
+        <translation>The deceased is a woman</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>09.08.2016 - Tuesday<byte value="xd"/>- The error with the brothers&apos; sons in the step-by-step part was fixed.</translation>
     </message>
 </context>
 <context>
     <name>SettlementTexts</name>
     <message>
         <source>Alacaklı %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creditor %1</translation>
     </message>
     <message>
         <source>(adsız)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unnamed)</translation>
     </message>
     <message>
         <source>Terekenin tamamı</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole estate</translation>
     </message>
     <message>
         <source>  (Kendi malı %1, önceki terekelerden aldığı %2.)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Own property %1, received from earlier estates %2.)</translation>
     </message>
     <message>
         <source>- Teçhiz ve tekfin giderleri</source>
-        <translation type="unfinished"></translation>
+        <translation>- Funeral costs (tajhīz)</translation>
     </message>
     <message>
         <source>  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa ona aittir.)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (The estate does not cover %1 of the costs; they fall on whoever owed the deceased&apos;s maintenance.)</translation>
     </message>
     <message>
         <source>- Borçlar</source>
-        <translation type="unfinished"></translation>
+        <translation>- Debts</translation>
     </message>
     <message>
         <source>  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında paylaşır:</source>
-        <translation type="unfinished"></translation>
+        <translation>  The debts exceed the estate; nothing is left for the heirs. The creditors share the rest in proportion to their claims:</translation>
     </message>
     <message>
         <source>    %1: alacağı %2, ödenen %3</source>
-        <translation type="unfinished"></translation>
+        <translation>    %1: claim %2, paid %3</translation>
     </message>
     <message>
         <source>= Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>= Remaining</translation>
     </message>
     <message>
         <source>Üçte bir sınırı</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit of one third</translation>
     </message>
     <message>
         <source>    Vasiyet %1 (%2): istenen %3, ödenen %4</source>
-        <translation type="unfinished"></translation>
+        <translation>    Bequest %1 (%2): asked %3, paid %4</translation>
     </message>
     <message>
         <source> (üçte bire indirildi)</source>
-        <translation type="unfinished"></translation>
+        <translation> (reduced to one third)</translation>
     </message>
     <message>
         <source> (mirasçıya vasiyet; mirasçıların izni kadar)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bequest to an heir; as far as the heirs allow)</translation>
     </message>
     <message>
         <source> (vasiyetler kalanı aştığından oranla indirildi)</source>
-        <translation type="unfinished"></translation>
+        <translation> (reduced in proportion, the bequests exceeding the remainder)</translation>
     </message>
     <message>
         <source>- Vasiyetler</source>
-        <translation type="unfinished"></translation>
+        <translation>- Bequests</translation>
     </message>
     <message>
         <source>= Mirasçılara kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>= Left to the heirs</translation>
     </message>
     <message>
         <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>  There being no heir, the remainder of %1 goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
         <source>Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The debts exceed the estate; nothing is left for the heirs.</translation>
     </message>
     <message>
         <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>There being no heir, the remainder of %1 goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
         <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, yalnız izin veren mirasçıların (%1) paylarından ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bequest beyond one third and the bequest to an heir were paid only from the shares of the heirs who allowed them (%1).</translation>
     </message>
     <message>
         <source>Üçte biri aşan vasiyet ve mirasçıya vasiyet, bütün mirasçıların izniyle ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bequest beyond one third and the bequest to an heir were paid with the consent of all heirs.</translation>
     </message>
     <message>
         <source>Yuvarlama: %1. satıra (%2) 1 kuruş eklendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounding: 1 kuruş was added to line %1 (%2).</translation>
     </message>
     <message>
         <source>- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The part of the bequest this heir allowed that falls on their share was paid from this heir&apos;s amount.</translation>
     </message>
     <message>
         <source>- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>- When the amounts were rounded to the kuruş, 1 kuruş was added to this heir&apos;s amount so that the total holds.</translation>
     </message>
 </context>
 <context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown heir kind: %1</translation>
     </message>
     <message>
         <source>%1 sayısını giriniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the number of: %1.</translation>
     </message>
 </context>
 <context>
     <name>StepRules</name>
     <message>
         <source>4 ten fazla Hanımı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>There cannot be more than 4 wives.</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>VARİS TİPİ</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIR KIND</translation>
     </message>
     <message>
         <source>MÜS</source>
-        <translation type="unfinished"></translation>
+        <translation>MUS</translation>
     </message>
     <message>
         <source>ÖS</source>
-        <translation type="unfinished"></translation>
+        <translation>CD</translation>
     </message>
     <message>
         <source>EA</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>AO</translation>
     </message>
 </context>
 <context>
