@@ -3345,6 +3345,10 @@
         <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
         <translation>09.08.2016 - الثلاثاء<byte value="xd"/>- أُصلح خطأ أبناء الإخوة في قسم الحساب خطوة بخطوة.</translation>
     </message>
+    <message>
+        <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettlementTexts</name>
@@ -3733,579 +3737,579 @@
     <name>TeachingExamples</name>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٢ لعدم وجود الفرع الوارث.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olduğu için 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٤ لوجود الفرع الوارث.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٤ لعدم وجود الفرع الوارث.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olduğu için 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٨ لوجود الفرع الوارث.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ الباقي تعصيبًا لعدم وجود الفرع الوارث.</translation>
     </message>
     <message>
         <source>Ölenin oğlu olduğu için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٦ لوجود الابن.</translation>
     </message>
     <message>
         <source>Ölenin oğlu olmayıp kızı olduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٦ لوجود البنت وعدم الابن؛ ويأخذ الباقي أيضًا تعصيبًا.</translation>
     </message>
     <message>
         <source>ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ الباقي تعصيبًا.</translation>
     </message>
     <message>
         <source>Oğul bulunmadığı ve tek kız olduğu için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٢ لعدم وجود الابن ولأنها بنت واحدة.</translation>
     </message>
     <message>
         <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ يأخذ ١/٦.</translation>
     </message>
     <message>
         <source>• Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>• الأب</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا لم يكن للمتوفى فرع وارث أخذ الباقي تعصيبًا.</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا كان للمتوفى فرع وارث أخذ ١/٦.</translation>
     </message>
     <message>
         <source>3- Ölenin oğlu yok ve kızı var ise 1/6 + ASABE hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- إذا لم يكن للمتوفى ابن وكانت له بنت أخذ ١/٦ + الباقي تعصيبًا.</translation>
     </message>
     <message>
         <source>Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>الزوج</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٢</translation>
     </message>
     <message>
         <source>Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>الأب</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>تعصيب</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٤</translation>
     </message>
     <message>
         <source>1/6</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٦</translation>
     </message>
     <message>
         <source>Oğul</source>
-        <translation type="unfinished"></translation>
+        <translation>الابن</translation>
     </message>
     <message>
         <source>1/6 + AS</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٦ + تعصيب</translation>
     </message>
     <message>
         <source>Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>البنت</translation>
     </message>
     <message>
         <source>• Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>• الجد</translation>
     </message>
     <message>
         <source>1- Baba varsa, Dede hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا وُجد الأب لا يرث الجد.</translation>
     </message>
     <message>
         <source>2- Baba yoksa ve ölenin hiç çocuğu yoksa ASABE olarak hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا لم يوجد الأب ولم يكن للمتوفى فرع وارث أصلًا ورث تعصيبًا.</translation>
     </message>
     <message>
         <source>3- Baba yoksa ve Oğul  (veya Oğlunun oğlu .....) varsa 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- إذا لم يوجد الأب ووُجد ابن (أو ابن ابن .....) أخذ ١/٦.</translation>
     </message>
     <message>
         <source>4- Baba yoksa ve Oğlu yok, Kız (veya Oğlun Kızı ...) varsa 1/6 + ASABE hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٤- إذا لم يوجد الأب ولا الابن ووُجدت بنت (أو بنت ابن ...) أخذ ١/٦ + الباقي تعصيبًا.</translation>
     </message>
     <message>
         <source>Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>الجد</translation>
     </message>
     <message>
         <source>Mahçup</source>
-        <translation type="unfinished"></translation>
+        <translation>محجوب</translation>
     </message>
     <message>
         <source>Baba bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرث لوجود الأب (محجوب).</translation>
     </message>
     <message>
         <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عصبة مع أخته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عصبة مع أخيها وتأخذ سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٦ لعدم وجود الأب ولوجود ابن للمتوفى.</translation>
     </message>
     <message>
         <source>Baba ve oğul olmayıp ölenin kızı bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٦ لعدم وجود الأب والابن ولوجود بنت للمتوفى؛ ويأخذ الباقي أيضًا تعصيبًا.</translation>
     </message>
     <message>
         <source>• Nine (Babanne, Ananne)</source>
-        <translation type="unfinished"></translation>
+        <translation>• الجدة (أم الأب، أم الأم)</translation>
     </message>
     <message>
         <source>1- Nine 1 den fazla olursa 1/6 yı aralarında paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا تعددت الجدات اقتسمن ١/٦ بينهن.</translation>
     </message>
     <message>
         <source>2- Anne varsa, Anane ve Babane hisse alamazlar. Baba varsa Babanne hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا وُجدت الأم لا ترث الجدتان. وإذا وُجد الأب لا ترث أم الأب.</translation>
     </message>
     <message>
         <source>3- Yakın uzağı düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- القربى تحجب البعدى.</translation>
     </message>
     <message>
         <source>Hanım</source>
-        <translation type="unfinished"></translation>
+        <translation>الزوجة</translation>
     </message>
     <message>
         <source>Ananne</source>
-        <translation type="unfinished"></translation>
+        <translation>أم الأم</translation>
     </message>
     <message>
         <source>Anne bulunmadığı için 1/6 hisse alır. Baba, annenin annesini düşürmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٦ لعدم وجود الأم. والأب لا يحجب أم الأم.</translation>
     </message>
     <message>
         <source>1/12</source>
-        <translation type="unfinished"></translation>
+        <translation>١/١٢</translation>
     </message>
     <message>
         <source>Anne bulunmadığı için Babanne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقتسم ١/٦ مناصفة مع أم الأب لعدم وجود الأم.</translation>
     </message>
     <message>
         <source>Babanne</source>
-        <translation type="unfinished"></translation>
+        <translation>أم الأب</translation>
     </message>
     <message>
         <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقتسم ١/٦ مناصفة مع أم الأم لعدم وجود الأم والأب.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ الشقيق</translation>
     </message>
     <message>
         <source>Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ الباقي تعصيبًا لعدم وجود الابن والأب والجد.</translation>
     </message>
     <message>
         <source>• Anne</source>
-        <translation type="unfinished"></translation>
+        <translation>• الأم</translation>
     </message>
     <message>
         <source>1- Çocuk ve kardeş yoksa 1/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا لم يكن فرع وارث ولا جمع من الإخوة أخذت ١/٣.</translation>
     </message>
     <message>
         <source>2- Çocuklar veya 1 den fazla kardeş varsa 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا وُجد فرع وارث أو أكثر من أخ واحد أخذت ١/٦.</translation>
     </message>
     <message>
         <source>3- Eşten Kalanın 1/3 ünü alır.  (Sulusul bakiy: Anne ve Eş varsa,Eşlerin hissesinde sonra kalanın 1/3 ünü alacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- تأخذ ١/٣ ما يبقى بعد الزوج.  (ثلث الباقي: إذا وُجد الأب وأحد الزوجين أخذت ١/٣ الباقي بعد نصيب الزوج أو الزوجة)</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٨</translation>
     </message>
     <message>
         <source>Anne</source>
-        <translation type="unfinished"></translation>
+        <translation>الأم</translation>
     </message>
     <message>
         <source>Kalanın 1/3&apos;ü</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٣ الباقي</translation>
     </message>
     <message>
         <source>• Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>• الزوج</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا لم يكن للمتوفاة فرع وارث أخذ ١/٢.</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا كان للمتوفاة فرع وارث أخذ ١/٤.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ لأم</translation>
     </message>
     <message>
         <source>Baba ve kız bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرث لوجود الأب والبنت (محجوب).</translation>
     </message>
     <message>
         <source>Baba ve oğul bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرث لوجود الأب والابن (محجوب).</translation>
     </message>
     <message>
         <source>• Hanım</source>
-        <translation type="unfinished"></translation>
+        <translation>• الزوجة</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا لم يكن للمتوفى فرع وارث أخذت ١/٤.</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا كان للمتوفى فرع وارث أخذت ١/٨.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت لأم</translation>
     </message>
     <message>
         <source>Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٦ لأنها منفردة من الإخوة لأم ولا يوجد من يحجبها (الأب والجد والولد وولد الابن).</translation>
     </message>
     <message>
         <source>1/3</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٣</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٣ لعدم وجود الفرع الوارث ولأن للمتوفى أخًا واحدًا فقط.</translation>
     </message>
     <message>
         <source>(AB) Amca</source>
-        <translation type="unfinished"></translation>
+        <translation>العم الشقيق</translation>
     </message>
     <message>
         <source>Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ الباقي تعصيبًا لعدم وجود عاصب أقرب منه.</translation>
     </message>
     <message>
         <source>• Ana bir Kardeşler (Kız ve Erkek)</source>
-        <translation type="unfinished"></translation>
+        <translation>• الإخوة لأم (ذكورًا وإناثًا)</translation>
     </message>
     <message>
         <source>1- Baba, Dede, Oğul, Oğlun Oğlu..., Kız, Oğlun Kızı.. varsa mahçup olur ve hisse alamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا وُجد الأب أو الجد أو الابن أو ابن الابن... أو البنت أو بنت الابن.. حُجبوا فلا يرثون</translation>
     </message>
     <message>
         <source>2- Eğer bunlar yoksa ve tek ise 1/6 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا لم يوجد أحد من هؤلاء وكان واحدًا أخذ ١/٦.</translation>
     </message>
     <message>
         <source>3- Eğer birden fazla ise toplam 1/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- إذا تعددوا أخذوا ١/٣ مجتمعين.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٤ لعدم وجود الفرع الوارث؛ ولا رد على الزوجين.</translation>
     </message>
     <message>
         <source>1/6 + RED</source>
-        <translation type="unfinished"></translation>
+        <translation>١/٦ + رد</translation>
     </message>
     <message>
         <source>• AnaBaba Bir Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>• الأخت الشقيقة</translation>
     </message>
     <message>
         <source>1- 1 tane ise 1/2 hisse alır. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا انفردت أخذت ١/٢. (بشرط ألا تكون محجوبة ولا عصبة.)</translation>
     </message>
     <message>
         <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا تعددن أخذن ٢/٣ مجتمعات. (بشرط ألا يكنّ محجوبات ولا عصبة.)</translation>
     </message>
     <message>
         <source>3- Kendi Oğlan kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- تصير عصبة بأخيها، للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>4- Kız veya Oğlun Kızı..... ile ASABE olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>٤- تصير عصبة مع البنت أو بنت الابن.....</translation>
     </message>
     <message>
         <source>5- Oğul, Oğlunoğlu...., Baba, Dede varsa mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>٥- إذا وُجد الابن أو ابن الابن.... أو الأب أو الجد حُجبت فلا ترث.</translation>
     </message>
     <message>
         <source>2 (AB) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>٢ أخت شقيقة</translation>
     </message>
     <message>
         <source>2/3</source>
-        <translation type="unfinished"></translation>
+        <translation>٢/٣</translation>
     </message>
     <message>
         <source>Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعددهن وعدم وجود من يحجبهن أو يعصّبهن يأخذن ٢/٣ مجتمعات.</translation>
     </message>
     <message>
         <source>Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت الابن</translation>
     </message>
     <message>
         <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3&apos;e tamamlayan 1/6 hisseyi alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لوجود بنت واحدة للمتوفى تأخذ ١/٦ تكملةً لنصيب البنات إلى ٢/٣.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت الشقيقة</translation>
     </message>
     <message>
         <source>Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تصير عصبة مع بنت المتوفى وبنت ابنه وتأخذ الباقي.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخ لأب</translation>
     </message>
     <message>
         <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرث لأن الأخت الشقيقة العصبة مع البنت تقوم مقام الأخ الشقيق (محجوب).</translation>
     </message>
     <message>
         <source>• Baba Bir Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>• الأخت لأب</translation>
     </message>
     <message>
         <source>4- Eğer 1 tane AB Kız Kardeş var ise 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٤- إذا وُجدت أخت شقيقة واحدة أخذت ١/٦.</translation>
     </message>
     <message>
         <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
-        <translation type="unfinished"></translation>
+        <translation>٥- إذا تعددت الأخوات الشقيقات فلا فرض لها. </translation>
     </message>
     <message>
         <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>٦- تصير عصبة مع البنت أو بنت الابن.</translation>
     </message>
     <message>
         <source>7- Oğul, Oğlun Oğlu...., Baba, Dede ve AB Erkek Kardeş  varsa Mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>٧- إذا وُجد الابن أو ابن الابن.... أو الأب أو الجد أو الأخ الشقيق حُجبت فلا ترث.</translation>
     </message>
     <message>
         <source>Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصرن عصبة مع بنت المتوفى ويقتسمن الباقي بالتساوي.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخت لأب</translation>
     </message>
     <message>
         <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ترث لوجود أخوات شقيقات عصبة مع البنت (محجوبة).</translation>
     </message>
     <message>
         <source>Birden fazla oldukları için toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتعددهن يأخذن ٢/٣ مجتمعات.</translation>
     </message>
     <message>
         <source>AnaBaba bir kız kardeşler 2/3&apos;ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لما أخذت الأخوات الشقيقات ٢/٣ لم يكن لها شيء منفردة؛ وتصير عصبة بأخيها وتأخذ سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>• Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>• البنت</translation>
     </message>
     <message>
         <source>1- Kız, Oğul ile birlikte olursa 2li 1li olarak ASABE den hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا كانت البنت مع الابن ورثا تعصيبًا للذكر مثل حظ الأنثيين.</translation>
     </message>
     <message>
         <source>2- Oğul yok, Kız 1 tane ise, 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا لم يوجد ابن وكانت البنت واحدة أخذت ١/٢.</translation>
     </message>
     <message>
         <source>3- Oğul yok, Kız 1 den fazla ise, toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- إذا لم يوجد ابن وتعددت البنات أخذن ٢/٣ مجتمعات.</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عصبة مع أخواته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>3 Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>٣ بنات</translation>
     </message>
     <message>
         <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عصبة مع إخوتهن؛ تأخذ كل واحدة سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>2 Oğul</source>
-        <translation type="unfinished"></translation>
+        <translation>٢ ابن</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عصبة مع أخواتهم؛ ولأنهم ذكور يأخذ كل واحد سهمين.</translation>
     </message>
     <message>
         <source>2 Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>٢ بنت</translation>
     </message>
     <message>
         <source>• Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>• بنت الابن</translation>
     </message>
     <message>
         <source>1- 1 tane ise 1/2 hisse alır. (Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>١- إذا انفردت أخذت ١/٢. (بشرط ألا تكون محجوبة ولا عصبة وألا يكون للمتوفى بنت)</translation>
     </message>
     <message>
         <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- إذا تعددن أخذن ٢/٣ مجتمعات. ( بشرط ألا يكنّ محجوبات ولا عصبة وألا يكون للمتوفى بنت)</translation>
     </message>
     <message>
         <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- يصرن عصبة مع ابن الابن.</translation>
     </message>
     <message>
         <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>٤- إذا وُجد الابن حُجبت فلا ترث.</translation>
     </message>
     <message>
         <source>5- Ölenin 1 tane kızı varsa kız 1/2 hisse , Oğlun kızıda 1/6 alır. (Tüm Kızların toplam hissesi 2/3 ü geçemez.)</source>
-        <translation type="unfinished"></translation>
+        <translation>٥- إذا كان للمتوفى بنت واحدة أخذت البنت ١/٢ وبنت الابن ١/٦. (لا يزيد نصيب البنات مجتمعات على ٢/٣.)</translation>
     </message>
     <message>
         <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
-        <translation type="unfinished"></translation>
+        <translation>٦- إذا تعددت البنات أخذن ٢/٣ ولا شيء لبنت الابن. لكن إن وُجد ابن الابن أمكن أن يكونا عصبة معًا.</translation>
     </message>
     <message>
         <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٨ لوجود ولد الابن للمتوفى.</translation>
     </message>
     <message>
         <source>Ölenin oğlu ve kızı bulunmadığı, kendisi de tek olduğu için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخذ ١/٢ لعدم وجود الابن والبنت للمتوفى ولأنها منفردة.</translation>
     </message>
     <message>
         <source>Ölenin erkek torunu olmayıp kız torunu bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ ١/٦ لوجود بنت الابن وعدم ابن الابن؛ ويأخذ الباقي أيضًا تعصيبًا.</translation>
     </message>
     <message>
         <source>%1 durumu vardır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الحالات: %1.</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>رد</translation>
     </message>
     <message>
         <source>Pay toplamı %1 Aviye yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع السهام %1: تعول المسألة.</translation>
     </message>
     <message>
         <source>%1-%2=%3 Reddiye Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2=%3 الباقي للرد</translation>
     </message>
     <message>
         <source>%1-%2=%3 Asabeye Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2=%3 الباقي للعصبة</translation>
     </message>
     <message>
         <source>İlk önce hisseler dağıtılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعطى الفروض أولًا.</translation>
     </message>
     <message>
         <source>Paydaların en küçük ortak katı (OKEK) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المضاعف المشترك الأصغر للمقامات (أصل المسألة) = %1</translation>
     </message>
     <message>
         <source>Eshabül Varzun toplamı: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع أصحاب الفروض: %1 = %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 سهم</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع السهام (%1) يزيد على المقام (%2)، فيُجعل المقام %1 (العول). وبذلك ينقص نصيب كل وارث بنسبة سهمه.</translation>
     </message>
     <message>
         <source>Hisseler paydayı tam doldurur; kalan yoktur.</source>
-        <translation type="unfinished"></translation>
+        <translation>السهام تستغرق المقام تمامًا؛ لا باقي.</translation>
     </message>
     <message>
         <source>Asabeye kalan: %1 - %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الباقي للعصبة: %1 - %2 = %3</translation>
     </message>
     <message>
         <source>Reddiye kalan: %1 - %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الباقي للرد: %1 - %2 = %3</translation>
     </message>
     <message>
         <source>Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri verilir (Reddiye).</source>
-        <translation type="unfinished"></translation>
+        <translation>لعدم وجود العصبة يُرد الباقي على أصحاب الفروض غير الزوجين بنسبة سهامهم (الرد).</translation>
     </message>
     <message>
         <source> Eşlere reddiye yapılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation> ولا رد على الزوجين.</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation type="unfinished"></translation>
+        <translation>الباقي %1 سهم لا ينقسم قسمة صحيحة على %3 أسهم (%2). لذلك يُضرب المقام وجميع السهام في %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>الباقي: %1 x %2 = %3، السهم الواحد: %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>الباقي %1 سهم يُقسم على %3 أسهم (%2). السهم الواحد: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ %2 الباقي %1 سهم تعصيبًا.</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ %2 الباقي %1 سهم ردًّا.</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة (المقام %1):</translation>
     </message>
     <message>
         <source>%1: hisse alamaz (Mahçup)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا يرث (محجوب)</translation>
     </message>
     <message>
         <source> (her biri %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (لكل واحد %1)</translation>
     </message>
 </context>
 </TS>

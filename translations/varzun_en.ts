@@ -3345,6 +3345,10 @@
         <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
         <translation>09.08.2016 - Tuesday<byte value="xd"/>- The error with the brothers&apos; sons in the step-by-step part was fixed.</translation>
     </message>
+    <message>
+        <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettlementTexts</name>
@@ -3733,579 +3737,579 @@
     <name>TeachingExamples</name>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/2 because the deceased has no child.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olduğu için 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/4 because the deceased has a child.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/4 because the deceased has no child.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olduğu için 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/8 because the deceased has a child.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because the deceased has no child.</translation>
     </message>
     <message>
         <source>Ölenin oğlu olduğu için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because the deceased has a son.</translation>
     </message>
     <message>
         <source>Ölenin oğlu olmayıp kızı olduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because the deceased has a daughter and no son; takes the rest too as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes the rest as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Oğul bulunmadığı ve tek kız olduğu için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/2 because there is no son and she is the only daughter.</translation>
     </message>
     <message>
         <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The uterine siblings, being more than one, share 1/3 equally (among uterine siblings male and female are equal); takes 1/6.</translation>
     </message>
     <message>
         <source>• Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>• Father</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If the deceased has no child, takes the rest as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If the deceased has a child, takes 1/6.</translation>
     </message>
     <message>
         <source>3- Ölenin oğlu yok ve kızı var ise 1/6 + ASABE hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- If the deceased has no son but a daughter, takes 1/6 + the residue (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>Husband</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2</translation>
     </message>
     <message>
         <source>Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>Father</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>Res.</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>1/6</source>
-        <translation type="unfinished"></translation>
+        <translation>1/6</translation>
     </message>
     <message>
         <source>Oğul</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>1/6 + AS</source>
-        <translation type="unfinished"></translation>
+        <translation>1/6 + Res.</translation>
     </message>
     <message>
         <source>Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>Daughter</translation>
     </message>
     <message>
         <source>• Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>• Grandfather</translation>
     </message>
     <message>
         <source>1- Baba varsa, Dede hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If the father is present, the grandfather takes nothing.</translation>
     </message>
     <message>
         <source>2- Baba yoksa ve ölenin hiç çocuğu yoksa ASABE olarak hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If there is no father and the deceased has no child at all, takes as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>3- Baba yoksa ve Oğul  (veya Oğlunun oğlu .....) varsa 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- If there is no father and there is a son (or a son&apos;s son .....), takes 1/6.</translation>
     </message>
     <message>
         <source>4- Baba yoksa ve Oğlu yok, Kız (veya Oğlun Kızı ...) varsa 1/6 + ASABE hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- If there is no father and no son, but a daughter (or a son&apos;s daughter ...), takes 1/6 + the residue (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandfather</translation>
     </message>
     <message>
         <source>Mahçup</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluded</translation>
     </message>
     <message>
         <source>Baba bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes nothing because the father is present (excluded, maḥjūb).</translation>
     </message>
     <message>
         <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is a residuary (ʿaṣaba) together with his sister; being male he takes 2 parts.</translation>
     </message>
     <message>
         <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is a residuary (ʿaṣaba) together with her brother and takes 1 part.</translation>
     </message>
     <message>
         <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because there is no father and the deceased has a son.</translation>
     </message>
     <message>
         <source>Baba ve oğul olmayıp ölenin kızı bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because there is neither father nor son and the deceased has a daughter; takes the rest too as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>• Nine (Babanne, Ananne)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Grandmother (father&apos;s mother, mother&apos;s mother)</translation>
     </message>
     <message>
         <source>1- Nine 1 den fazla olursa 1/6 yı aralarında paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If there is more than one grandmother, they share the 1/6 among them.</translation>
     </message>
     <message>
         <source>2- Anne varsa, Anane ve Babane hisse alamazlar. Baba varsa Babanne hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If the mother is present, neither grandmother inherits. If the father is present, the father&apos;s mother does not inherit.</translation>
     </message>
     <message>
         <source>3- Yakın uzağı düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- The nearer excludes the farther.</translation>
     </message>
     <message>
         <source>Hanım</source>
-        <translation type="unfinished"></translation>
+        <translation>Wife</translation>
     </message>
     <message>
         <source>Ananne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mother&apos;s mother</translation>
     </message>
     <message>
         <source>Anne bulunmadığı için 1/6 hisse alır. Baba, annenin annesini düşürmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because there is no mother. The father does not exclude the mother&apos;s mother.</translation>
     </message>
     <message>
         <source>1/12</source>
-        <translation type="unfinished"></translation>
+        <translation>1/12</translation>
     </message>
     <message>
         <source>Anne bulunmadığı için Babanne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares the 1/6 half and half with the father&apos;s mother because there is no mother.</translation>
     </message>
     <message>
         <source>Babanne</source>
-        <translation type="unfinished"></translation>
+        <translation>Father&apos;s mother</translation>
     </message>
     <message>
         <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares the 1/6 half and half with the mother&apos;s mother because there is neither mother nor father.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Full brother</translation>
     </message>
     <message>
         <source>Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no son, father or grandfather.</translation>
     </message>
     <message>
         <source>• Anne</source>
-        <translation type="unfinished"></translation>
+        <translation>• Mother</translation>
     </message>
     <message>
         <source>1- Çocuk ve kardeş yoksa 1/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If there is no child and no siblings, takes 1/3.</translation>
     </message>
     <message>
         <source>2- Çocuklar veya 1 den fazla kardeş varsa 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If there are children or more than one sibling, takes 1/6.</translation>
     </message>
     <message>
         <source>3- Eşten Kalanın 1/3 ünü alır.  (Sulusul bakiy: Anne ve Eş varsa,Eşlerin hissesinde sonra kalanın 1/3 ünü alacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>3- Takes 1/3 of what the spouse leaves.  (One third of the remainder, thulth al-bāqī: with the father and a spouse, takes 1/3 of what is left after the spouse&apos;s share)</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8</translation>
     </message>
     <message>
         <source>Anne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mother</translation>
     </message>
     <message>
         <source>Kalanın 1/3&apos;ü</source>
-        <translation type="unfinished"></translation>
+        <translation>1/3 of the rest</translation>
     </message>
     <message>
         <source>• Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>• Husband</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If the deceased has no child, takes 1/2.</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If the deceased has a child, takes 1/4.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine brother</translation>
     </message>
     <message>
         <source>Baba ve kız bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes nothing because the father and a daughter are present (excluded, maḥjūb).</translation>
     </message>
     <message>
         <source>Baba ve oğul bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes nothing because the father and a son are present (excluded, maḥjūb).</translation>
     </message>
     <message>
         <source>• Hanım</source>
-        <translation type="unfinished"></translation>
+        <translation>• Wife</translation>
     </message>
     <message>
         <source>1- Ölenin çocuğu yoksa, 1/4 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If the deceased has no child, takes 1/4.</translation>
     </message>
     <message>
         <source>2- Ölenin çocuğu varsa, 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If the deceased has a child, takes 1/8.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine sister</translation>
     </message>
     <message>
         <source>Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because she is the only uterine sibling and nobody who excludes her (father, grandfather, child, grandchild) is present.</translation>
     </message>
     <message>
         <source>1/3</source>
-        <translation type="unfinished"></translation>
+        <translation>1/3</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/3 because the deceased has no child and only one sibling.</translation>
     </message>
     <message>
         <source>(AB) Amca</source>
-        <translation type="unfinished"></translation>
+        <translation>Full paternal uncle</translation>
     </message>
     <message>
         <source>Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no nearer residuary.</translation>
     </message>
     <message>
         <source>• Ana bir Kardeşler (Kız ve Erkek)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Uterine siblings (brothers and sisters)</translation>
     </message>
     <message>
         <source>1- Baba, Dede, Oğul, Oğlun Oğlu..., Kız, Oğlun Kızı.. varsa mahçup olur ve hisse alamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If there is a father, a grandfather, a son, a son&apos;s son..., a daughter or a son&apos;s daughter.., they are excluded (maḥjūb) and take nothing</translation>
     </message>
     <message>
         <source>2- Eğer bunlar yoksa ve tek ise 1/6 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If there are none of these and there is only one, takes 1/6.</translation>
     </message>
     <message>
         <source>3- Eğer birden fazla ise toplam 1/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- If there are more than one, they together take 1/3.</translation>
     </message>
     <message>
         <source>Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/4 because the deceased has no child; nothing is returned (radd) to the spouses.</translation>
     </message>
     <message>
         <source>1/6 + RED</source>
-        <translation type="unfinished"></translation>
+        <translation>1/6 + Radd</translation>
     </message>
     <message>
         <source>• AnaBaba Bir Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>• Full sister</translation>
     </message>
     <message>
         <source>1- 1 tane ise 1/2 hisse alır. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary.)</translation>
     </message>
     <message>
         <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If they are more than one, they together take 2/3. (Provided they are neither excluded nor residuaries.)</translation>
     </message>
     <message>
         <source>3- Kendi Oğlan kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- With her own brother she is a residuary (ʿaṣaba), the male taking twice the female.</translation>
     </message>
     <message>
         <source>4- Kız veya Oğlun Kızı..... ile ASABE olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- With a daughter or a son&apos;s daughter..... she is a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>5- Oğul, Oğlunoğlu...., Baba, Dede varsa mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>5- If there is a son, a son&apos;s son...., the father or the grandfather, she is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>2 (AB) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>2 full sisters</translation>
     </message>
     <message>
         <source>2/3</source>
-        <translation type="unfinished"></translation>
+        <translation>2/3</translation>
     </message>
     <message>
         <source>Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Being more than one, with nobody to exclude them or make them residuaries, they together take 2/3.</translation>
     </message>
     <message>
         <source>Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&apos;s daughter</translation>
     </message>
     <message>
         <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3&apos;e tamamlayan 1/6 hisseyi alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Because the deceased has one daughter, takes the 1/6 that completes the daughters&apos; portion to 2/3.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Full sister</translation>
     </message>
     <message>
         <source>Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is a residuary (ʿaṣaba) with the deceased&apos;s daughter and son&apos;s daughter and takes the rest.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine brother</translation>
     </message>
     <message>
         <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes nothing because the full sister, a residuary with the daughter, stands in the full brother&apos;s place (excluded, maḥjūb).</translation>
     </message>
     <message>
         <source>• Baba Bir Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>• Consanguine sister</translation>
     </message>
     <message>
         <source>4- Eğer 1 tane AB Kız Kardeş var ise 1/6 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- If there is one full sister, takes 1/6.</translation>
     </message>
     <message>
         <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
-        <translation type="unfinished"></translation>
+        <translation>5- If there are more than one full sisters, takes no fixed share (farḍ). </translation>
     </message>
     <message>
         <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>6- With a daughter or a son&apos;s daughter she is a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>7- Oğul, Oğlun Oğlu...., Baba, Dede ve AB Erkek Kardeş  varsa Mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>7- If there is a son, a son&apos;s son...., the father, the grandfather or a full brother, she is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>They are residuaries (ʿaṣaba) with the deceased&apos;s daughter and share the rest equally.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş</source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine sister</translation>
     </message>
     <message>
         <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes nothing because there are full sisters who are residuaries with the daughter (excluded, maḥjūb).</translation>
     </message>
     <message>
         <source>Birden fazla oldukları için toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Being more than one, they together take 2/3.</translation>
     </message>
     <message>
         <source>AnaBaba bir kız kardeşler 2/3&apos;ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The full sisters having taken 2/3, she could take nothing alone; with her brother she is a residuary (ʿaṣaba) and takes 1 part.</translation>
     </message>
     <message>
         <source>• Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>• Daughter</translation>
     </message>
     <message>
         <source>1- Kız, Oğul ile birlikte olursa 2li 1li olarak ASABE den hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If the daughter is with a son, they take as residuaries (ʿaṣaba), the male taking twice the female.</translation>
     </message>
     <message>
         <source>2- Oğul yok, Kız 1 tane ise, 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If there is no son and only one daughter, she takes 1/2.</translation>
     </message>
     <message>
         <source>3- Oğul yok, Kız 1 den fazla ise, toplam 2/3 hisse alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- If there is no son and more than one daughter, they together take 2/3.</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is a residuary (ʿaṣaba) together with his sisters; being male he takes 2 parts.</translation>
     </message>
     <message>
         <source>3 Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>3 daughters</translation>
     </message>
     <message>
         <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>They are residuaries (ʿaṣaba) together with their brothers; each takes 1 part.</translation>
     </message>
     <message>
         <source>2 Oğul</source>
-        <translation type="unfinished"></translation>
+        <translation>2 sons</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>They are residuaries (ʿaṣaba) together with their sisters; being male each takes 2 parts.</translation>
     </message>
     <message>
         <source>2 Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>2 daughters</translation>
     </message>
     <message>
         <source>• Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>• Son&apos;s daughter</translation>
     </message>
     <message>
         <source>1- 1 tane ise 1/2 hisse alır. (Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary, and the deceased has no daughter)</translation>
     </message>
     <message>
         <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- If they are more than one, they together take 2/3. ( Provided they are neither excluded nor residuaries, and the deceased has no daughter)</translation>
     </message>
     <message>
         <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>3- With the son&apos;s son they are residuaries (ʿaṣaba).</translation>
     </message>
     <message>
         <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>4- If there is a son, she is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>5- Ölenin 1 tane kızı varsa kız 1/2 hisse , Oğlun kızıda 1/6 alır. (Tüm Kızların toplam hissesi 2/3 ü geçemez.)</source>
-        <translation type="unfinished"></translation>
+        <translation>5- If the deceased has one daughter, the daughter takes 1/2 and the son&apos;s daughter 1/6. (All daughters together cannot exceed 2/3.)</translation>
     </message>
     <message>
         <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
-        <translation type="unfinished"></translation>
+        <translation>6- If the daughters are more than one, they take 2/3 and the son&apos;s daughter gets no share. But if there is a son&apos;s son, they can be residuaries together.</translation>
     </message>
     <message>
         <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/8 because the deceased has a grandchild (a son&apos;s child).</translation>
     </message>
     <message>
         <source>Ölenin oğlu ve kızı bulunmadığı, kendisi de tek olduğu için 1/2 hisse alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/2 because the deceased has neither son nor daughter and she is the only one.</translation>
     </message>
     <message>
         <source>Ölenin erkek torunu olmayıp kız torunu bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes 1/6 because the deceased has a granddaughter and no grandson; takes the rest too as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>%1 durumu vardır.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are %1 cases.</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>Radd</translation>
     </message>
     <message>
         <source>Pay toplamı %1 Aviye yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shares total %1: increase (ʿawl) is applied.</translation>
     </message>
     <message>
         <source>%1-%2=%3 Reddiye Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2=%3 left for return (radd)</translation>
     </message>
     <message>
         <source>%1-%2=%3 Asabeye Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2=%3 left for the residuaries (ʿaṣaba)</translation>
     </message>
     <message>
         <source>İlk önce hisseler dağıtılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>First the fixed shares are given out.</translation>
     </message>
     <message>
         <source>Paydaların en küçük ortak katı (OKEK) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Least common multiple of the denominators = %1</translation>
     </message>
     <message>
         <source>Eshabül Varzun toplamı: %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total of the sharers (aṣḥāb al-furūḍ): %1 = %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 parts</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shares total (%1) exceeds the denominator (%2), so %1 is taken as the denominator (increase, ʿawl). Each heir&apos;s share thus shrinks in proportion.</translation>
     </message>
     <message>
         <source>Hisseler paydayı tam doldurur; kalan yoktur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shares fill the denominator exactly; nothing is left.</translation>
     </message>
     <message>
         <source>Asabeye kalan: %1 - %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Left for the residuaries: %1 - %2 = %3</translation>
     </message>
     <message>
         <source>Reddiye kalan: %1 - %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Left for return: %1 - %2 = %3</translation>
     </message>
     <message>
         <source>Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri verilir (Reddiye).</source>
-        <translation type="unfinished"></translation>
+        <translation>There being no residuary (ʿaṣaba), the rest goes back to the sharers other than the spouses in proportion to their shares (return, radd).</translation>
     </message>
     <message>
         <source> Eşlere reddiye yapılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nothing is returned to the spouses.</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation type="unfinished"></translation>
+        <translation>The rest, %1 shares, cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest: %1 x %2 = %3, one part: %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>The rest, %1 shares, is divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 takes the remaining %1 shares as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 takes the remaining %1 shares by return (radd).</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Result (denominator %1):</translation>
     </message>
     <message>
         <source>%1: hisse alamaz (Mahçup)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: takes nothing (excluded)</translation>
     </message>
     <message>
         <source> (her biri %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (each %1)</translation>
     </message>
 </context>
 </TS>

@@ -74,7 +74,8 @@ const QList<Caption> &turkishCaptions()
         {u"HakkindaF"_s, u"Label6"_s, T::Text, QT_TRANSLATE_NOOP("SettingsTexts", "ve önerileriniz için bize ulaşabilirsiniz.")},
         // Sources page.
         {u"AnaF"_s, u"sourcesIntro"_s, T::Text,
-         u"- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır."_s},
+         QT_TRANSLATE_NOOP("SettingsTexts",
+                           "- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.")},
         {u"AnaF"_s, u"teacherTitle2"_s, T::Text, QT_TRANSLATE_NOOP("SettingsTexts", "Müdür Vekili")},
         {u"AnaF"_s, u"lessonPrompt"_s, T::Text, QT_TRANSLATE_NOOP("SettingsTexts", "İzlemek istediğiniz ders için aşağıdan seçim yapınız.")},
         {u"AnaF"_s, u"Label5"_s, T::Text, QString::fromUtf8(institutionName)},
