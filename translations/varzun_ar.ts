@@ -2776,379 +2776,527 @@
     <name>ReferenceTexts</name>
     <message>
         <source>Varzun Miras Hukuku Eğitim Çalışması</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة فارزون لدراسة علم الفرائض</translation>
     </message>
     <message>
         <source>1-İSLAMDA MİRASIN DAYANDIĞI DELİLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>١- أدلة الميراث في الإسلام</translation>
     </message>
     <message>
         <source>İslam miras hukukunun (ilm-i ferâiz) hükümleri dört delile dayanır: Kitap, Sünnet, İcmâ ve İçtihat.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستند أحكام علم الفرائض إلى أربعة أدلة: الكتاب والسنة والإجماع والاجتهاد.</translation>
     </message>
     <message>
         <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) القرآن الكريم: بُيّنت أكثر أنصبة الورثة مفصلةً في الآيات ١١ و١٢ و١٧٦ من سورة النساء. وتبيّن الآية ٧ من سورة النساء أن للرجال وللنساء نصيبًا مما ترك الوالدان والأقربون، وتبيّن الآية ٧٥ من سورة الأنفال أن أولي الأرحام بعضهم أولى ببعض في كتاب الله. وتذكّر الآيتان ١٣ و١٤ من سورة النساء بأن هذه الأنصبة حدود الله.</translation>
     </message>
     <message>
         <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) السنة: قال النبي ﷺ: &quot;ألحقوا الفرائض بأهلها، فما بقي فهو لأولى رجل ذكر&quot; (البخاري، الفرائض؛ مسلم، الفرائض). وأحكام مثل فرض الجدة ١/٦ وأخذ بنت الابن ١/٦ مع البنت الواحدة ثابتة بالسنة.</translation>
     </message>
     <message>
         <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) الإجماع: أحكام ثبتت باتفاق الصحابة والمجتهدين، ومن أمثلتها اشتراك الجدات المتعددات في ١/٦، وقيام الجد مقام الأب عند عدمه في كثير من الأحوال.</translation>
     </message>
     <message>
         <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re&apos;y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>د) الاجتهاد: أحكام توصل إليها الصحابة والمجتهدون بالقياس والرأي فيما لم يرد فيه نص صريح من الكتاب والسنة والإجماع. ومن ذلك العول الذي يُطبّق إذا زادت السهام على التركة، وقد تقرر بمشورة الصحابة في عهد عمر رضي الله عنه.</translation>
     </message>
     <message>
         <source>2-MİRASIN RUKÜNLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>٢- أركان الإرث</translation>
     </message>
     <message>
         <source>Mirasın üç rüknü vardır; biri eksik olursa miras söz konusu olmaz:</source>
-        <translation type="unfinished"></translation>
+        <translation>للإرث ثلاثة أركان، إذا انعدم أحدها فلا إرث:</translation>
     </message>
     <message>
         <source>a) Mûris: Ölen ve malı mirasçılarına geçen kimse.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) المورِّث: الميت الذي ينتقل ماله إلى ورثته.</translation>
     </message>
     <message>
         <source>b) Vâris: Mirasçılık sebeplerinden biriyle ölenin malında hak sahibi olan kimse.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) الوارث: من يستحق مال الميت بسبب من أسباب الإرث.</translation>
     </message>
     <message>
         <source>c) Mevrûs (tereke): Ölenin geride bıraktığı mallar ve miras yoluyla geçebilen haklar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) الموروث (التركة): ما تركه الميت من أموال وحقوق تنتقل بالإرث.</translation>
     </message>
     <message>
         <source>3-MİRASÇI OLMANIN SEBEBLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>٣- أسباب الإرث</translation>
     </message>
     <message>
         <source>Bir kimse ancak şu üç sebepten biriyle mirasçı olur:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرث الشخص إلا بسبب من هذه الأسباب الثلاثة:</translation>
     </message>
     <message>
         <source>a) Nesep (kan hısımlığı): Doğum yoluyla kurulan akrabalık. Çocuklar, torunlar, anne ve baba, dede ve nineler, kardeşler, amcalar ve bunların çocukları bu yolla mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) النسب: القرابة الحاصلة بالولادة، فيرث بها الأولاد وأولاد الأولاد والأب والأم والأجداد والجدات والإخوة والأعمام وأولادهم.</translation>
     </message>
     <message>
         <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric&apos;î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) النكاح: عقد الزوجية الصحيح، فيتوارث الزوجان ولو لم يحصل دخول. وإذا وقعت الوفاة في عدة الطلاق الرجعي توارثا كذلك.</translation>
     </message>
     <message>
         <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü&apos;l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü&apos;l-muvâlât) de bir sebeptir.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) الولاء: القرابة الحكمية الناشئة عن العتق (ولاء العتاقة). وعند الحنفية يُعد عقد الموالاة بين شخصين (ولاء الموالاة) سببًا أيضًا.</translation>
     </message>
     <message>
         <source>Evlat edinmek İslam miras hukukunda mirasçılık sebebi değildir (Ahzâb 4-5): evlatlık alınan kimse kendisini büyütene mirasçı olmaz. Evlatlık verilen çocuk ise öz anne ve babasına mirasçı olmaya devam eder.</source>
-        <translation type="unfinished"></translation>
+        <translation>التبني ليس سببًا للإرث في الشريعة الإسلامية (الأحزاب ٤-٥): فالمتبنَّى لا يرث ممن تبنّاه، أما من أُعطي للتبني فيبقى وارثًا لأبويه الحقيقيين.</translation>
     </message>
     <message>
         <source>4-MİRASIN ŞARTLARI</source>
-        <translation type="unfinished"></translation>
+        <translation>٤- شروط الإرث</translation>
     </message>
     <message>
         <source>a) Mûrisin ölmüş olması: Ölüm ya gerçektir ya da kayıp (mefkûd) kimsede olduğu gibi hâkim kararıyla hükmen sabit olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) موت المورِّث: حقيقةً، أو حكمًا بقضاء القاضي كما في المفقود.</translation>
     </message>
     <message>
         <source>b) Mirasçının, mûrisin öldüğü anda hayatta olması: Ana rahmindeki çocuk da canlı doğmak şartıyla mirasçı olur. Aynı olayda ölen ve hangisinin önce öldüğü bilinmeyen kimseler birbirlerine mirasçı olmazlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) حياة الوارث وقت موت المورِّث: ويرث الحمل بشرط أن يولد حيًّا. ومن ماتوا في حادث واحد ولم يُعلم أيهم مات أولًا لا يتوارثون.</translation>
     </message>
     <message>
         <source>c) Mirasçılık sebebinin ve derecesinin bilinmesi: Mirasçının ölene hangi yakınlıkla (nesep, nikâh veya velâ) ve hangi derecede bağlı olduğu belli olmalıdır.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) العلم بجهة الإرث ودرجته: أي أن يُعلم بأي سبب (النسب أو النكاح أو الولاء) وبأي درجة يتصل الوارث بالميت.</translation>
     </message>
     <message>
         <source>5-MİRASIN MANİLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>٥- موانع الإرث</translation>
     </message>
     <message>
         <source>Mirasçılık sebebi bulunduğu hâlde bir kimseyi mirastan yoksun bırakan engeller şunlardır:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموانع التي تحرم الشخص من الإرث مع وجود سببه هي:</translation>
     </message>
     <message>
         <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) القتل: من قتل مورِّثه بغير حق لا يرثه. &quot;القاتل لا يرث&quot; (الترمذي، الفرائض؛ ابن ماجه، الديات). وعند الحنفية يمنع القتل المباشر عمدًا كان أو خطأً، أما التسبب غير المباشر فلا يمنع. وسؤال البرنامج &quot;تسبب في الوفاة؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
         <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) اختلاف الدين: لا يرث المسلم الكافر ولا الكافر المسلم. &quot;لا يرث المسلم الكافر ولا الكافر المسلم&quot; (البخاري، الفرائض؛ مسلم، الفرائض). وسؤال البرنامج &quot;مسلم؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) الرق: الرقيق لا يملك، فلا يرث ولا يورث. ولا تطبيق له اليوم.</translation>
     </message>
     <message>
         <source>d) Ülke farkı (ihtilâf-ı dâreyn): Hanefîlere göre gayrimüslimler arasında, ayrı ve birbirine düşman devletlerin uyruğunda bulunmak mirasa engeldir. Müslümanlar arasında böyle bir engel yoktur.</source>
-        <translation type="unfinished"></translation>
+        <translation>د) اختلاف الدارين: عند الحنفية يمنع الإرثَ بين غير المسلمين كونُهم من رعايا دولتين منفصلتين متعاديتين. ولا مانع من ذلك بين المسلمين.</translation>
     </message>
     <message>
         <source>6-MİRAS NASIL PAYLAŞILIR</source>
-        <translation type="unfinished"></translation>
+        <translation>٦- كيفية قسمة التركة</translation>
     </message>
     <message>
         <source>Ölenin terekesinden sırasıyla şu haklar karşılanır:</source>
-        <translation type="unfinished"></translation>
+        <translation>تُؤدّى من التركة الحقوق الآتية بالترتيب:</translation>
     </message>
     <message>
         <source>a) Terekedeki belli bir mala bağlı haklar: Rehin verilmiş bir mal gibi, hakkı terekenin belli bir malına bağlı olan alacaklı önce alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) الحقوق المتعلقة بعين التركة: كالدائن المرتهن، يُقدَّم من تعلق حقه بعين من أعيان التركة.</translation>
     </message>
     <message>
         <source>b) Techiz ve tekfin: Ölünün yıkanması, kefenlenmesi ve defni için gereken masraflar, israfa kaçmadan ve cimrilik de etmeden karşılanır.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) التجهيز والتكفين: تُؤدّى نفقات غسل الميت وتكفينه ودفنه من غير إسراف ولا تقتير.</translation>
     </message>
     <message>
         <source>c) Borçlar: Ölenin kul borçları ödenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>ج) الديون: تُقضى ديون الميت للعباد.</translation>
     </message>
     <message>
         <source>d) Vasiyet: Borçlar ödendikten sonra kalan malın üçte birinden, mirasçı olmayanlar lehine yapılan vasiyetler yerine getirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>د) الوصية: تُنفّذ الوصايا لغير الورثة من ثلث الباقي بعد قضاء الديون.</translation>
     </message>
     <message>
         <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü&apos;l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi&apos;l Erhama kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>هـ) القسمة بين الورثة: يُعطى الباقي أولًا لأصحاب الفروض بفروضهم المقدرة، وما فضل فللعصبة. فإن لم توجد عصبة رُدّ الفاضل على أصحاب الفروض غير الزوجين بنسبة فروضهم (الرد). وإن زادت الفروض على التركة نقصت الأنصبة بنسبتها (العول). وإن لم يوجد أصحاب فروض ولا عصبة فالمال لذوي الأرحام.</translation>
     </message>
     <message>
         <source>Payların bir ortak paydada gösterilmesine asl-ı mesele, sayıların mirasçıların sayısına tam bölünecek biçimde büyütülmesine tashîh-i mesâil denir. Programımız hesabı en küçük ortak kat (OKEK) üzerinden bu yolla yapar.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسمى التعبير عن الأنصبة بمقام مشترك أصلَ المسألة، ويُسمى تكبير الأعداد لتنقسم على عدد الورثة قسمة صحيحة تصحيحَ المسائل. ويحسب برنامجنا بهذه الطريقة على أساس المضاعف المشترك الأصغر.</translation>
     </message>
     <message>
         <source>7-VASİYETİN YERİNE GETİRİLMESİ</source>
-        <translation type="unfinished"></translation>
+        <translation>٧- تنفيذ الوصية</translation>
     </message>
     <message>
         <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصية تمليك مضاف إلى ما بعد الموت لجزء من المال. وقد حدّ النبي ﷺ حدها بقوله لسعد بن أبي وقاص: &quot;الثلث، والثلث كثير&quot; (البخاري، الوصايا؛ مسلم، الوصية).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- تُنفّذ الوصية من ثلث الباقي بعد قضاء الديون.</translation>
     </message>
     <message>
         <source>- Üçte birden fazlası için yapılan vasiyetin fazlası, ancak mirasçıların izniyle geçerli olur. Hiç mirasçısı olmayan kimsenin bütün malını vasiyet etmesi Hanefîlere göre geçerlidir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ما زاد على الثلث من الوصية لا ينفذ إلا بإجازة الورثة. ومن لا وارث له أصلًا تصح وصيته بجميع ماله عند الحنفية.</translation>
     </message>
     <message>
         <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- بحديث &quot;لا وصية لوارث&quot; (أبو داود، الوصايا؛ الترمذي، الوصايا) لا تصح الوصية لوارث إلا بإجازة بقية الورثة.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- ذِكرُ الوصية مع الدين في الآيات (النساء ١١-١٢) يدل على أداء هذه الحقوق قبل قسمة التركة.</translation>
     </message>
     <message>
         <source>8-MİRAS TAKSİMİ</source>
-        <translation type="unfinished"></translation>
+        <translation>٨- قسمة التركة</translation>
     </message>
     <message>
         <source>Miras iki yolla taksim edilir:</source>
-        <translation type="unfinished"></translation>
+        <translation>تُقسم التركة بطريقين:</translation>
     </message>
     <message>
         <source>a) Rızaî taksim: Mirasçılar aralarında anlaşarak terekeyi paylaşırlar. Bir mirasçının belli bir mal karşılığında miras hakkından vazgeçmesine tehâruc (muhâreçe) denir.</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) القسمة الرضائية: يتفق الورثة فيما بينهم على قسمة التركة. وتخلّي أحد الورثة عن حقه في الإرث مقابل مال معين يسمى التخارج (المخارجة).</translation>
     </message>
     <message>
         <source>b) Kazâî taksim: Mirasçılar anlaşamazsa taksim mahkeme yoluyla yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) القسمة القضائية: إذا لم يتفق الورثة تتم القسمة عن طريق المحكمة.</translation>
     </message>
     <message>
         <source>Türkiye&apos;de mirasın yasal paylaşımı Türk Medeni Kanunu&apos;na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
-        <translation type="unfinished"></translation>
+        <translation>في تركيا تُقسم التركات قانونًا وفق القانون المدني التركي. أما الأنصبة التي يعرضها هذا البرنامج فمحسوبة وفق علم الفرائض في المذهب الحنفي، ولا يقتسم الورثة التركة على هذه الأنصبة إلا بالتراضي بينهم. ويُستحسن قبل القسمة استشارة عالم بالشرع، وعند الحاجة محامٍ.</translation>
     </message>
     <message>
         <source>Eshabül Varzun (eshâbü&apos;l-ferâiz), Kur&apos;ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصحاب الفروض هم الورثة الذين لهم نصيب مقدر بالقرآن الكريم أو السنة أو الإجماع. والفروض ستة: ١/٢ و١/٤ و١/٨ و٢/٣ و١/٣ و١/٦. ويُعطى هؤلاء فروضهم أولًا عند القسمة، وما بقي فللعصبة.</translation>
     </message>
     <message>
         <source>Ana bir erkek ve kız kardeşler bir arada sayıldığında Eshabül Varzun on bir mirasçıdır: baba, dede, nine, anne, koca, hanım, ana bir kardeşler, ana baba bir kız kardeş, baba bir kız kardeş, kız ve oğlun kızı. Bu mirasçıların payları yanlarında bulunan diğer mirasçılara göre değişir; böylece kırk kadar ayrı durum ortaya çıkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا عُدّ الإخوة لأم ذكورًا وإناثًا صنفًا واحدًا كان أصحاب الفروض أحد عشر وارثًا: الأب والجد والجدة والأم والزوج والزوجة والإخوة لأم والأخت الشقيقة والأخت لأب والبنت وبنت الابن. وتتغير فروضهم بحسب من معهم من الورثة، فتنشأ نحو أربعين حالة.</translation>
     </message>
     <message>
         <source>Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine tıklayınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر أحد الأسماء أدناه لعرض حالات الوارث وأمثلته وحلولها.</translation>
     </message>
     <message>
         <source>ASABE</source>
-        <translation type="unfinished"></translation>
+        <translation>العصبة</translation>
     </message>
     <message>
         <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III&apos;ten VIII&apos;e kadar sayılanlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>الورثة بالترتيب: أولًا أصحاب الفروض، ثانيًا العصبة، ثم المذكورون أدناه من الثالث إلى الثامن.</translation>
     </message>
     <message>
         <source>II. ASABE</source>
-        <translation type="unfinished"></translation>
+        <translation>ثانيًا: العصبة</translation>
     </message>
     <message>
         <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation type="unfinished"></translation>
+        <translation>العصبة هم الورثة الذين ليس لهم فرض مقدر، يأخذون ما أبقته الفروض، أو المال كله إن لم يوجد صاحب فرض. فإن لم يبق شيء لم يأخذ العاصب شيئًا. قال النبي ﷺ: &quot;ألحقوا الفرائض بأهلها، فما بقي فهو لأولى رجل ذكر&quot; (البخاري، الفرائض؛ مسلم، الفرائض).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>العصبة نوعان: عصبة نسبية وعصبة سببية.</translation>
     </message>
     <message>
         <source>A) NESEBÎ ASABE üç çeşittir:</source>
-        <translation type="unfinished"></translation>
+        <translation>أ) العصبة النسبية ثلاثة أنواع:</translation>
     </message>
     <message>
         <source>1) Asabe bi-nefsihî (kendiliğinden asabe): Ölene, aralarına kadın girmeden bağlanan erkek akrabalardır. Dört sınıftır ve bu sırayla mirasçı olurlar:</source>
-        <translation type="unfinished"></translation>
+        <translation>١) العصبة بالنفس: الذكور الذين يتصلون بالميت دون توسط أنثى، وهم أربع جهات يرثون بهذا الترتيب:</translation>
     </message>
     <message>
         <source>   a) Ölenin fürûu: oğul, oğlun oğlu ve aşağıya doğru oğulların oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   أ) فروع الميت: الابن وابن الابن وإن نزل.</translation>
     </message>
     <message>
         <source>   b) Ölenin aslı: baba, babanın babası (dede) ve yukarıya doğru.</source>
-        <translation type="unfinished"></translation>
+        <translation>   ب) أصول الميت: الأب وأب الأب (الجد) وإن علا.</translation>
     </message>
     <message>
         <source>   c) Babasının fürûu: ana baba bir erkek kardeş, baba bir erkek kardeş, ana baba bir erkek kardeşin oğlu, baba bir erkek kardeşin oğlu ve aşağıya doğru oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   ج) فروع الأب: الأخ الشقيق والأخ لأب وابن الأخ الشقيق وابن الأخ لأب وإن نزلوا.</translation>
     </message>
     <message>
         <source>   d) Dedesinin fürûu: ana baba bir amca, baba bir amca, ana baba bir amcanın oğlu, baba bir amcanın oğlu ve aşağıya doğru oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   د) فروع الجد: العم الشقيق والعم لأب وابن العم الشقيق وابن العم لأب وإن نزلوا.</translation>
     </message>
     <message>
         <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe&apos;ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>   ويتحدد التقديم هكذا: يُنظر أولًا إلى الجهة، فإذا وُجد أحد من جهة مقدمة لم يرث من بعدها. وفي الجهة الواحدة يُنظر إلى الدرجة، فالأقرب يحجب الأبعد (الابن يحجب ابن الابن). فإذا اتحدت الجهة والدرجة نُظر إلى قوة القرابة، فالشقيق يحجب الذي لأب. وعند أبي حنيفة يحجب الجدُّ الإخوةَ لقيامه مقام الأب.</translation>
     </message>
     <message>
         <source>   Baba, ölenin oğlu varsa yalnız 1/6 alır; ölenin oğlu olmayıp kızı varsa 1/6 ile birlikte artanı asabe olarak alır; hiç çocuğu yoksa yalnız asabe olur. Dede de baba yokken aynı hükümdedir.</source>
-        <translation type="unfinished"></translation>
+        <translation>   يأخذ الأب ١/٦ فقط إذا كان للميت ابن، وإذا لم يكن له ابن وكانت له بنت أخذ ١/٦ والباقي تعصيبًا، وإذا لم يكن له ولد أصلًا كان عصبة فقط. والجد عند عدم الأب كذلك.</translation>
     </message>
     <message>
         <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢) العصبة بالغير: أربع من الإناث يصرن عصبة بإخوتهن: البنت وبنت الابن والأخت الشقيقة والأخت لأب، ويقتسمن الباقي مع إخوتهن للذكر مثل حظ الأنثيين (النساء ١١ و١٧٦). وتصير بنت الابن عصبة بابن الابن الذي في درجتها، وكذلك بابن ابن الابن الأنزل منها إذا لم يكن لها فرض.</translation>
     </message>
     <message>
         <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>٣) العصبة مع الغير: الأخوات الشقيقات أو لأب يصرن عصبة مع البنت أو بنت الابن، ويأخذن ما أبقته الفروض. والأخت الشقيقة في هذه الحال كالأخ الشقيق فتحجب الإخوة لأب.</translation>
     </message>
     <message>
         <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ&apos;l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>ب) العصبة السببية: المُعتِق (مولى العتاقة) وعصبته الذكور، يرث المعتَق إذا لم تكن له عصبة نسبية.</translation>
     </message>
     <message>
         <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3&apos;üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>في المسألة الحمارية (الحجرية) التي لا يبقى فيها شيء للإخوة الأشقاء، لا يأخذ الأشقاء شيئًا عند الحنفية، ويشاركون الإخوة لأم في ١/٣ عند المالكية والشافعية. ويسأل برنامجنا المستخدم في هذه الحال أيهما يُطبَّق.</translation>
     </message>
     <message>
         <source>III. REDDİYE VE AVLİYE</source>
-        <translation type="unfinished"></translation>
+        <translation>ثالثًا: الرد والعول</translation>
     </message>
     <message>
         <source>Reddiye: Eshabül Varzunun payları terekeyi doldurmaz ve asabe de bulunmazsa artan mal, eşler dışındaki pay sahiplerine payları oranında geri verilir. Hanefîlere göre eşlere reddiye yapılmaz; eş, payını aldıktan sonra artan diğer pay sahiplerine döner.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرد: إذا لم تستغرق الفروض التركة ولم توجد عصبة رُدّ الفاضل على أصحاب الفروض غير الزوجين بنسبة فروضهم. ولا رد على الزوجين عند الحنفية، فبعد أن يأخذ الزوج فرضه يُرد الباقي على سائر أصحاب الفروض.</translation>
     </message>
     <message>
         <source>Avliye: Payların toplamı terekeyi aşarsa, payda payların toplamına yükseltilir; böylece her mirasçının payı, hissesi oranında azalır. Örneğin koca 1/2 ve iki ana baba bir kız kardeş 2/3 alacağında paylar 3/6 + 4/6 = 7/6 olur; payda 6 yerine 7 alınır: koca 3/7, kız kardeşler 4/7 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>العول: إذا زادت السهام على التركة رُفع المقام إلى مجموع السهام، فينقص نصيب كل وارث بنسبة سهمه. مثال ذلك: زوج له ١/٢ وأختان شقيقتان لهما ٢/٣، فالسهام ٣/٦ + ٤/٦ = ٧/٦، فيُجعل المقام ٧ بدل ٦: للزوج ٣/٧، وللأختين ٤/٧.</translation>
     </message>
     <message>
         <source>IV. ZEVİ&apos;L ERHAM</source>
-        <translation type="unfinished"></translation>
+        <translation>رابعًا: ذوو الأرحام</translation>
     </message>
     <message>
         <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar &quot;Zevi&apos;l Erham&quot; sayfasındadır.</source>
-        <translation type="unfinished"></translation>
+        <translation>هم الأقارب الذين ليسوا أصحاب فروض ولا عصبة: كأولاد البنت وأولاد بنت الابن وأولاد الأخوات وبنات الإخوة وأولاد الإخوة لأم وأبي الأم والعمة والخال والخالة والعم لأم وأولادهم. وعند الحنفية يرثون إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة، فإن كان معهم أحد الزوجين أخذوا ما بقي بعد فرضه. وهم أربعة أصناف يرثون بهذا الترتيب: فروع الميت، وأصوله (كأبي الأم)، وفروع أبويه، وفروع أجداده وجداته. والتفصيل في صفحة &quot;ذوو الأرحام&quot;.</translation>
     </message>
     <message>
         <source>V. MEVLÂ&apos;L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
-        <translation type="unfinished"></translation>
+        <translation>خامسًا: مولى الموالاة</translation>
     </message>
     <message>
         <source>Nesebi bilinmeyen bir kimsenin başka biriyle &quot;Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin&quot; diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi&apos;l erhamdan sonra gelir.</source>
-        <translation type="unfinished"></translation>
+        <translation>هو من يرث بعقد عقده مجهول النسب مع غيره: &quot;إذا مت ترثني، وإن جنيت تعقل عني&quot;. يقبله الحنفية، ويأتي بعد ذوي الأرحام.</translation>
     </message>
     <message>
         <source>VI. NESEBİ BAŞKASINA İKRAR EDİLEN KİMSE</source>
-        <translation type="unfinished"></translation>
+        <translation>سادسًا: المُقَرّ له بالنسب على الغير</translation>
     </message>
     <message>
         <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin &quot;Bu, kardeşimdir&quot; dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>هو من أقر الميت بنسبه على غيره، كأن يقول: &quot;هذا أخي&quot;، أي ابن أبيه، ثم يموت دون أن يصدقه الأب. فهو وإن لم يثبت نسبه يأخذ التركة إذا لم يرجع الميت عن إقراره ولم يوجد وارث من الأصناف السابقة.</translation>
     </message>
     <message>
         <source>VII. ÜÇTE BİRDEN FAZLASI VASİYET EDİLEN KİMSE</source>
-        <translation type="unfinished"></translation>
+        <translation>سابعًا: الموصى له بأكثر من الثلث</translation>
     </message>
     <message>
         <source>Mirasçısı olmayan kimsenin malının üçte birinden fazlasını, hatta tamamını vasiyet ettiği kişi, önceki sınıflardan kimse yoksa vasiyetin tamamını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>من أوصى له من لا وارث له بأكثر من ثلث ماله أو بجميعه يأخذ الوصية كلها إذا لم يوجد أحد من الأصناف السابقة.</translation>
     </message>
     <message>
         <source>VIII. BEYTÜLMÂL (DEVLET HAZİNESİ)</source>
-        <translation type="unfinished"></translation>
+        <translation>ثامنًا: بيت المال</translation>
     </message>
     <message>
         <source>Yukarıdakilerden hiçbiri yoksa mal, müslümanların ortak hazinesi olan beytülmâle kalır. Hanefîlere göre beytülmâl bu malı mirasçı olarak değil, sahipsiz kalan malın koruyucusu olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا لم يوجد أحد ممن سبق فالمال لبيت مال المسلمين. وعند الحنفية يأخذه بيت المال لا على أنه وارث، بل على أنه حافظ للمال الضائع.</translation>
     </message>
     <message>
         <source>Zevil erhamın Mirastaki Hakkı Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما حق ذوي الأرحام في الميراث؟</translation>
     </message>
     <message>
         <source>Zevi&apos;l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd&apos;un Ferâiz kitabında, zevi&apos;l erhamın mirası babında şu rivayetler yer alır:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذوو الأرحام هم أقارب الميت الذين ليسوا أصحاب فروض ولا عصبة: كأولاد البنت وأولاد بنت الابن وأولاد الأخوات وبنات الإخوة وأولاد الإخوة لأم وأبي الأم والعمة والخال والخالة والعم لأم وأولادهم. وفي كتاب الفرائض من سنن أبي داود، في باب ميراث ذوي الأرحام، وردت هذه الروايات:</translation>
     </message>
     <message>
         <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٨٩٩- عن المقدام بن معديكرب رضي الله عنه قال: قال رسول الله ﷺ: &quot;من ترك كَلًّا فإليّ (وربما قال: فإلى الله وإلى رسوله)، ومن ترك مالًا فلورثته، وأنا وارث من لا وارث له، أعقل عنه وأرثه، والخال وارث من لا وارث له، يعقل عنه ويرثه&quot;.</translation>
     </message>
     <message>
         <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠٠- عن المقدام رضي الله عنه من طريق آخر: &quot;أنا مولى من لا مولى له، أرث ماله وأفك عانه، والخال مولى من لا مولى له، يرث ماله ويفك عانه&quot;.</translation>
     </message>
     <message>
         <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠١- عن المقدام رضي الله عنه من طريق ثالث: &quot;أنا وارث من لا وارث له، أفك عانه وأرث ماله، والخال وارث من لا وارث له، يفك عانه ويرث ماله&quot;.</translation>
     </message>
     <message>
         <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠٢- عن عائشة رضي الله عنها: أن مولى للنبي ﷺ وقع من عذق نخلة فمات وترك شيئًا، ولم يكن له ولد ولا حميم، فقال رسول الله ﷺ: &quot;أعطوا ميراثه رجلًا من أهل قريته&quot;.</translation>
     </message>
     <message>
         <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠٣- عن بريدة رضي الله عنه: مات رجل من خزاعة فأُتي النبي ﷺ بميراثه، فقال: &quot;التمسوا له وارثًا أو ذا رحم&quot;، فلم يجدوا له وارثًا ولا ذا رحم، فقال: &quot;أعطوه الكُبْرَ من خزاعة&quot;.</translation>
     </message>
     <message>
         <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠٤- وتُروى الحادثة نفسها عن بريدة رضي الله عنه من طريق آخر، وفيها قال رسول الله ﷺ: &quot;انظروا أقرب الناس إليه من خزاعة في النسب فادفعوه إليه&quot;.</translation>
     </message>
     <message>
         <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation type="unfinished"></translation>
+        <translation>٢٩٠٥- عن ابن عباس رضي الله عنهما: أن رجلًا مات ولم يدع وارثًا إلا غلامًا له كان أعتقه، فقال رسول الله ﷺ: &quot;هل له أحد؟&quot; قالوا: لا، إلا غلامًا له كان أعتقه، فجعل رسول الله ﷺ ميراثه له.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
-        <translation type="unfinished"></translation>
+        <translation>شرح</translation>
     </message>
     <message>
         <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهب من الصحابة عمر وعلي وابن مسعود ومعاذ بن جبل وأبو عبيدة بن الجراح رضي الله عنهم إلى توريث ذوي الأرحام، وأخذ به الحنفية والحنابلة. ودليلهم قوله تعالى: &quot;وأولو الأرحام بعضهم أولى ببعض في كتاب الله&quot; (الأنفال ٧٥؛ الأحزاب ٦) والحديث السابق: &quot;الخال وارث من لا وارث له&quot;. وعلى هذا القول إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة فالمال لذوي الأرحام لا لبيت المال، فإن وُجد أحد الزوجين أخذوا ما بقي بعد فرضه.</translation>
     </message>
     <message>
         <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
-        <translation type="unfinished"></translation>
+        <translation>وذهب زيد بن ثابت رضي الله عنه إلى أن ذوي الأرحام لا يرثون وأن المال لبيت المال، وأخذ به الإمامان مالك والشافعي. غير أن متأخري المالكية والشافعية أفتوا بتوريث ذوي الأرحام إذا لم ينتظم بيت المال.</translation>
     </message>
     <message>
         <source>Zevi&apos;l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
-        <translation type="unfinished"></translation>
+        <translation>وفي قسمة ذوي الأرحام فيما بينهم يسلك الحنفية طريق أهل القرابة: فيُنظر كما في العصبة إلى الصنف ثم الدرجة ثم قوة القرابة. ويسلك الحنابلة طريق أهل التنزيل: فيُنزَّل كل واحد منزلة الوارث الذي يُدلي به إلى الميت.</translation>
     </message>
     <message>
         <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed&apos;in görüşüne göredir. Programımızda &quot;Zevi&apos;l Erham&quot; listesinin altından bu iki yoldan biri seçilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>وبين الذكور والإناث من صنف واحد ودرجة واحدة ينظر الإمام أبو يوسف إلى أبدان الورثة فيعطي الذكر مثل حظ الأنثيين، وينظر الإمام محمد إلى البطون التي يختلف فيها الجنس فيقسم بحسبها. والفتوى في المذهب الحنفي غالبًا على قول الإمام محمد. ويمكن في برنامجنا اختيار أحد الطريقين أسفل قائمة &quot;ذوو الأرحام&quot;.</translation>
+    </message>
+    <message>
+        <source>• ESHAB&apos;I VARZUN</source>
+        <translation>• أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>• Baba</source>
+        <translation>• الأب</translation>
+    </message>
+    <message>
+        <source>• Dede</source>
+        <translation>• الجد</translation>
+    </message>
+    <message>
+        <source>• Nine</source>
+        <translation>• الجدة</translation>
+    </message>
+    <message>
+        <source>• Anne</source>
+        <translation>• الأم</translation>
+    </message>
+    <message>
+        <source>• Koca</source>
+        <translation>• الزوج</translation>
+    </message>
+    <message>
+        <source>• Hanım</source>
+        <translation>• الزوجة</translation>
+    </message>
+    <message>
+        <source>• Ana Bir Kardeşler</source>
+        <translation>• الإخوة لأم</translation>
+    </message>
+    <message>
+        <source>,• AnaBaba Bir Kız Kardeşler</source>
+        <translation>• الأخوات الشقيقات</translation>
+    </message>
+    <message>
+        <source>• Baba Bir Kız Kardeşler</source>
+        <translation>• الأخوات لأب</translation>
+    </message>
+    <message>
+        <source>• Kız</source>
+        <translation>• البنت</translation>
+    </message>
+    <message>
+        <source>• Oğlun Kızı</source>
+        <translation>• بنت الابن</translation>
+    </message>
+    <message>
+        <source>A          --&gt; ANA BİR</source>
+        <translation>لأم          --&gt; من الأم فقط</translation>
+    </message>
+    <message>
+        <source>AB        --&gt; ANA BABA BİR</source>
+        <translation>ش        --&gt; شقيق (من الأب والأم)</translation>
+    </message>
+    <message>
+        <source>B           --&gt; BABA BİR</source>
+        <translation>لأب           --&gt; من الأب فقط</translation>
+    </message>
+    <message>
+        <source>EF         --&gt; ESHABÜL VARZUN</source>
+        <translation>ف         --&gt; أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>ASA      --&gt; ASABE</source>
+        <translation>ع      --&gt; العصبة</translation>
+    </message>
+    <message>
+        <source>RED      --&gt; REDDİYE</source>
+        <translation>رد      --&gt; الرد</translation>
+    </message>
+    <message>
+        <source>ZE         --&gt; ZEVİL ERHAM</source>
+        <translation>ذ         --&gt; ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>TH         --&gt; TOPLAM HİSSE</source>
+        <translation>م         --&gt; مجموع النصيب</translation>
+    </message>
+    <message>
+        <source>PAYDA --&gt; PAYDA</source>
+        <translation>المقام --&gt; المقام</translation>
+    </message>
+    <message>
+        <source>MÜS      --&gt; MÜSLÜMAN MI?</source>
+        <translation>مسلم      --&gt; مسلم؟</translation>
+    </message>
+    <message>
+        <source>ÖS         --&gt; ÖLÜME SEBEP Mİ?</source>
+        <translation>قاتل         --&gt; تسبب في الوفاة؟</translation>
+    </message>
+    <message>
+        <source>EA         --&gt; EVLATLIK ALINDI MI?</source>
+        <translation>متبنى         --&gt; متبنًّى؟</translation>
+    </message>
+    <message>
+        <source>EV         --&gt; EVLATLIK VERİLDİ Mİ?</source>
+        <translation>مُعطى         --&gt; أُعطي للتبني؟</translation>
+    </message>
+    <message>
+        <source>Hakkında</source>
+        <translation>حول البرنامج</translation>
+    </message>
+    <message>
+        <source>TÜRKİYE</source>
+        <translation>تركيا</translation>
+    </message>
+    <message>
+        <source>Teknik Destek için</source>
+        <translation>للدعم الفني</translation>
+    </message>
+    <message>
+        <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
+        <translation>- أُعدّ برنامجنا بالاستفادة من علم أساتذتنا الأفاضل.</translation>
+    </message>
+    <message>
+        <source>Ferâiz Dersleri</source>
+        <translation>دروس الفرائض</translation>
+    </message>
+    <message>
+        <source>Fıkıh Öğretmeni</source>
+        <translation>مدرس الفقه</translation>
+    </message>
+    <message>
+        <source>Kurum Yönetimi</source>
+        <translation>إدارة المؤسسة</translation>
+    </message>
+    <message>
+        <source>Müdür Vekili</source>
+        <translation>نائب المدير</translation>
+    </message>
+    <message>
+        <source>Video Dersleri</source>
+        <translation>دروس مرئية</translation>
+    </message>
+    <message>
+        <source>Din Kültürü Öğretmeni</source>
+        <translation>مدرس الثقافة الدينية</translation>
+    </message>
+    <message>
+        <source>İzlemek istediğiniz ders için aşağıdan seçim yapınız.</source>
+        <translation>اختر من القائمة أدناه الدرس الذي تريد مشاهدته.</translation>
+    </message>
+    <message>
+        <source>Program ile alakalı her türlü şikayet ve önerilerinizi bize iletebilirsiniz.</source>
+        <translation>يمكنكم إرسال أي شكوى أو اقتراح يتعلق بالبرنامج إلينا.</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3495,7 @@
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">- أُعدّ برنامجنا بالاستفادة من علم أساتذتنا الأفاضل.</translation>
     </message>
 </context>
 <context>

@@ -2776,379 +2776,527 @@
     <name>ReferenceTexts</name>
     <message>
         <source>Varzun Miras Hukuku Eğitim Çalışması</source>
-        <translation type="unfinished"></translation>
+        <translation>Varzun Inheritance Law Study Group</translation>
     </message>
     <message>
         <source>1-İSLAMDA MİRASIN DAYANDIĞI DELİLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>1-THE PROOFS ON WHICH INHERITANCE RESTS IN ISLAM</translation>
     </message>
     <message>
         <source>İslam miras hukukunun (ilm-i ferâiz) hükümleri dört delile dayanır: Kitap, Sünnet, İcmâ ve İçtihat.</source>
-        <translation type="unfinished"></translation>
+        <translation>The rules of Islamic inheritance law (ʿilm al-farāʾiḍ) rest on four proofs: the Book, the Sunna, consensus (ijmāʿ) and independent reasoning (ijtihād).</translation>
     </message>
     <message>
         <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) The Noble Qur&apos;an: most of the heirs&apos; shares are set out in detail in verses 11, 12 and 176 of Sūrat al-Nisāʾ. Verse 7 of al-Nisāʾ states that men and women alike have a share of what their parents and relatives leave; verse 75 of al-Anfāl states that relatives are nearer to one another in the Book of Allah. Verses 13 and 14 of al-Nisāʾ remind that these shares are limits set by Allah.</translation>
     </message>
     <message>
         <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) The Sunna: the Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). Rulings such as the grandmother&apos;s share of 1/6 and the son&apos;s daughter taking 1/6 beside the deceased&apos;s only daughter are established by the Sunna.</translation>
     </message>
     <message>
         <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) Consensus (ijmāʿ): rulings established by the agreement of the Companions and the jurists. For example, several grandmothers share the 1/6 among them, and in many cases the grandfather takes the father&apos;s place when there is no father.</translation>
     </message>
     <message>
         <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re&apos;y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
-        <translation type="unfinished"></translation>
+        <translation>d) Independent reasoning (ijtihād): rulings the Companions and the jurists reached by analogy and opinion on questions not plainly settled in the Book, the Sunna or consensus. The increase (ʿawl), applied when the shares exceed the estate, was settled this way by consultation among the Companions in the time of ʿUmar.</translation>
     </message>
     <message>
         <source>2-MİRASIN RUKÜNLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>2-THE PILLARS OF INHERITANCE</translation>
     </message>
     <message>
         <source>Mirasın üç rüknü vardır; biri eksik olursa miras söz konusu olmaz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inheritance has three pillars; if one is missing, there is no inheritance:</translation>
     </message>
     <message>
         <source>a) Mûris: Ölen ve malı mirasçılarına geçen kimse.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) The deceased (al-mūrith): the one who dies and whose property passes to the heirs.</translation>
     </message>
     <message>
         <source>b) Vâris: Mirasçılık sebeplerinden biriyle ölenin malında hak sahibi olan kimse.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) The heir (al-wārith): the one entitled to the deceased&apos;s property by one of the causes of inheritance.</translation>
     </message>
     <message>
         <source>c) Mevrûs (tereke): Ölenin geride bıraktığı mallar ve miras yoluyla geçebilen haklar.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) The estate (al-mawrūth, tarika): the property the deceased leaves and the rights that pass by inheritance.</translation>
     </message>
     <message>
         <source>3-MİRASÇI OLMANIN SEBEBLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>3-THE CAUSES OF INHERITANCE</translation>
     </message>
     <message>
         <source>Bir kimse ancak şu üç sebepten biriyle mirasçı olur:</source>
-        <translation type="unfinished"></translation>
+        <translation>A person inherits only by one of these three causes:</translation>
     </message>
     <message>
         <source>a) Nesep (kan hısımlığı): Doğum yoluyla kurulan akrabalık. Çocuklar, torunlar, anne ve baba, dede ve nineler, kardeşler, amcalar ve bunların çocukları bu yolla mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) Kinship (nasab): relationship by birth. Children, grandchildren, mother and father, grandfathers and grandmothers, siblings, paternal uncles and their children inherit this way.</translation>
     </message>
     <message>
         <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric&apos;î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) Marriage (nikāḥ): a valid marriage contract. Spouses inherit from each other even if the marriage was not consummated. If death comes within the waiting period (ʿidda) of a revocable divorce, the spouses still inherit from each other.</translation>
     </message>
     <message>
         <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü&apos;l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü&apos;l-muvâlât) de bir sebeptir.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) Clientage (walāʾ): the legal kinship that arises from freeing a slave (walāʾ al-ʿitāqa). For the Hanafis a contract of mutual inheritance between two persons (walāʾ al-muwālāt) is also a cause.</translation>
     </message>
     <message>
         <source>Evlat edinmek İslam miras hukukunda mirasçılık sebebi değildir (Ahzâb 4-5): evlatlık alınan kimse kendisini büyütene mirasçı olmaz. Evlatlık verilen çocuk ise öz anne ve babasına mirasçı olmaya devam eder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoption is no cause of inheritance in Islamic law (al-Aḥzāb 4-5): an adopted person does not inherit from the one who raised them. A child given away in adoption, on the other hand, still inherits from the birth mother and father.</translation>
     </message>
     <message>
         <source>4-MİRASIN ŞARTLARI</source>
-        <translation type="unfinished"></translation>
+        <translation>4-THE CONDITIONS OF INHERITANCE</translation>
     </message>
     <message>
         <source>a) Mûrisin ölmüş olması: Ölüm ya gerçektir ya da kayıp (mefkûd) kimsede olduğu gibi hâkim kararıyla hükmen sabit olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) The death of the deceased: death is either real, or established by a judge&apos;s ruling, as with a missing person (mafqūd).</translation>
     </message>
     <message>
         <source>b) Mirasçının, mûrisin öldüğü anda hayatta olması: Ana rahmindeki çocuk da canlı doğmak şartıyla mirasçı olur. Aynı olayda ölen ve hangisinin önce öldüğü bilinmeyen kimseler birbirlerine mirasçı olmazlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) The heir being alive at the moment of the death: a child in the womb inherits too, provided it is born alive. People who die in the same event without it being known who died first do not inherit from one another.</translation>
     </message>
     <message>
         <source>c) Mirasçılık sebebinin ve derecesinin bilinmesi: Mirasçının ölene hangi yakınlıkla (nesep, nikâh veya velâ) ve hangi derecede bağlı olduğu belli olmalıdır.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) Knowing the cause and degree of inheritance: it must be clear by which tie (kinship, marriage or clientage) and in which degree the heir is bound to the deceased.</translation>
     </message>
     <message>
         <source>5-MİRASIN MANİLERİ</source>
-        <translation type="unfinished"></translation>
+        <translation>5-THE IMPEDIMENTS TO INHERITANCE</translation>
     </message>
     <message>
         <source>Mirasçılık sebebi bulunduğu hâlde bir kimseyi mirastan yoksun bırakan engeller şunlardır:</source>
-        <translation type="unfinished"></translation>
+        <translation>The impediments that deprive a person of inheritance although a cause exists are these:</translation>
     </message>
     <message>
         <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) Killing: whoever unjustly kills the one they would inherit from cannot inherit from him. &quot;The killer does not inherit.&quot; (al-Tirmidhī, Farāʾiḍ; Ibn Māja, Diyāt). For the Hanafis direct killing, intentional or by mistake, bars inheritance; merely causing the death indirectly does not. The program&apos;s question &quot;Caused the death?&quot; asks about this impediment.</translation>
     </message>
     <message>
         <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) Difference of religion: a Muslim does not inherit from a non-Muslim, nor a non-Muslim from a Muslim. &quot;The Muslim does not inherit from the unbeliever, nor the unbeliever from the Muslim.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). The program&apos;s question &quot;Muslim?&quot; asks about this impediment.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) Slavery: a slave cannot own property, so he neither inherits nor is inherited from. It has no application today.</translation>
     </message>
     <message>
         <source>d) Ülke farkı (ihtilâf-ı dâreyn): Hanefîlere göre gayrimüslimler arasında, ayrı ve birbirine düşman devletlerin uyruğunda bulunmak mirasa engeldir. Müslümanlar arasında böyle bir engel yoktur.</source>
-        <translation type="unfinished"></translation>
+        <translation>d) Difference of country (ikhtilāf al-dārayn): for the Hanafis, among non-Muslims, being subjects of separate and hostile states bars inheritance. Among Muslims there is no such impediment.</translation>
     </message>
     <message>
         <source>6-MİRAS NASIL PAYLAŞILIR</source>
-        <translation type="unfinished"></translation>
+        <translation>6-HOW AN ESTATE IS DIVIDED</translation>
     </message>
     <message>
         <source>Ölenin terekesinden sırasıyla şu haklar karşılanır:</source>
-        <translation type="unfinished"></translation>
+        <translation>These rights are met from the estate in this order:</translation>
     </message>
     <message>
         <source>a) Terekedeki belli bir mala bağlı haklar: Rehin verilmiş bir mal gibi, hakkı terekenin belli bir malına bağlı olan alacaklı önce alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) Rights tied to a particular asset of the estate: a creditor whose right is tied to a particular asset, such as a pledged one, is paid first.</translation>
     </message>
     <message>
         <source>b) Techiz ve tekfin: Ölünün yıkanması, kefenlenmesi ve defni için gereken masraflar, israfa kaçmadan ve cimrilik de etmeden karşılanır.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) Funeral costs (tajhīz and takfīn): the costs of washing, shrouding and burying the deceased are met, without waste and without stinginess.</translation>
     </message>
     <message>
         <source>c) Borçlar: Ölenin kul borçları ödenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>c) Debts: the deceased&apos;s debts to people are paid.</translation>
     </message>
     <message>
         <source>d) Vasiyet: Borçlar ödendikten sonra kalan malın üçte birinden, mirasçı olmayanlar lehine yapılan vasiyetler yerine getirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>d) Bequest: after the debts are paid, bequests in favour of non-heirs are carried out from one third of what remains.</translation>
     </message>
     <message>
         <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü&apos;l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi&apos;l Erhama kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>e) Division among the heirs: what remains goes first to the sharers (aṣḥāb al-furūḍ) with their set shares; any rest goes to the residuaries (ʿaṣaba). If there is no residuary, the rest goes back to the sharers other than the spouses in proportion to their shares (return, radd). If the shares exceed the estate, they are reduced in proportion (increase, ʿawl). If there is neither sharer nor residuary, the property goes to the distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>Payların bir ortak paydada gösterilmesine asl-ı mesele, sayıların mirasçıların sayısına tam bölünecek biçimde büyütülmesine tashîh-i mesâil denir. Programımız hesabı en küçük ortak kat (OKEK) üzerinden bu yolla yapar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Showing the shares over one common denominator is called the base of the case (aṣl al-masʾala); enlarging the numbers so that they divide evenly by the number of heirs is called correcting the case (taṣḥīḥ al-masāʾil). Our program calculates this way, over the least common multiple.</translation>
     </message>
     <message>
         <source>7-VASİYETİN YERİNE GETİRİLMESİ</source>
-        <translation type="unfinished"></translation>
+        <translation>7-CARRYING OUT THE BEQUEST</translation>
     </message>
     <message>
         <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation type="unfinished"></translation>
+        <translation>A bequest is the gift of part of one&apos;s property to another, to take effect after one&apos;s death. The Prophet (peace be upon him) set its limit when he told Saʿd ibn Abī Waqqāṣ: &quot;One third, and one third is much.&quot; (al-Bukhārī, Waṣāyā; Muslim, Waṣiyya).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- A bequest is carried out from one third of what remains after the debts are paid.</translation>
     </message>
     <message>
         <source>- Üçte birden fazlası için yapılan vasiyetin fazlası, ancak mirasçıların izniyle geçerli olur. Hiç mirasçısı olmayan kimsenin bütün malını vasiyet etmesi Hanefîlere göre geçerlidir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- What a bequest gives beyond one third is valid only with the heirs&apos; consent. For the Hanafis a person with no heir at all may validly bequeath all his property.</translation>
     </message>
     <message>
         <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>- By the hadith &quot;There is no bequest to an heir.&quot; (Abū Dāwūd, Waṣāyā; al-Tirmidhī, Waṣāyā), a bequest in favour of an heir is not valid unless the other heirs consent.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
-        <translation type="unfinished"></translation>
+        <translation>- The verses name the bequest together with debt (al-Nisāʾ 11-12), which shows that these rights are met before the estate is divided.</translation>
     </message>
     <message>
         <source>8-MİRAS TAKSİMİ</source>
-        <translation type="unfinished"></translation>
+        <translation>8-DIVIDING THE ESTATE</translation>
     </message>
     <message>
         <source>Miras iki yolla taksim edilir:</source>
-        <translation type="unfinished"></translation>
+        <translation>An estate is divided in two ways:</translation>
     </message>
     <message>
         <source>a) Rızaî taksim: Mirasçılar aralarında anlaşarak terekeyi paylaşırlar. Bir mirasçının belli bir mal karşılığında miras hakkından vazgeçmesine tehâruc (muhâreçe) denir.</source>
-        <translation type="unfinished"></translation>
+        <translation>a) Division by consent: the heirs agree among themselves and share the estate. An heir giving up his right to inherit in return for a particular asset is called takhāruj (mukhāraja).</translation>
     </message>
     <message>
         <source>b) Kazâî taksim: Mirasçılar anlaşamazsa taksim mahkeme yoluyla yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>b) Division by the court: if the heirs cannot agree, the division is made through the court.</translation>
     </message>
     <message>
         <source>Türkiye&apos;de mirasın yasal paylaşımı Türk Medeni Kanunu&apos;na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Turkey the legal division of an estate follows the Turkish Civil Code. The shares this program shows are calculated by Islamic inheritance law in the Hanafi school; the heirs can divide the estate by these shares only by consent among themselves. Before dividing, it is advisable to consult a scholar of religion and, where needed, a lawyer.</translation>
     </message>
     <message>
         <source>Eshabül Varzun (eshâbü&apos;l-ferâiz), Kur&apos;ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sharers (aṣḥāb al-furūḍ) are the heirs who take a share set by the Noble Qur&apos;an, the Sunna or consensus. These shares are six: 1/2, 1/4, 1/8, 2/3, 1/3 and 1/6. In dividing the estate these heirs are given their shares first; the rest goes to the residuaries (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Ana bir erkek ve kız kardeşler bir arada sayıldığında Eshabül Varzun on bir mirasçıdır: baba, dede, nine, anne, koca, hanım, ana bir kardeşler, ana baba bir kız kardeş, baba bir kız kardeş, kız ve oğlun kızı. Bu mirasçıların payları yanlarında bulunan diğer mirasçılara göre değişir; böylece kırk kadar ayrı durum ortaya çıkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting the uterine brothers and sisters together, the sharers are eleven heirs: the father, the grandfather, the grandmother, the mother, the husband, the wife, the uterine siblings, the full sister, the consanguine sister, the daughter and the son&apos;s daughter. Their shares change with the other heirs beside them, which gives about forty distinct cases.</translation>
     </message>
     <message>
         <source>Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine tıklayınız.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click one of the names below to see an heir&apos;s cases, examples and solutions.</translation>
     </message>
     <message>
         <source>ASABE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESIDUARIES (ʿAṢABA)</translation>
     </message>
     <message>
         <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III&apos;ten VIII&apos;e kadar sayılanlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>The heirs in order are: I. the sharers, II. the residuaries, then those listed below from III to VIII.</translation>
     </message>
     <message>
         <source>II. ASABE</source>
-        <translation type="unfinished"></translation>
+        <translation>II. RESIDUARIES (ʿAṢABA)</translation>
     </message>
     <message>
         <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation type="unfinished"></translation>
+        <translation>The residuaries are the heirs with no set share: they take what the sharers leave, or the whole property when there is no sharer at all. If nothing is left, a residuary takes nothing. The Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The residuaries are of two kinds: residuaries by kinship (ʿaṣaba nasabiyya) and residuaries by cause (ʿaṣaba sababiyya).</translation>
     </message>
     <message>
         <source>A) NESEBÎ ASABE üç çeşittir:</source>
-        <translation type="unfinished"></translation>
+        <translation>A) RESIDUARIES BY KINSHIP are of three kinds:</translation>
     </message>
     <message>
         <source>1) Asabe bi-nefsihî (kendiliğinden asabe): Ölene, aralarına kadın girmeden bağlanan erkek akrabalardır. Dört sınıftır ve bu sırayla mirasçı olurlar:</source>
-        <translation type="unfinished"></translation>
+        <translation>1) Residuary in his own right (ʿaṣaba bi-nafsihi): the male relatives joined to the deceased with no woman between them. They form four classes and inherit in this order:</translation>
     </message>
     <message>
         <source>   a) Ölenin fürûu: oğul, oğlun oğlu ve aşağıya doğru oğulların oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   a) The deceased&apos;s descendants: the son, the son&apos;s son and the sons&apos; sons further down.</translation>
     </message>
     <message>
         <source>   b) Ölenin aslı: baba, babanın babası (dede) ve yukarıya doğru.</source>
-        <translation type="unfinished"></translation>
+        <translation>   b) The deceased&apos;s ascendants: the father, the father&apos;s father (the grandfather) and further up.</translation>
     </message>
     <message>
         <source>   c) Babasının fürûu: ana baba bir erkek kardeş, baba bir erkek kardeş, ana baba bir erkek kardeşin oğlu, baba bir erkek kardeşin oğlu ve aşağıya doğru oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   c) The father&apos;s descendants: the full brother, the consanguine brother, the full brother&apos;s son, the consanguine brother&apos;s son and their sons further down.</translation>
     </message>
     <message>
         <source>   d) Dedesinin fürûu: ana baba bir amca, baba bir amca, ana baba bir amcanın oğlu, baba bir amcanın oğlu ve aşağıya doğru oğulları.</source>
-        <translation type="unfinished"></translation>
+        <translation>   d) The grandfather&apos;s descendants: the full paternal uncle, the consanguine paternal uncle, the full paternal uncle&apos;s son, the consanguine paternal uncle&apos;s son and their sons further down.</translation>
     </message>
     <message>
         <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe&apos;ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Priority is set this way: first the class is looked at; if someone of an earlier class is present, the later ones cannot inherit. Within a class the degree is looked at; the nearer excludes the farther (the son excludes the son&apos;s son). With the same class and degree the strength of kinship decides; the full relative excludes the one related by the father only. For Abū Ḥanīfa the grandfather, standing in the father&apos;s place, excludes the siblings.</translation>
     </message>
     <message>
         <source>   Baba, ölenin oğlu varsa yalnız 1/6 alır; ölenin oğlu olmayıp kızı varsa 1/6 ile birlikte artanı asabe olarak alır; hiç çocuğu yoksa yalnız asabe olur. Dede de baba yokken aynı hükümdedir.</source>
-        <translation type="unfinished"></translation>
+        <translation>   The father takes only 1/6 if the deceased has a son; if the deceased has no son but a daughter, he takes 1/6 and the rest as a residuary; if there is no child at all, he is only a residuary. The grandfather, when there is no father, is under the same rule.</translation>
     </message>
     <message>
         <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>2) Residuary through another (ʿaṣaba bi-ghayrihi): the four female heirs who become residuaries together with their own brothers: the daughter, the son&apos;s daughter, the full sister and the consanguine sister. With their brothers they share the rest &quot;two to the male, one to the female&quot; (al-Nisāʾ 11 and 176). The son&apos;s daughter becomes a residuary with the son&apos;s son of her own degree and, when she takes no share herself, also with a son&apos;s son&apos;s son further down.</translation>
     </message>
     <message>
         <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
-        <translation type="unfinished"></translation>
+        <translation>3) Residuary with another (ʿaṣaba maʿa al-ghayr): full or consanguine sisters become residuaries when they are together with the deceased&apos;s daughter or son&apos;s daughter, and take what the sharers leave. A full sister in this position is like a full brother and excludes the consanguine siblings.</translation>
     </message>
     <message>
         <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ&apos;l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>B) RESIDUARIES BY CAUSE: the one who freed a slave (mawlā al-ʿatāqa) and his male residuaries. When the freed slave has no residuary by kinship, he takes the inheritance.</translation>
     </message>
     <message>
         <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3&apos;üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the Ḥimāriyya (Ḥajariyya) case, where nothing is left for the full siblings, the Hanafis hold that the full siblings take nothing; the Malikis and Shafiʿis hold that they share in the uterine siblings&apos; 1/3. Our program asks the user which to apply in this case.</translation>
     </message>
     <message>
         <source>III. REDDİYE VE AVLİYE</source>
-        <translation type="unfinished"></translation>
+        <translation>III. RETURN (RADD) AND INCREASE (ʿAWL)</translation>
     </message>
     <message>
         <source>Reddiye: Eshabül Varzunun payları terekeyi doldurmaz ve asabe de bulunmazsa artan mal, eşler dışındaki pay sahiplerine payları oranında geri verilir. Hanefîlere göre eşlere reddiye yapılmaz; eş, payını aldıktan sonra artan diğer pay sahiplerine döner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Return (radd): if the sharers&apos; shares do not fill the estate and there is no residuary, the rest goes back to the sharers other than the spouses in proportion to their shares. For the Hanafis nothing is returned to the spouses; after the spouse takes his share, the rest returns to the other sharers.</translation>
     </message>
     <message>
         <source>Avliye: Payların toplamı terekeyi aşarsa, payda payların toplamına yükseltilir; böylece her mirasçının payı, hissesi oranında azalır. Örneğin koca 1/2 ve iki ana baba bir kız kardeş 2/3 alacağında paylar 3/6 + 4/6 = 7/6 olur; payda 6 yerine 7 alınır: koca 3/7, kız kardeşler 4/7 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase (ʿawl): if the shares add up to more than the estate, the denominator is raised to their total, so that every heir&apos;s share shrinks in proportion. For example, when the husband is to take 1/2 and two full sisters 2/3, the shares are 3/6 + 4/6 = 7/6; the denominator is taken as 7 instead of 6: the husband takes 3/7, the sisters 4/7.</translation>
     </message>
     <message>
         <source>IV. ZEVİ&apos;L ERHAM</source>
-        <translation type="unfinished"></translation>
+        <translation>IV. DISTANT KINDRED (DHAWŪ AL-ARḤĀM)</translation>
     </message>
     <message>
         <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar &quot;Zevi&apos;l Erham&quot; sayfasındadır.</source>
-        <translation type="unfinished"></translation>
+        <translation>They are the relatives who are neither sharers nor residuaries: the daughter&apos;s children, the son&apos;s daughter&apos;s children, the sisters&apos; children, the brothers&apos; daughters, the uterine siblings&apos; children, the mother&apos;s father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. For the Hanafis they inherit when there is no sharer other than the spouses and no residuary; beside a spouse they take what the spouse&apos;s share leaves. They form four classes and inherit in this order: the deceased&apos;s descendants, the deceased&apos;s ascendants (such as the mother&apos;s father), the descendants of the mother and father, the descendants of the grandfathers and grandmothers. The details are on the &quot;Distant Kindred&quot; page.</translation>
     </message>
     <message>
         <source>V. MEVLÂ&apos;L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
-        <translation type="unfinished"></translation>
+        <translation>V. HEIR BY CONTRACT (MAWLĀ AL-MUWĀLĀT)</translation>
     </message>
     <message>
         <source>Nesebi bilinmeyen bir kimsenin başka biriyle &quot;Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin&quot; diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi&apos;l erhamdan sonra gelir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The one who inherits by a contract that a person of unknown lineage made with another: &quot;When I die you inherit from me, and if I commit a crime you pay my blood money&quot;. The Hanafis accept it; he comes after the distant kindred.</translation>
     </message>
     <message>
         <source>VI. NESEBİ BAŞKASINA İKRAR EDİLEN KİMSE</source>
-        <translation type="unfinished"></translation>
+        <translation>VI. THE PERSON WHOSE LINEAGE WAS ACKNOWLEDGED THROUGH ANOTHER</translation>
     </message>
     <message>
         <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin &quot;Bu, kardeşimdir&quot; dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The person whose lineage the deceased acknowledged through someone else; for example, one of whom the deceased said &quot;He is my brother&quot;, acknowledging him as his father&apos;s son, and who died before the father confirmed it. Although the lineage is not established, he takes the inheritance if the deceased did not withdraw the acknowledgement and there is no heir of the earlier classes.</translation>
     </message>
     <message>
         <source>VII. ÜÇTE BİRDEN FAZLASI VASİYET EDİLEN KİMSE</source>
-        <translation type="unfinished"></translation>
+        <translation>VII. THE PERSON BEQUEATHED MORE THAN ONE THIRD</translation>
     </message>
     <message>
         <source>Mirasçısı olmayan kimsenin malının üçte birinden fazlasını, hatta tamamını vasiyet ettiği kişi, önceki sınıflardan kimse yoksa vasiyetin tamamını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The person to whom someone with no heir bequeathed more than one third of his property, or even all of it, takes the whole bequest if there is nobody of the earlier classes.</translation>
     </message>
     <message>
         <source>VIII. BEYTÜLMÂL (DEVLET HAZİNESİ)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIII. THE PUBLIC TREASURY (BAYT AL-MĀL)</translation>
     </message>
     <message>
         <source>Yukarıdakilerden hiçbiri yoksa mal, müslümanların ortak hazinesi olan beytülmâle kalır. Hanefîlere göre beytülmâl bu malı mirasçı olarak değil, sahipsiz kalan malın koruyucusu olarak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>If there is none of the above, the property goes to the public treasury of the Muslims (bayt al-māl). For the Hanafis the treasury takes it not as an heir but as the guardian of property left without an owner.</translation>
     </message>
     <message>
         <source>Zevil erhamın Mirastaki Hakkı Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>What Is the Right of the Distant Kindred (Dhawū al-Arḥām) in Inheritance?</translation>
     </message>
     <message>
         <source>Zevi&apos;l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd&apos;un Ferâiz kitabında, zevi&apos;l erhamın mirası babında şu rivayetler yer alır:</source>
-        <translation type="unfinished"></translation>
+        <translation>The distant kindred are the deceased&apos;s relatives who are neither sharers nor residuaries: the daughter&apos;s children, the son&apos;s daughter&apos;s children, the sisters&apos; children, the brothers&apos; daughters, the uterine siblings&apos; children, the mother&apos;s father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. In the Book of Inheritance of the Sunan of Abū Dāwūd, the chapter on the inheritance of the distant kindred holds these reports:</translation>
     </message>
     <message>
         <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>2899- From al-Miqdām ibn Maʿdīkarib (may Allah be pleased with him): the Messenger of Allah (peace be upon him) said: &quot;Whoever leaves a burden (a debt to pay or a family in need of care), it is mine (sometimes he said: it is Allah&apos;s and His Messenger&apos;s); and whoever leaves property, it is for his heirs. I am the heir of the one who has no heir; I pay his blood money and inherit from him. The maternal uncle is the heir of the one who has no heir; he pays his blood money and inherits from him.&quot;</translation>
     </message>
     <message>
         <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>2900- From al-Miqdām (may Allah be pleased with him) by another chain: &quot;I am the guardian of the one who has no guardian; I inherit his property and free his captive. The maternal uncle is the guardian of the one who has no guardian; he inherits his property and frees his captive.&quot;</translation>
     </message>
     <message>
         <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>2901- From al-Miqdām (may Allah be pleased with him) by yet another chain: &quot;I am the heir of the one who has no heir; I free his captive and inherit his property. The maternal uncle is the heir of the one who has no heir; he frees his captive and inherits his property.&quot;</translation>
     </message>
     <message>
         <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>2902- From ʿĀʾisha (may Allah be pleased with her): a freed slave of the Messenger of Allah (peace be upon him) fell from a date palm and died, leaving some property; he had neither child nor relative. The Messenger of Allah (peace be upon him) said: &quot;Give his inheritance to a man of his village.&quot;</translation>
     </message>
     <message>
         <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>2903- From Burayda (may Allah be pleased with him): a man of the Khuzāʿa tribe died and his inheritance was brought to the Messenger of Allah (peace be upon him). He said: &quot;Look for an heir or a relative of his.&quot; They found neither heir nor relative. Then he said: &quot;Give his inheritance to the eldest of Khuzāʿa.&quot;</translation>
     </message>
     <message>
         <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
-        <translation type="unfinished"></translation>
+        <translation>2904- The same event is reported from Burayda (may Allah be pleased with him) by another chain; in this report the Messenger of Allah (peace be upon him) said: &quot;Look among Khuzāʿa for the one nearest in lineage to his forefathers and give the inheritance to him.&quot;</translation>
     </message>
     <message>
         <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation type="unfinished"></translation>
+        <translation>2905- From Ibn ʿAbbās (may Allah be pleased with him): a man died and left nobody but a slave he had freed. The Messenger of Allah (peace be upon him) asked: &quot;Has he anyone?&quot; They said: &quot;No, nobody but a slave he freed.&quot; So the Messenger of Allah gave his inheritance to him.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPLANATION</translation>
     </message>
     <message>
         <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Among the Companions, ʿUmar, ʿAlī, Ibn Masʿūd, Muʿādh ibn Jabal and Abū ʿUbayda ibn al-Jarrāḥ held that the distant kindred inherit. The Hanafi and Hanbali schools take this view too. Their proofs are the verse &quot;Relatives are nearer to one another in the Book of Allah.&quot; (al-Anfāl 75; al-Aḥzāb 6) and the hadith above, &quot;The maternal uncle is the heir of the one who has no heir.&quot; By this view, when there is no sharer other than the spouses and no residuary, the property goes to the distant kindred, not to the treasury; if there is a spouse, they take what the spouse&apos;s share leaves.</translation>
     </message>
     <message>
         <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Among the Companions, Zayd ibn Thābit held that the distant kindred do not inherit and the property goes to the treasury. Imam Mālik and Imam al-Shāfiʿī took this view. Later Maliki and Shafiʿi scholars, however, ruled that the property goes to the distant kindred in times when the treasury does not work in order.</translation>
     </message>
     <message>
         <source>Zevi&apos;l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
-        <translation type="unfinished"></translation>
+        <translation>In sharing among the distant kindred themselves, the Hanafis follow the way of kinship (ahl al-qarāba): as with the residuaries, first the class is looked at, then the degree, then the strength of kinship. The Hanbalis follow the way of substitution (ahl al-tanzīl): each is put in the place of the heir through whom he is joined to the deceased.</translation>
     </message>
     <message>
         <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed&apos;in görüşüne göredir. Programımızda &quot;Zevi&apos;l Erham&quot; listesinin altından bu iki yoldan biri seçilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Between men and women of the same class and degree, Imam Abū Yūsuf looks at the heirs&apos; own sex and gives the male twice the female. Imam Muḥammad, where the sex changes in the generations between, shares by the sex of those generations. In the Hanafi school the fatwa mostly follows Imam Muḥammad. In our program one of the two ways can be chosen under the &quot;Distant Kindred&quot; list.</translation>
+    </message>
+    <message>
+        <source>• ESHAB&apos;I VARZUN</source>
+        <translation>• SHARERS (AṢḤĀB AL-FURŪḌ)</translation>
+    </message>
+    <message>
+        <source>• Baba</source>
+        <translation>• Father</translation>
+    </message>
+    <message>
+        <source>• Dede</source>
+        <translation>• Grandfather</translation>
+    </message>
+    <message>
+        <source>• Nine</source>
+        <translation>• Grandmother</translation>
+    </message>
+    <message>
+        <source>• Anne</source>
+        <translation>• Mother</translation>
+    </message>
+    <message>
+        <source>• Koca</source>
+        <translation>• Husband</translation>
+    </message>
+    <message>
+        <source>• Hanım</source>
+        <translation>• Wife</translation>
+    </message>
+    <message>
+        <source>• Ana Bir Kardeşler</source>
+        <translation>• Uterine Siblings</translation>
+    </message>
+    <message>
+        <source>,• AnaBaba Bir Kız Kardeşler</source>
+        <translation>• Full Sisters</translation>
+    </message>
+    <message>
+        <source>• Baba Bir Kız Kardeşler</source>
+        <translation>• Consanguine Sisters</translation>
+    </message>
+    <message>
+        <source>• Kız</source>
+        <translation>• Daughter</translation>
+    </message>
+    <message>
+        <source>• Oğlun Kızı</source>
+        <translation>• Son&apos;s Daughter</translation>
+    </message>
+    <message>
+        <source>A          --&gt; ANA BİR</source>
+        <translation>A          --&gt; UTERINE (same mother)</translation>
+    </message>
+    <message>
+        <source>AB        --&gt; ANA BABA BİR</source>
+        <translation>AB        --&gt; FULL (same mother and father)</translation>
+    </message>
+    <message>
+        <source>B           --&gt; BABA BİR</source>
+        <translation>B           --&gt; CONSANGUINEOUS (same father)</translation>
+    </message>
+    <message>
+        <source>EF         --&gt; ESHABÜL VARZUN</source>
+        <translation>EF         --&gt; SHARERS (AṢḤĀB AL-FURŪḌ)</translation>
+    </message>
+    <message>
+        <source>ASA      --&gt; ASABE</source>
+        <translation>ASA      --&gt; RESIDUARIES (ʿAṢABA)</translation>
+    </message>
+    <message>
+        <source>RED      --&gt; REDDİYE</source>
+        <translation>RED      --&gt; RETURN (RADD)</translation>
+    </message>
+    <message>
+        <source>ZE         --&gt; ZEVİL ERHAM</source>
+        <translation>ZE         --&gt; DISTANT KINDRED (DHAWŪ AL-ARḤĀM)</translation>
+    </message>
+    <message>
+        <source>TH         --&gt; TOPLAM HİSSE</source>
+        <translation>TH         --&gt; TOTAL SHARE</translation>
+    </message>
+    <message>
+        <source>PAYDA --&gt; PAYDA</source>
+        <translation>DEN --&gt; DENOMINATOR</translation>
+    </message>
+    <message>
+        <source>MÜS      --&gt; MÜSLÜMAN MI?</source>
+        <translation>MUS      --&gt; MUSLIM?</translation>
+    </message>
+    <message>
+        <source>ÖS         --&gt; ÖLÜME SEBEP Mİ?</source>
+        <translation>CD         --&gt; CAUSED THE DEATH?</translation>
+    </message>
+    <message>
+        <source>EA         --&gt; EVLATLIK ALINDI MI?</source>
+        <translation>AI         --&gt; ADOPTED IN?</translation>
+    </message>
+    <message>
+        <source>EV         --&gt; EVLATLIK VERİLDİ Mİ?</source>
+        <translation>AO         --&gt; GIVEN AWAY IN ADOPTION?</translation>
+    </message>
+    <message>
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>TÜRKİYE</source>
+        <translation>TURKEY</translation>
+    </message>
+    <message>
+        <source>Teknik Destek için</source>
+        <translation>For technical support</translation>
+    </message>
+    <message>
+        <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
+        <translation>- Our program was prepared with the knowledge of our esteemed teachers.</translation>
+    </message>
+    <message>
+        <source>Ferâiz Dersleri</source>
+        <translation>Lessons on Farāʾiḍ</translation>
+    </message>
+    <message>
+        <source>Fıkıh Öğretmeni</source>
+        <translation>Teacher of Fiqh</translation>
+    </message>
+    <message>
+        <source>Kurum Yönetimi</source>
+        <translation>Institution Management</translation>
+    </message>
+    <message>
+        <source>Müdür Vekili</source>
+        <translation>Acting Director</translation>
+    </message>
+    <message>
+        <source>Video Dersleri</source>
+        <translation>Video Lessons</translation>
+    </message>
+    <message>
+        <source>Din Kültürü Öğretmeni</source>
+        <translation>Teacher of Religious Culture</translation>
+    </message>
+    <message>
+        <source>İzlemek istediğiniz ders için aşağıdan seçim yapınız.</source>
+        <translation>Choose below the lesson you want to watch.</translation>
+    </message>
+    <message>
+        <source>Program ile alakalı her türlü şikayet ve önerilerinizi bize iletebilirsiniz.</source>
+        <translation>You can send us any complaint or suggestion about the program.</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3495,7 @@
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">- Our program was prepared with the knowledge of our esteemed teachers.</translation>
     </message>
 </context>
 <context>
