@@ -5,79 +5,79 @@
     <name>Addresses</name>
     <message>
         <source>1.Ders - İslam Miras Hukuku - I</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١ - علم الفرائض - ١</translation>
     </message>
     <message>
         <source>2.Ders - İslam Miras Hukuku - II</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٢ - علم الفرائض - ٢</translation>
     </message>
     <message>
         <source>3.Ders - İslam Miras Hukuku - III</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٣ - علم الفرائض - ٣</translation>
     </message>
     <message>
         <source>4.Ders - İslam Miras Hukuku - IV</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٤ - علم الفرائض - ٤</translation>
     </message>
     <message>
         <source>5.Ders - Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٥ - الأب</translation>
     </message>
     <message>
         <source>6.Ders - Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٦ - الجد</translation>
     </message>
     <message>
         <source>7.Ders - Ana Bir Kardeşler, Hanım, Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٧ - الإخوة لأم، الزوجة، الزوج</translation>
     </message>
     <message>
         <source>8.Ders - Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٨ - البنت</translation>
     </message>
     <message>
         <source>9.Ders - Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ٩ - بنت الابن</translation>
     </message>
     <message>
         <source>10.Ders - Ana Baba Bir Kız Kardeşler</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٠ - الأخوات الشقيقات</translation>
     </message>
     <message>
         <source>11.Ders - Baba Bir Kız Kardeşler</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١١ - الأخوات لأب</translation>
     </message>
     <message>
         <source>12.Ders - Anne, Babanne, Ananne</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٢ - الأم، أم الأب، أم الأم</translation>
     </message>
     <message>
         <source>13.Ders - Tashihu&apos;l Mesail Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٣ - ما تصحيح المسائل؟</translation>
     </message>
     <message>
         <source>14.Ders - Tashihu&apos;l Mesail Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٤ - ما تصحيح المسائل؟</translation>
     </message>
     <message>
         <source>15.Ders - Adile, Avdliye Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٥ - ما المسألة العادلة والعول؟</translation>
     </message>
     <message>
         <source>16.Ders - Reddiye Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٦ - ما الرد؟</translation>
     </message>
     <message>
         <source>17.Ders - Asabe Kimdir?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرس ١٧ - من هم العصبة؟</translation>
     </message>
     <message>
         <source>Varzun Program Ekibi</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق برنامج فارزون</translation>
     </message>
     <message>
         <source>Varzun Teknik Destek</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم الفني لفارزون</translation>
     </message>
 </context>
 <context>
@@ -97,304 +97,309 @@
     <name>CaseDocumentTree</name>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بناء العائلة في الملف القديم على شكل شجرة: %1</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز وارث غير معروف: %1.</translation>
     </message>
     <message>
         <source>%1. vefat: %2. kişi hesapta yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوفاة %1: الشخص %2 غير موجود في الحساب.</translation>
     </message>
     <message>
         <source>%1. vefat: %2 zaten vefat etmiş olarak işaretli.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوفاة %1: %2 مُعلَّم بالفعل على أنه متوفى.</translation>
     </message>
     <message>
         <source>%1. vefat: mirasçıların kişi bağları eksik.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوفاة %1: صلات الورثة بالأشخاص ناقصة.</translation>
     </message>
     <message>
         <source>%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوفاة %1: الشخص المرتبط %2 غير موجود في الحساب قبل هذه الوفاة.</translation>
     </message>
     <message>
         <source>%1 → Evlat Edineni (vefat etmiş)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → المتبنّي (متوفى)</translation>
     </message>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بناء العائلة في الملف القديم على شكل شجرة.</translation>
     </message>
 </context>
 <context>
     <name>CivilCodeTexts</name>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القسمة وفق القانون: الشخص رقم %1 غير موجود في العائلة.</translation>
     </message>
     <message>
         <source>Net tereke eksi olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون التركة الصافية سالبة.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القسمة وفق القانون: ترتيب الوفيات متناقض (%1).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylar toplamı mirasın tamamını tutmuyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>وفق القانون لا يساوي مجموع الأنصبة التركة كاملة.</translation>
     </message>
     <message>
         <source>murisin</source>
-        <translation type="unfinished"></translation>
+        <translation>المورِّث</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القسمة وفق القانون: يظهر %1 في شجرة العائلة جدًّا لنفسه.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القسمة وفق القانون: سُجّل لـ %1 أكثر من والدين حقيقيين (%2).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر القسمة وفق القانون: سُجّل لـ %1 والدان حقيقيان من الجنس نفسه (%2).</translation>
     </message>
     <message>
         <source>%1 numaralı kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص رقم %1</translation>
     </message>
     <message>
         <source>birinci</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولى</translation>
     </message>
     <message>
         <source>ikinci</source>
-        <translation type="unfinished"></translation>
+        <translation>الثانية</translation>
     </message>
     <message>
         <source>üçüncü</source>
-        <translation type="unfinished"></translation>
+        <translation>الثالثة</translation>
     </message>
     <message>
         <source>dördüncü</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابعة</translation>
     </message>
     <message>
         <source>beşinci</source>
-        <translation type="unfinished"></translation>
+        <translation>الخامسة</translation>
     </message>
     <message>
         <source>altıncı</source>
-        <translation type="unfinished"></translation>
+        <translation>السادسة</translation>
     </message>
     <message>
         <source>yedinci</source>
-        <translation type="unfinished"></translation>
+        <translation>السابعة</translation>
     </message>
     <message>
         <source>sekizinci</source>
-        <translation type="unfinished"></translation>
+        <translation>الثامنة</translation>
     </message>
     <message>
         <source>dokuzuncu</source>
-        <translation type="unfinished"></translation>
+        <translation>التاسعة</translation>
     </message>
     <message>
         <source>onuncu</source>
-        <translation type="unfinished"></translation>
+        <translation>العاشرة</translation>
     </message>
     <message>
         <source>evlatlığı</source>
-        <translation type="unfinished"></translation>
+        <translation>متبنًّى</translation>
     </message>
     <message>
         <source>oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>ابن</translation>
     </message>
     <message>
         <source>kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>بنت</translation>
     </message>
     <message>
         <source>çocuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>ولد</translation>
     </message>
     <message>
         <source>babası</source>
-        <translation type="unfinished"></translation>
+        <translation>أب</translation>
     </message>
     <message>
         <source>annesi</source>
-        <translation type="unfinished"></translation>
+        <translation>أم</translation>
     </message>
     <message>
         <source>ebeveyni</source>
-        <translation type="unfinished"></translation>
+        <translation>والد</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a grandparent: the parent (possessor), then the grandparent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>baba</source>
-        <translation type="unfinished"></translation>
+        <translation>الأب</translation>
     </message>
     <message>
         <source>ana</source>
-        <translation type="unfinished"></translation>
+        <translation>الأم</translation>
     </message>
     <message>
         <source>bir ebeveyn</source>
-        <translation type="unfinished"></translation>
+        <translation>أحد الأبوين</translation>
     </message>
     <message>
         <source>vefat eden</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوفى قبله</translation>
     </message>
     <message>
         <source>ölmüş sayılan</source>
-        <translation type="unfinished"></translation>
+        <translation>المحكوم بموته</translation>
     </message>
     <message>
         <source>ölüm sırası bilinmeyen</source>
-        <translation type="unfinished"></translation>
+        <translation>مجهول ترتيب الوفاة</translation>
     </message>
     <message>
         <source>mirastan yoksun</source>
-        <translation type="unfinished"></translation>
+        <translation>المحروم من الإرث</translation>
     </message>
     <message>
         <source>birinci zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الأولى</translation>
     </message>
     <message>
         <source>ikinci zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الثانية</translation>
     </message>
     <message>
         <source>üçüncü zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الثالثة</translation>
     </message>
     <message>
         <source>%1: %2, %3 derece mirasçı; </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2، وارث من الدرجة %3؛ </translation>
     </message>
     <message>
         <source>%1%2 %3 %4</source>
         <comment>a step of representation: whose, gone how, relation, name (possessor)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%3 %2 %4</translation>
     </message>
     <message>
         <source>onun </source>
-        <translation type="unfinished"></translation>
+        <translation>ثم </translation>
     </message>
     <message>
         <source> yerine (halefiyet; sağ kalan eş bulunduğundan yalnız sağ çocukları)</source>
-        <translation type="unfinished"></translation>
+        <translation> بالحلول (لوجود الزوج الباقي على قيد الحياة لا يحل إلا الأولاد الأحياء)</translation>
     </message>
     <message>
         <source> yerine (halefiyet)</source>
-        <translation type="unfinished"></translation>
+        <translation> بالحلول</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 499 من القانون المدني التركي: الزوج الباقي على قيد الحياة؛ ربع التركة مع الفروع</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 499 من القانون المدني التركي: الزوج الباقي على قيد الحياة؛ نصف التركة مع طبقة الأبوين</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 499 من القانون المدني التركي: الزوج الباقي على قيد الحياة؛ ثلاثة أرباع التركة مع الأجداد والجدات وأولادهم</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; başka yasal mirasçı bulunmadığından mirasın tamamı</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 499 من القانون المدني التركي: الزوج الباقي على قيد الحياة؛ التركة كلها لعدم وجود وارث قانوني آخر</translation>
     </message>
     <message>
         <source> (eşler arasında eşit bölündü)</source>
-        <translation type="unfinished"></translation>
+        <translation> (قُسم بالتساوي بين الزوجات)</translation>
     </message>
     <message>
         <source>TMK 501: yasal mirasçı bulunmadığından miras Devlete (Hazine) kalır</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 501 من القانون المدني التركي: لعدم وجود وارث قانوني تؤول التركة إلى الدولة (الخزينة)</translation>
     </message>
     <message>
         <source>muristen sonra vefat eden %1 mirasından: </source>
-        <translation type="unfinished"></translation>
+        <translation>من تركة %1 المتوفى بعد المورِّث: </translation>
     </message>
     <message>
         <source>%1 mirasında: </source>
-        <translation type="unfinished"></translation>
+        <translation>في تركة %1: </translation>
     </message>
     <message>
         <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun&apos;a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُسمت الأنصبة على الفروع عبر أشخاص افتراضيين (%1). ولأن القانون يقسم الأنصبة بحسب الفروع ينبغي إدخال شجرة العائلة الحقيقية: فمن هو ابن من يغيّر الأنصبة.</translation>
     </message>
     <message>
         <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun&apos;a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>عُدّ %1 محرومًا من الإرث لتسببه في وفاة %2 (المادة 578 من القانون المدني التركي)؛ ويرث فروعه كأنه مات قبله (المادة 579). ووفق القانون لا يحرم من الإرث إلا القتل العمد غير المشروع؛ أما من تسبب في الوفاة خطأً أو بوجه مشروع فيبقى وارثًا. وإذا عفا عنه المورِّث زال الحرمان.</translation>
     </message>
     <message>
         <source>%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar (TMK 31); %1 yerine varsa altsoyu mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب وفاة %1 ووفاة %2 غير معلوم: يُعدّان متوفيين معًا فلا يتوارثان (المادة 31 من القانون المدني التركي)؛ ويرث فروع %1 في مكانه إن وُجدوا.</translation>
     </message>
     <message>
         <source>TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır.</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 498 من القانون المدني التركي: عُدّ النسب بين %1 المولود خارج الزواج وأبيه %2 ثابتًا بالاعتراف أو بحكم القاضي؛ وعليه يتوقف الإرث من جهة الأب.</translation>
     </message>
     <message>
         <source>Din farkı Kanun&apos;a göre mirasçılığa engel değildir (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>وفق القانون لا يمنع اختلاف الدين من الإرث (%1).</translation>
     </message>
     <message>
         <source>%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حمل في بطن أمه: يرث بشرط أن يولد حيًّا (المادتان 28 و582 من القانون المدني التركي)؛ حُسبت الأنصبة على افتراض ولادة واحد حي، وتُؤجَّل القسمة إلى الولادة.</translation>
     </message>
     <message>
         <source>%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu için mirasçıdır (TMK 28, 285, 582).</source>
-        <translation type="unfinished"></translation>
+        <translation>وُلد %1 خلال 300 يوم من وفاة %2: يُعدّ حملًا وقت الوفاة، ويرث لأنه وُلد حيًّا (المواد 28 و285 و582 من القانون المدني التركي).</translation>
     </message>
     <message>
         <source>%1 kayıp: sağ olduğu varsayılarak mirasçı sayıldı; gaipliğine karar verilirse payı öteki mirasçılara kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفقود: عُدّ وارثًا على افتراض أنه حي؛ وإذا حُكم بغيابه آل نصيبه إلى سائر الورثة.</translation>
     </message>
     <message>
         <source>Aile ağacında %1 %2 yok; Kanun&apos;a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد في شجرة العائلة %2 %1؛ واعتُبر وفق القانون أنه لا وارث في ذلك الفرع.</translation>
     </message>
     <message>
         <source>%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لعدم وجود وارث في جهة %2 انتقلت التركة كلها إلى جهة %3.</translation>
     </message>
     <message>
         <source>TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz).</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 497 من القانون المدني التركي: لا يوجد ولد حي في مكان %1 %2، فبقي نصيبه لورثة الجهة نفسها (لوجود الزوج الباقي على قيد الحياة لا يحل الأحفاد).</translation>
     </message>
     <message>
         <source>TMK 497: %1 %2 yerinde altsoyu bulunmadığından payı aynı taraftaki mirasçılara kaldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة 497 من القانون المدني التركي: لا يوجد فرع في مكان %1 %2، فبقي نصيبه لورثة الجهة نفسها.</translation>
     </message>
     <message>
         <source>Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır (TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد أكثر من زوج باقٍ على قيد الحياة (%1). لا يعترف القانون إلا بالزواج الواحد؛ والزواج اللاحق باطل بطلانًا مطلقًا (المادة 145 من القانون المدني التركي)، لكن إلى أن يُبطله القاضي قُسم نصيب الزوج بينهم بالتساوي.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>وفق القانون لا يوجد وارث قانوني: تؤول التركة إلى الدولة (الخزينة) (المادة 501 من القانون المدني التركي).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>وفق القانون لا تتقيد الوصايا بالثلث بل بالأنصبة المحفوظة: مجموع الأنصبة المحفوظة %1، والجزء الجائز التصرف فيه بالوصية %2 (المادتان 505 و506 من القانون المدني التركي). والوصية التي تمس النصيب المحفوظ تُخفَّض بدعوى التخفيض.</translation>
     </message>
     <message>
         <source>%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُوفي %1 بعد المورِّث؛ ينتقل نصيبه إلى ورثته ولم يُقسم هنا.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a relation: the possessor, then the relation</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -1124,167 +1129,167 @@
     <name>GedcomTexts</name>
     <message>
         <source>GEDCOM dosyası açılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف GEDCOM.</translation>
     </message>
     <message>
         <source>GEDCOM dosyası açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف GEDCOM: %1</translation>
     </message>
     <message>
         <source>%1. satır: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <source>GEDCOM dosyası kaydedilemedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملف GEDCOM.</translation>
     </message>
     <message>
         <source>GEDCOM dosyası kaydedilemedi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملف GEDCOM: %1</translation>
     </message>
     <message>
         <source>%1 numaralı kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص رقم %1</translation>
     </message>
     <message>
         <source>Dosya okunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف.</translation>
     </message>
     <message>
         <source>Dosya çok büyük; en çok %1 MB okunur.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف كبير جدًّا؛ يُقرأ %1 ميغابايت على الأكثر.</translation>
     </message>
     <message>
         <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı &quot;0 HEAD&quot; olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس ملف GEDCOM: يجب أن يكون سطره الأول &quot;0 HEAD&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın karakter kümesi (%1) okunamıyor. Soy ağacı programınızda dosyayı UTF-8 (Unicode) olarak yeniden dışa aktarın.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة مجموعة محارف الملف (%1). صدّر الملف مرة أخرى من برنامج شجرة العائلة بترميز UTF-8 (يونيكود).</translation>
     </message>
     <message>
         <source>Satırın başında seviye numarası yok ya da geçersiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رقم مستوى في بداية السطر، أو هو غير صالح.</translation>
     </message>
     <message>
         <source>Seviye %1, bir önceki satırın seviyesinden (%2) birden çok büyük.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 أكبر بأكثر من واحد من مستوى السطر السابق (%2).</translation>
     </message>
     <message>
         <source>Satırda etiket yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد وسم في السطر.</translation>
     </message>
     <message>
         <source>Etiket geçersiz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>وسم غير صالح: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kayıt numarası geçersiz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم سجل غير صالح: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Satır çok uzun (en çok %1 bayt).</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر طويل جدًّا (%1 بايت على الأكثر).</translation>
     </message>
     <message>
         <source>Bilgi çok uzun (en çok %1 bayt).</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة طويلة جدًّا (%1 بايت على الأكثر).</translation>
     </message>
     <message>
         <source>Dosyada çok fazla kayıt var (en çok %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>في الملف سجلات كثيرة جدًّا (%1 على الأكثر).</translation>
     </message>
     <message>
         <source>Kayıt çok büyük (en çok %1 satır).</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل كبير جدًّا (%1 سطر على الأكثر).</translation>
     </message>
     <message>
         <source>%1 kaydı ikinci kez tanımlanmış (ilki %2. satırda).</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1 معرّف مرة ثانية (الأولى في السطر %2).</translation>
     </message>
     <message>
         <source>%1 kaydı dosyada yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل %1 غير موجود في الملف.</translation>
     </message>
     <message>
         <source>%1 bir %2 kaydı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس سجل %2.</translation>
     </message>
     <message>
         <source>kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>شخص</translation>
     </message>
     <message>
         <source>aile</source>
-        <translation type="unfinished"></translation>
+        <translation>عائلة</translation>
     </message>
     <message>
         <source>not</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>%1 kendisiyle evli gösterilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر %1 متزوجًا من نفسه.</translation>
     </message>
     <message>
         <source>Soy döngüsü: bir kişi kendi atası görünüyor: %1 (her biri bir sonrakinin çocuğu).</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقة في النسب: يظهر شخص جدًّا لنفسه: %1 (كل واحد ابن الذي يليه).</translation>
     </message>
     <message>
         <source>Dosya yarım kalmış görünüyor: sonundaki &quot;0 TRLR&quot; satırı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو الملف ناقصًا: سطره الختامي &quot;0 TRLR&quot; غير موجود.</translation>
     </message>
     <message>
         <source>Aile GEDCOM olarak yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة العائلة بصيغة GEDCOM: %1</translation>
     </message>
     <message>
         <source>%1 numaralı kişi ailede yok, ama bir bağda geçiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص رقم %1 غير موجود في العائلة لكنه يظهر في صلة.</translation>
     </message>
     <message>
         <source>%1 numarası iki kişiye verilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي الرقم %1 لشخصين.</translation>
     </message>
     <message>
         <source>Varzun&apos;un kullanmadığı %1 bilgi atlandı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطّيت %1 معلومة لا يستخدمها فارزون (%2).</translation>
     </message>
     <message>
         <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine &quot;�&quot; kondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1 قيمة بايتات لا تتوافق مع مجموعة المحارف %2؛ ووُضع مكانها &quot;�&quot;.</translation>
     </message>
     <message>
         <source>Dosya karakter kümesini belirtmiyor; %1 olarak okundu.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الملف مجموعة محارفه؛ فقُرئ بترميز %1.</translation>
     </message>
     <message>
         <source>%1 tarih okunamadı ya da yalnız yazıyla verilmiş; bu tarihler bilinmiyor sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1 تاريخ أو كانت مكتوبة بالكلمات فقط؛ فاعتُبرت هذه التواريخ مجهولة.</translation>
     </message>
     <message>
         <source>%1 çocuk bağı (koruyucu aile, üvey ebeveyn, vasi gibi) ana-baba bağı sayılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعتبر %1 صلة بنوة (أسرة حاضنة، زوج أم أو زوجة أب، وصي ونحوها) صلات أبوة.</translation>
     </message>
     <message>
         <source>%1 çocuk bağının türü tanınmadı; kan bağı sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعرف نوع %1 صلة بنوة؛ فاعتُبرت صلات نسب.</translation>
     </message>
     <message>
         <source>%1 aile kaydında birden çok koca ya da karı vardı; yalnız ilki alındı.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1 سجل عائلة أكثر من زوج أو زوجة؛ أُخذ الأول فقط.</translation>
     </message>
     <message>
         <source>Ölüm kaydı olmayan ama defin kaydı olan %1 kişi, ölüm tarihi bilinmeden vefat etmiş sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعتُبر %1 شخص لهم سجل دفن دون سجل وفاة متوفين مع جهالة تاريخ الوفاة.</translation>
     </message>
     <message>
         <source>Varzun&apos;a özgü %1 bilgi okunamadı ve atlandı.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1 معلومة خاصة بفارزون فتُخطّيت.</translation>
     </message>
     <message>
         <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت أرقام الأشخاص (_KISINO) ناقصة أو متضاربة؛ فأُعيد ترقيم الأشخاص بحسب ترتيبهم في الملف.</translation>
     </message>
 </context>
 <context>
@@ -2173,249 +2178,249 @@
     <name>HeirDerivation</name>
     <message>
         <source>%1. kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص %1</translation>
     </message>
     <message>
         <source>%1 için cinsiyet girilmemiş; %2 ile yakınlığın türü buna bağlı.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدخل جنس %1؛ ونوع القرابة مع %2 يتوقف عليه.</translation>
     </message>
     <message>
         <source>%1 için birden çok kan bağı babası girilmiş: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُدخل لـ %1 أكثر من أب نسبي: %2.</translation>
     </message>
     <message>
         <source>%1 için birden çok kan bağı annesi girilmiş: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُدخلت لـ %1 أكثر من أم نسبية: %2.</translation>
     </message>
     <message>
         <source>%1 kendi atası olarak girilmiş (%2); aile ağacını düzeltiniz.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boşandığı </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evliliği Feshedilen </source>
-        <translation type="unfinished"></translation>
+        <translation>أُدخل %1 جدًّا لنفسه (%2)؛ صحّح شجرة العائلة.</translation>
     </message>
     <message>
         <source>%1 ile %2 arasındaki evlilik kaydı cinsiyetleriyle çelişiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الزواج بين %1 و%2 يناقض جنسيهما.</translation>
     </message>
     <message>
         <source>%1 öldüğünde birden çok kocası hayatta görünüyor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند وفاة %1 يظهر أكثر من زوج على قيد الحياة: %2.</translation>
     </message>
     <message>
         <source>%1 öldüğünde dörtten çok hanımı hayatta görünüyor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند وفاة %1 تظهر أكثر من أربع زوجات على قيد الحياة: %2.</translation>
     </message>
     <message>
         <source>Evlatlığı</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (evlilik dışı)</source>
-        <translation type="unfinished"></translation>
+        <translation>المتبنَّى</translation>
     </message>
     <message>
         <source>Muris (%1. kişi) ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>المورِّث (الشخص %1) غير موجود في العائلة.</translation>
     </message>
     <message>
         <source>evlilik yoluyla hısım; sıhrî hısımlık mirasçı yapmaz</source>
-        <translation type="unfinished"></translation>
+        <translation>قريب بالمصاهرة؛ والمصاهرة ليست سببًا للإرث</translation>
     </message>
     <message>
         <source>evlatlık; evlat edinme mirasçı yapmaz</source>
-        <translation type="unfinished"></translation>
+        <translation>متبنًّى؛ والتبني ليس سببًا للإرث</translation>
     </message>
     <message>
         <source>evlilik dışında doğmuş; babasına değil yalnız annesine mirasçı olur</source>
-        <translation type="unfinished"></translation>
+        <translation>مولود خارج الزواج؛ يرث من أمه فقط لا من أبيه</translation>
     </message>
     <message>
         <source>murisin ölümünden önce boşanmışlar</source>
-        <translation type="unfinished"></translation>
+        <translation>تطلّقا قبل وفاة المورِّث</translation>
     </message>
     <message>
         <source>evlilikleri murisin ölümünden önce feshedilmiş</source>
-        <translation type="unfinished"></translation>
+        <translation>فُسخ زواجهما قبل وفاة المورِّث</translation>
     </message>
     <message>
         <source>programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca inceleyiniz</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الورثة في البرنامج لا تشمل هذه القرابة؛ وقد يكون وارثًا وفق أحكام الحنفية، فافحص ذلك على حدة</translation>
     </message>
     <message>
         <source>eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدخل وارثًا لهذا المورِّث في قائمة الملف القديم</translation>
     </message>
     <message>
         <source>%1 (%2. kişi)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (الشخص %2)</translation>
+    </message>
+    <message>
+        <source>Boşandığı %1</source>
+        <translation>%1 المطلقة</translation>
+    </message>
+    <message>
+        <source>Evliliği Feshedilen %1</source>
+        <translation>%1 بعد فسخ الزواج</translation>
+    </message>
+    <message>
+        <source>%1 (evlilik dışı)</source>
+        <translation>%1 (خارج الزواج)</translation>
     </message>
 </context>
 <context>
     <name>HeirPlacement</name>
     <message>
         <source>%1. kişi ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشخص %1 غير موجود في العائلة.</translation>
     </message>
     <message>
         <source> (vefat etmiş)</source>
-        <translation type="unfinished"></translation>
+        <translation> (متوفى)</translation>
     </message>
     <message>
         <source>Kocası yalnız kadın bir murise eklenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُضاف الزوج إلا إلى مورِّثة أنثى.</translation>
     </message>
     <message>
         <source>Hanımı yalnız erkek bir murise eklenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُضاف الزوجة إلا إلى مورِّث ذكر.</translation>
     </message>
     <message>
         <source>%1, &quot;%2&quot; olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز وارث غير معروف: %1.</translation>
     </message>
     <message>
         <source>%1 ile %2 ağaçta aynı yere düşüyor; ikisi ayrı kişi olarak girilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقع %1 و%2 في المكان نفسه من الشجرة؛ وقد أُدخلا شخصين منفصلين.</translation>
     </message>
     <message>
         <source>%1 ile %2 aynı kişi olamaz: cinsiyetleri farklı.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون %1 و%2 شخصًا واحدًا: جنساهما مختلفان.</translation>
     </message>
     <message>
         <source>%1 yerinde ağaçta zaten %2 var.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد %2 بالفعل في الشجرة في مكان %1.</translation>
     </message>
     <message>
         <source>Vefat eden kişi kendisine mirasçı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون المتوفى وارثًا لنفسه.</translation>
     </message>
     <message>
         <source>%1, %2 için &quot;%3&quot; olursa kendi atası olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>لو كان %1 &quot;%3&quot; لـ %2 لكان جدًّا لنفسه.</translation>
     </message>
     <message>
         <source>Muris ağaçtan çıkarılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف المورِّث من الشجرة.</translation>
     </message>
     <message>
         <source>Kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>شخص</translation>
     </message>
 </context>
 <context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
-        <translation type="unfinished">الأب</translation>
+        <translation>أب</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished">الأم</translation>
+        <translation>أم</translation>
     </message>
     <message>
         <source>Ebeveyni</source>
-        <translation type="unfinished"></translation>
+        <translation>والد</translation>
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished">الابن</translation>
+        <translation>ابن</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished">البنت</translation>
+        <translation>بنت</translation>
     </message>
     <message>
         <source>Çocuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>ولد</translation>
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished">الزوج</translation>
+        <translation>زوج</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished">الزوجة</translation>
+        <translation>زوجة</translation>
     </message>
     <message>
         <source>Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>أخ</translation>
     </message>
     <message>
         <source>Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>أخت</translation>
     </message>
     <message>
         <source>Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>أخ أو أخت</translation>
     </message>
     <message>
         <source>Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>عم</translation>
     </message>
     <message>
         <source>Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>عمة</translation>
     </message>
     <message>
         <source>Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>خال</translation>
     </message>
     <message>
         <source>Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>خالة</translation>
     </message>
     <message>
         <source>%1%2</source>
         <comment>a sibling line&apos;s mark, then the relation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>(AB) </source>
-        <translation type="unfinished"></translation>
+        <translation>شقيق</translation>
     </message>
     <message>
         <source>(B) </source>
-        <translation type="unfinished"></translation>
+        <translation>لأب</translation>
     </message>
     <message>
         <source>(A) </source>
-        <translation type="unfinished"></translation>
+        <translation>لأم</translation>
     </message>
 </context>
 <context>
     <name>LifeAtDeath</name>
     <message>
         <source>muristen önce vefat etmiş</source>
-        <translation type="unfinished"></translation>
+        <translation>تُوفي قبل المورِّث</translation>
     </message>
     <message>
         <source>muristen önce mi sonra mı vefat ettiği bilinmiyor; birbirlerine mirasçı olmazlar</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُعلم أتوفي قبل المورِّث أم بعده؛ فلا يتوارثان</translation>
     </message>
     <message>
         <source>murisin ölümünden sonra doğmuş</source>
-        <translation type="unfinished"></translation>
+        <translation>وُلد بعد وفاة المورِّث</translation>
     </message>
     <message>
         <source>murisin ölümünden önce doğduğu kesin değil</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس من المؤكد أنه وُلد قبل وفاة المورِّث</translation>
     </message>
     <message>
         <source>doğumunun üzerinden %1 yıldan fazla geçtiği için ölmüş sayılır</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعدّ ميتًا لمرور أكثر من %1 سنة على ولادته</translation>
     </message>
     <message>
         <source>ana rahminde (cenin)</source>
-        <translation type="unfinished"></translation>
+        <translation>حمل في بطن أمه</translation>
     </message>
 </context>
 <context>
@@ -3495,7 +3500,7 @@
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
-        <translation type="unfinished">- أُعدّ برنامجنا بالاستفادة من علم أساتذتنا الأفاضل.</translation>
+        <translation>- أُعدّ برنامجنا بالاستفادة من علم أساتذتنا الأفاضل.</translation>
     </message>
 </context>
 <context>
@@ -3647,238 +3652,238 @@
     <name>SuppositionTexts</name>
     <message>
         <source>cenin erkek ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل ذكرًا</translation>
     </message>
     <message>
         <source>cenin %1 erkek ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل %1 ذكور</translation>
     </message>
     <message>
         <source>cenin kız ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل أنثى</translation>
     </message>
     <message>
         <source>cenin %1 kız ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل %1 إناث</translation>
     </message>
     <message>
         <source>cenin bir çocuk ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل ولدًا واحدًا</translation>
     </message>
     <message>
         <source>cenin %1 çocuk ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان الحمل %1 أولاد</translation>
     </message>
     <message>
         <source>%1 hayatta ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان %1 حيًّا</translation>
     </message>
     <message>
         <source>%1 ölmüş ise</source>
-        <translation type="unfinished"></translation>
+        <translation>إن كان %1 ميتًا</translation>
     </message>
     <message>
         <source>%1 erkek sayılırsa</source>
-        <translation type="unfinished"></translation>
+        <translation>إن عُدّ %1 ذكرًا</translation>
     </message>
     <message>
         <source>%1 kadın sayılırsa</source>
-        <translation type="unfinished"></translation>
+        <translation>إن عُدّ %1 أنثى</translation>
     </message>
     <message>
         <source>Taksim</source>
-        <translation type="unfinished"></translation>
+        <translation>القسمة</translation>
     </message>
     <message>
         <source>%1 her varsayımda %2 alır; bu pay şimdi verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ %1 %2 في كل تقدير؛ فيُعطى هذا النصيب الآن.</translation>
     </message>
     <message>
         <source>%1 hiçbir varsayımda pay almaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يأخذ %1 شيئًا في أي تقدير.</translation>
     </message>
     <message>
         <source>%1, %2 mirastan pay almaz; bu yüzden şimdi ona bir şey verilmez, alabileceği pay ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يأخذ %1 شيئًا %2؛ لذلك لا يُعطى الآن شيئًا ويُوقف النصيب الذي قد يستحقه.</translation>
     </message>
     <message>
         <source>%1: %2 alır; şimdi bunların en azı olan %3 verilir, fazlası ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يأخذ %2؛ يُعطى الآن أقلها وهو %3 ويُوقف الباقي.</translation>
     </message>
     <message>
         <source>%1 kayıptır: hayatta ise %2 alır, ölmüş ise mirasçı değildir. Payı, dönünceye ya da ölümüne hükmedilinceye kadar ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفقود: يأخذ %2 إن كان حيًّا، ولا يرث إن كان ميتًا. ويُوقف نصيبه حتى يعود أو يُحكم بموته.</translation>
     </message>
     <message>
         <source>Ayrılan sayıdan çok çocuk doğarsa (ikiz gibi) payı azalabileceğinden %1 kefil göstermelidir.</source>
-        <translation type="unfinished"></translation>
+        <translation>إن وُلد من الأولاد أكثر مما وُقف له (كالتوائم) قد ينقص نصيب %1، فعليه أن يقدم كفيلًا.</translation>
     </message>
     <message>
         <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife&apos;ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ %1 %2 إن عُدّ ذكرًا و%3 إن عُدّ أنثى؛ وعند الإمام أبي حنيفة يُعطى الأقل وهو %4 وتُقسم المسألة على اعتبار الخنثى %5.</translation>
     </message>
     <message>
         <source>kadın</source>
-        <translation type="unfinished"></translation>
+        <translation>أنثى</translation>
     </message>
     <message>
         <source>erkek</source>
-        <translation type="unfinished"></translation>
+        <translation>ذكرًا</translation>
     </message>
     <message>
         <source>Mesele hünsanın %1 sayılmasıyla taksim edildiğinden %2 %3 alır (öteki durumda %4 alırdı).</source>
-        <translation type="unfinished"></translation>
+        <translation>لأن المسألة قُسمت على اعتبار الخنثى %1 يأخذ %2 %3 (وفي الحال الأخرى كان يأخذ %4).</translation>
     </message>
     <message>
         <source>İmam Ebu Hanife&apos;ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإمام أبي حنيفة تُقسم المسألة على التقدير الذي يأخذ فيه الخناثى مجتمعين الأقل: %1.</translation>
     </message>
     <message>
         <source>%1 göre %2, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır: (%3) / %4 = %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند %1 يأخذ %2 متوسط أنصبته في القسمتين على اعتبار الخنثى ذكرًا وأنثى: (%3) / %4 = %5.</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf&apos;a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإمام أبي يوسف يُعدّ بين %1 للذكر سهمان وللأنثى سهم وللخنثى سهم ونصف: فيُقسم ما لهم وهو %2 على هذه السهام ويأخذ %3 %4.</translation>
     </message>
     <message>
         <source>İmam Muhammed&apos;e</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمام محمد</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf&apos;a</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمام أبي يوسف</translation>
     </message>
     <message>
         <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf&apos;un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>وُقف للحمل نصيب ولد واحد (قول الإمام أبي يوسف وعليه الفتوى): قُسمت المسألة على اعتبار الحمل ذكرًا وأنثى، وأُعطي كل وارث أقل ما يأخذه في القسمتين. والموقوف وهو %1 يُعطى بعد الولادة للمولود ولمن وُقف نصيبهم من الورثة.</translation>
     </message>
     <message>
         <source>Cenin için %1 çocuk payı ayrıldı (eski görüş): mesele cenin bir ve %1 çocuk, erkek ya da kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %2, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>وُقف للحمل نصيب %1 أولاد (القول القديم): قُسمت المسألة على اعتبار الحمل واحدًا و%1 أولاد ذكورًا أو إناثًا، وأُعطي كل وارث أقل ما يأخذه في هذه القسمات. والموقوف وهو %2 يُعطى بعد الولادة للمولود ولمن وُقف نصيبهم من الورثة.</translation>
     </message>
     <message>
         <source>Kayıp mirasçının payı ve onun yüzünden ötekilerden ayrılan, toplam %1, dönünceye ya da ölümüne hükmedilinceye kadar bekletilir. Dönerse payını alır, kalanı payı ayrılanlara verilir; ölümüne hükmedilirse ayrılan, o bu ölümde hiç yokmuş gibi mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُوقف نصيب الوارث المفقود وما حُجز من غيره بسببه، ومجموعه %1، حتى يعود أو يُحكم بموته. فإن عاد أخذ نصيبه وأُعطي الباقي لمن وُقف نصيبهم، وإن حُكم بموته أُعطي الموقوف للورثة كأنه لم يكن موجودًا عند هذه الوفاة.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Ebu Hanife&apos;nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُبّق قول الإمام أبي حنيفة في الخنثى (وعليه الفتوى): يأخذ الخنثى أقل النصيبين على اعتباره ذكرًا وأنثى؛ وتُقسم المسألة على ذلك الآن ولا يُوقف شيء.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Ebu Yusuf&apos;un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُبّق قول الإمام أبي يوسف في الخنثى: بين الأولاد أو الإخوة العصبة يُعدّ للذكر سهمان وللأنثى سهم وللخنثى سهم ونصف؛ ويأخذ سائر الورثة متوسط أنصبتهم في الحالين.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Muhammed&apos;in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُبّق قول الإمام محمد في الخنثى: يأخذ كل وارث متوسط أنصبته في القسمتين على اعتبار الخنثى ذكرًا وأنثى.</translation>
     </message>
     <message>
         <source>%1: ana bir kardeşin payı cinsiyetine bağlı olmadığından hünsa olması taksimi değiştirmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: نصيب الأخ لأم لا يتوقف على جنسه، فكونه خنثى لا يغير القسمة.</translation>
     </message>
     <message>
         <source>Bu durumda mirasçı kalmıyor; tereke beytülmale kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يبقى وارث في هذه الحال؛ فتؤول التركة إلى بيت المال.</translation>
     </message>
     <message>
         <source>Doğum kaydedildi: %1 erkek, %2 kız çocuk. Mesele şimdiki durumuyla taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّلت الولادة: %1 ذكور و%2 إناث. وقُسمت المسألة على حالها الآن.</translation>
     </message>
     <message>
         <source>Çocuk ölü doğdu: mirasçı değildir. Mesele o hiç yokmuş gibi taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>وُلد الطفل ميتًا: فلا يرث. وقُسمت المسألة كأنه لم يكن.</translation>
     </message>
     <message>
         <source>%1 döndü: payını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>عاد %1: يأخذ نصيبه.</translation>
     </message>
     <message>
         <source>%1 için ölüm kararı verildi: mesele o bu ölümde hiç yokmuş gibi taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُكم بموت %1: قُسمت المسألة كأنه لم يكن موجودًا عند هذه الوفاة.</translation>
     </message>
     <message>
         <source>%1 ayrılandan %2 daha alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ %1 %2 زيادة من الموقوف.</translation>
     </message>
     <message>
         <source>%1 aldığından %2 geri verir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرد %1 %2 مما أخذه.</translation>
     </message>
     <message>
         <source>%1 için değişiklik yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تغيير لـ %1.</translation>
     </message>
     <message>
         <source>Doğan çocuk (%1) ayrılandan %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأخذ المولود (%1) %2 من الموقوف.</translation>
     </message>
     <message>
         <source>Ayrılandan %1 beklemeye devam eder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى %1 من الموقوف موقوفًا.</translation>
     </message>
     <message>
         <source>Mirasçı kalmadığından ayrılan pay beytülmale kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>لعدم بقاء وارث يؤول النصيب الموقوف إلى بيت المال.</translation>
     </message>
     <message>
         <source>Bilinmeyen mirasçı türü: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع وارث غير معروف: %1</translation>
     </message>
     <message>
         <source>%1 hünsa olarak girilemez: hünsa, bir erkek ve kız türü olan yakınlığın erkek türüyle girilir (örneğin Oğlu, (AB) Erkek Kardeşi).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إدخال %1 خنثى: يُدخل الخنثى بالنوع المذكر من قرابة لها نوع مذكر ونوع مؤنث (مثل الابن، الأخ الشقيق).</translation>
     </message>
     <message>
         <source>Cenin ancak ölenin çocuğu (16), oğlunun çocuğu (17), ana baba bir kardeşi (10), baba bir kardeşi (12) ya da ana bir kardeşi (8) olarak girilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُدخل الحمل إلا ولدًا للمتوفى (16) أو ولد ابن (17) أو أخًا شقيقًا (10) أو أخًا لأب (12) أو أخًا لأم (8).</translation>
     </message>
     <message>
         <source>Cenin için ayrılacak çocuk sayısı 1, 2, 3 ya da 4 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأولاد الذي يُوقف له للحمل يمكن أن يكون 1 أو 2 أو 3 أو 4.</translation>
     </message>
     <message>
         <source>Doğum kaydı için önce ceninin girilmesi gerekir.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتسجيل الولادة يجب إدخال الحمل أولًا.</translation>
     </message>
     <message>
         <source>Bir doğumda en çok %1 çocuk kaydedilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تسجيل %1 أولاد على الأكثر في ولادة واحدة.</translation>
     </message>
     <message>
         <source>%1 kayıp değil; dönüşü ya da ölüm kararı kaydedilemez.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس مفقودًا؛ فلا يمكن تسجيل عودته أو الحكم بموته.</translation>
     </message>
     <message>
         <source>Bir hesapta en çok %1 kayıp mirasçı olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يكون في الحساب الواحد %1 ورثة مفقودين على الأكثر.</translation>
     </message>
     <message>
         <source>Bir hesapta en çok %1 hünsa mirasçı olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يكون في الحساب الواحد %1 ورثة خناثى على الأكثر.</translation>
     </message>
     <message>
         <source>Karşılaştırılan iki taksim aynı mirasçılara ait değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>القسمتان المقارنتان لا تخصان الورثة أنفسهم.</translation>
     </message>
 </context>
 <context>
     <name>Suppositions</name>
     <message>
         <source> (hünsa)</source>
-        <translation type="unfinished"></translation>
+        <translation> (خنثى)</translation>
     </message>
     <message>
         <source> (kayıp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (مفقود)</translation>
     </message>
     <message>
         <source> [%1. sıra]</source>
-        <translation type="unfinished"></translation>
+        <translation> [رقم %1]</translation>
     </message>
     <message>
         <source> ya da </source>
-        <translation type="unfinished"></translation>
+        <translation> أو </translation>
     </message>
 </context>
 <context>

@@ -5,79 +5,79 @@
     <name>Addresses</name>
     <message>
         <source>1.Ders - İslam Miras Hukuku - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 1 - Islamic Inheritance Law - I</translation>
     </message>
     <message>
         <source>2.Ders - İslam Miras Hukuku - II</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 2 - Islamic Inheritance Law - II</translation>
     </message>
     <message>
         <source>3.Ders - İslam Miras Hukuku - III</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 3 - Islamic Inheritance Law - III</translation>
     </message>
     <message>
         <source>4.Ders - İslam Miras Hukuku - IV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 4 - Islamic Inheritance Law - IV</translation>
     </message>
     <message>
         <source>5.Ders - Baba</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 5 - The Father</translation>
     </message>
     <message>
         <source>6.Ders - Dede</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 6 - The Grandfather</translation>
     </message>
     <message>
         <source>7.Ders - Ana Bir Kardeşler, Hanım, Koca</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 7 - Uterine Siblings, Wife, Husband</translation>
     </message>
     <message>
         <source>8.Ders - Kız</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 8 - The Daughter</translation>
     </message>
     <message>
         <source>9.Ders - Oğlun Kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 9 - The Son&apos;s Daughter</translation>
     </message>
     <message>
         <source>10.Ders - Ana Baba Bir Kız Kardeşler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 10 - Full Sisters</translation>
     </message>
     <message>
         <source>11.Ders - Baba Bir Kız Kardeşler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 11 - Consanguine Sisters</translation>
     </message>
     <message>
         <source>12.Ders - Anne, Babanne, Ananne</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 12 - Mother, Father&apos;s Mother, Mother&apos;s Mother</translation>
     </message>
     <message>
         <source>13.Ders - Tashihu&apos;l Mesail Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 13 - What Is Correcting the Case (Taṣḥīḥ al-Masāʾil)?</translation>
     </message>
     <message>
         <source>14.Ders - Tashihu&apos;l Mesail Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 14 - What Is Correcting the Case (Taṣḥīḥ al-Masāʾil)?</translation>
     </message>
     <message>
         <source>15.Ders - Adile, Avdliye Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 15 - What Are the Just Case and Increase (ʿAwl)?</translation>
     </message>
     <message>
         <source>16.Ders - Reddiye Nedir?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 16 - What Is Return (Radd)?</translation>
     </message>
     <message>
         <source>17.Ders - Asabe Kimdir?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson 17 - Who Are the Residuaries (ʿAṣaba)?</translation>
     </message>
     <message>
         <source>Varzun Program Ekibi</source>
-        <translation type="unfinished"></translation>
+        <translation>Varzun Program Team</translation>
     </message>
     <message>
         <source>Varzun Teknik Destek</source>
-        <translation type="unfinished"></translation>
+        <translation>Varzun Technical Support</translation>
     </message>
 </context>
 <context>
@@ -97,304 +97,309 @@
     <name>CaseDocumentTree</name>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The family in the old file could not be built as a tree: %1</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown heir code: %1.</translation>
     </message>
     <message>
         <source>%1. vefat: %2. kişi hesapta yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Death %1: person %2 is not in the calculation.</translation>
     </message>
     <message>
         <source>%1. vefat: %2 zaten vefat etmiş olarak işaretli.</source>
-        <translation type="unfinished"></translation>
+        <translation>Death %1: %2 is already marked as deceased.</translation>
     </message>
     <message>
         <source>%1. vefat: mirasçıların kişi bağları eksik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Death %1: the heirs&apos; ties to persons are missing.</translation>
     </message>
     <message>
         <source>%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Death %1: the linked person %2 is not in the calculation before this death.</translation>
     </message>
     <message>
         <source>%1 → Evlat Edineni (vefat etmiş)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Adopter (deceased)</translation>
     </message>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The family in the old file could not be built as a tree.</translation>
     </message>
 </context>
 <context>
     <name>CivilCodeTexts</name>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot divide by the Code: person number %1 is not in the family.</translation>
     </message>
     <message>
         <source>Net tereke eksi olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The net estate cannot be negative.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot divide by the Code: the order of deaths contradicts itself (%1).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylar toplamı mirasın tamamını tutmuyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>By the Code the shares do not add up to the whole estate.</translation>
     </message>
     <message>
         <source>murisin</source>
-        <translation type="unfinished"></translation>
+        <translation>the deceased&apos;s</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot divide by the Code: in the family tree %1 appears as their own ancestor.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot divide by the Code: more than two birth parents are recorded for %1 (%2).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot divide by the Code: two birth parents of the same sex are recorded for %1 (%2).</translation>
     </message>
     <message>
         <source>%1 numaralı kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>person number %1</translation>
     </message>
     <message>
         <source>birinci</source>
-        <translation type="unfinished"></translation>
+        <translation>first</translation>
     </message>
     <message>
         <source>ikinci</source>
-        <translation type="unfinished"></translation>
+        <translation>second</translation>
     </message>
     <message>
         <source>üçüncü</source>
-        <translation type="unfinished"></translation>
+        <translation>third</translation>
     </message>
     <message>
         <source>dördüncü</source>
-        <translation type="unfinished"></translation>
+        <translation>fourth</translation>
     </message>
     <message>
         <source>beşinci</source>
-        <translation type="unfinished"></translation>
+        <translation>fifth</translation>
     </message>
     <message>
         <source>altıncı</source>
-        <translation type="unfinished"></translation>
+        <translation>sixth</translation>
     </message>
     <message>
         <source>yedinci</source>
-        <translation type="unfinished"></translation>
+        <translation>seventh</translation>
     </message>
     <message>
         <source>sekizinci</source>
-        <translation type="unfinished"></translation>
+        <translation>eighth</translation>
     </message>
     <message>
         <source>dokuzuncu</source>
-        <translation type="unfinished"></translation>
+        <translation>ninth</translation>
     </message>
     <message>
         <source>onuncu</source>
-        <translation type="unfinished"></translation>
+        <translation>tenth</translation>
     </message>
     <message>
         <source>evlatlığı</source>
-        <translation type="unfinished"></translation>
+        <translation>adopted child</translation>
     </message>
     <message>
         <source>oğlu</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>kızı</source>
-        <translation type="unfinished"></translation>
+        <translation>daughter</translation>
     </message>
     <message>
         <source>çocuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>child</translation>
     </message>
     <message>
         <source>babası</source>
-        <translation type="unfinished"></translation>
+        <translation>father</translation>
     </message>
     <message>
         <source>annesi</source>
-        <translation type="unfinished"></translation>
+        <translation>mother</translation>
     </message>
     <message>
         <source>ebeveyni</source>
-        <translation type="unfinished"></translation>
+        <translation>parent</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a grandparent: the parent (possessor), then the grandparent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>baba</source>
-        <translation type="unfinished"></translation>
+        <translation>father</translation>
     </message>
     <message>
         <source>ana</source>
-        <translation type="unfinished"></translation>
+        <translation>mother</translation>
     </message>
     <message>
         <source>bir ebeveyn</source>
-        <translation type="unfinished"></translation>
+        <translation>a parent</translation>
     </message>
     <message>
         <source>vefat eden</source>
-        <translation type="unfinished"></translation>
+        <translation>predeceased</translation>
     </message>
     <message>
         <source>ölmüş sayılan</source>
-        <translation type="unfinished"></translation>
+        <translation>presumed dead</translation>
     </message>
     <message>
         <source>ölüm sırası bilinmeyen</source>
-        <translation type="unfinished"></translation>
+        <translation>of unknown order of death</translation>
     </message>
     <message>
         <source>mirastan yoksun</source>
-        <translation type="unfinished"></translation>
+        <translation>unworthy to inherit</translation>
     </message>
     <message>
         <source>birinci zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>first order</translation>
     </message>
     <message>
         <source>ikinci zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>second order</translation>
     </message>
     <message>
         <source>üçüncü zümre</source>
-        <translation type="unfinished"></translation>
+        <translation>third order</translation>
     </message>
     <message>
         <source>%1: %2, %3 derece mirasçı; </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, heir of the %3 degree; </translation>
     </message>
     <message>
         <source>%1%2 %3 %4</source>
         <comment>a step of representation: whose, gone how, relation, name (possessor)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %3 %4</translation>
     </message>
     <message>
         <source>onun </source>
-        <translation type="unfinished"></translation>
+        <translation>their </translation>
     </message>
     <message>
         <source> yerine (halefiyet; sağ kalan eş bulunduğundan yalnız sağ çocukları)</source>
-        <translation type="unfinished"></translation>
+        <translation> place (representation; a surviving spouse being present, only the living children)</translation>
     </message>
     <message>
         <source> yerine (halefiyet)</source>
-        <translation type="unfinished"></translation>
+        <translation> place (representation)</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 499: surviving spouse; one quarter of the estate beside the descendants</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 499: surviving spouse; one half of the estate beside the parents&apos; order</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 499: surviving spouse; three quarters of the estate beside the grandparents and their children</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; başka yasal mirasçı bulunmadığından mirasın tamamı</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 499: surviving spouse; the whole estate, there being no other legal heir</translation>
     </message>
     <message>
         <source> (eşler arasında eşit bölündü)</source>
-        <translation type="unfinished"></translation>
+        <translation> (divided equally among the spouses)</translation>
     </message>
     <message>
         <source>TMK 501: yasal mirasçı bulunmadığından miras Devlete (Hazine) kalır</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 501: there being no legal heir, the estate goes to the State (the Treasury)</translation>
     </message>
     <message>
         <source>muristen sonra vefat eden %1 mirasından: </source>
-        <translation type="unfinished"></translation>
+        <translation>From %1 estate, who died after the deceased: </translation>
     </message>
     <message>
         <source>%1 mirasında: </source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 estate: </translation>
     </message>
     <message>
         <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun&apos;a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The shares were divided into branches over placeholder persons (%1). By the Code shares are divided by branches, so the real family tree should be entered: who is whose child changes the shares.</translation>
     </message>
     <message>
         <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun&apos;a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was held unworthy to inherit because they caused %2 death (TMK 578); their descendants inherit as if they had died before (TMK 579). By the Code only intentional and unlawful killing makes one unworthy; whoever caused the death by negligence or lawfully remains an heir. If the deceased forgave them, the unworthiness ends.</translation>
     </message>
     <message>
         <source>%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar (TMK 31); %1 yerine varsa altsoyu mirasçı olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The order of %1&apos;s death and %2 death is not known: they are taken to have died together and do not inherit from each other (TMK 31); in %1&apos;s place their descendants inherit, if any.</translation>
     </message>
     <message>
         <source>TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır.</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 498: the lineage between %1, born outside marriage, and the father %2 was taken as established by acknowledgement or by a judgement; inheriting on the father&apos;s side depends on it.</translation>
     </message>
     <message>
         <source>Din farkı Kanun&apos;a göre mirasçılığa engel değildir (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>By the Code a difference of religion is no bar to inheriting (%1).</translation>
     </message>
     <message>
         <source>%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in the womb: an heir provided they are born alive (TMK 28, 582); the shares were calculated assuming a single live birth, and the division is postponed until the birth.</translation>
     </message>
     <message>
         <source>%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu için mirasçıdır (TMK 28, 285, 582).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was born within 300 days after %2 death: taken to have been in the womb at the death, and an heir since born alive (TMK 28, 285, 582).</translation>
     </message>
     <message>
         <source>%1 kayıp: sağ olduğu varsayılarak mirasçı sayıldı; gaipliğine karar verilirse payı öteki mirasçılara kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is missing: counted as an heir on the assumption of being alive; if a declaration of absence is made, the share goes to the other heirs.</translation>
     </message>
     <message>
         <source>Aile ağacında %1 %2 yok; Kanun&apos;a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>The family tree has no %1 %2; by the Code it was taken that there is no heir on that branch.</translation>
     </message>
     <message>
         <source>%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: there being no heir on the %2&apos;s side, the estate passed wholly to the %3&apos;s side.</translation>
     </message>
     <message>
         <source>TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz).</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 497: %1 %2 place has no living child, so the share stayed with the heirs of the same side (a surviving spouse being present, the grandchildren do not represent).</translation>
     </message>
     <message>
         <source>TMK 497: %1 %2 yerinde altsoyu bulunmadığından payı aynı taraftaki mirasçılara kaldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>TMK 497: %1 %2 place has no descendant, so the share stayed with the heirs of the same side.</translation>
     </message>
     <message>
         <source>Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır (TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are several surviving spouses (%1). The Code knows only monogamy; a later marriage is void with absolute nullity (TMK 145), but until a judge annuls it the spouse&apos;s share was divided equally among them.</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>By the Code there is no legal heir: the estate goes to the State (the Treasury) (TMK 501).</translation>
     </message>
     <message>
         <source>Kanun&apos;a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>By the Code bequests are limited not by one third but by the reserved portions: the reserved portions total %1, the part that may be disposed of by will %2 (TMK 505, 506). A bequest that impairs a reserved portion is reduced by an action for reduction.</translation>
     </message>
     <message>
         <source>%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 died after the deceased; their share passes to their own heirs and was not divided further here.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a relation: the possessor, then the relation</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1124,167 +1129,167 @@
     <name>GedcomTexts</name>
     <message>
         <source>GEDCOM dosyası açılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The GEDCOM file could not be opened.</translation>
     </message>
     <message>
         <source>GEDCOM dosyası açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The GEDCOM file could not be opened: %1</translation>
     </message>
     <message>
         <source>%1. satır: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: %2</translation>
     </message>
     <message>
         <source>GEDCOM dosyası kaydedilemedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>The GEDCOM file could not be saved.</translation>
     </message>
     <message>
         <source>GEDCOM dosyası kaydedilemedi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The GEDCOM file could not be saved: %1</translation>
     </message>
     <message>
         <source>%1 numaralı kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>person number %1</translation>
     </message>
     <message>
         <source>Dosya okunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be read.</translation>
     </message>
     <message>
         <source>Dosya çok büyük; en çok %1 MB okunur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large; at most %1 MB is read.</translation>
     </message>
     <message>
         <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı &quot;0 HEAD&quot; olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is not a GEDCOM file: its first line must be &quot;0 HEAD&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın karakter kümesi (%1) okunamıyor. Soy ağacı programınızda dosyayı UTF-8 (Unicode) olarak yeniden dışa aktarın.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file&apos;s character set (%1) cannot be read. Export the file again from your genealogy program as UTF-8 (Unicode).</translation>
     </message>
     <message>
         <source>Satırın başında seviye numarası yok ya da geçersiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The line has no level number at its start, or an invalid one.</translation>
     </message>
     <message>
         <source>Seviye %1, bir önceki satırın seviyesinden (%2) birden çok büyük.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 is more than one above the previous line&apos;s level (%2).</translation>
     </message>
     <message>
         <source>Satırda etiket yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>The line has no tag.</translation>
     </message>
     <message>
         <source>Etiket geçersiz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid tag: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kayıt numarası geçersiz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid record number: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Satır çok uzun (en çok %1 bayt).</source>
-        <translation type="unfinished"></translation>
+        <translation>The line is too long (at most %1 bytes).</translation>
     </message>
     <message>
         <source>Bilgi çok uzun (en çok %1 bayt).</source>
-        <translation type="unfinished"></translation>
+        <translation>The value is too long (at most %1 bytes).</translation>
     </message>
     <message>
         <source>Dosyada çok fazla kayıt var (en çok %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file has too many records (at most %1).</translation>
     </message>
     <message>
         <source>Kayıt çok büyük (en çok %1 satır).</source>
-        <translation type="unfinished"></translation>
+        <translation>The record is too large (at most %1 lines).</translation>
     </message>
     <message>
         <source>%1 kaydı ikinci kez tanımlanmış (ilki %2. satırda).</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 is defined a second time (first on line %2).</translation>
     </message>
     <message>
         <source>%1 kaydı dosyada yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 is not in the file.</translation>
     </message>
     <message>
         <source>%1 bir %2 kaydı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a %2 record.</translation>
     </message>
     <message>
         <source>kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>person</translation>
     </message>
     <message>
         <source>aile</source>
-        <translation type="unfinished"></translation>
+        <translation>family</translation>
     </message>
     <message>
         <source>not</source>
-        <translation type="unfinished"></translation>
+        <translation>note</translation>
     </message>
     <message>
         <source>%1 kendisiyle evli gösterilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is shown married to themselves.</translation>
     </message>
     <message>
         <source>Soy döngüsü: bir kişi kendi atası görünüyor: %1 (her biri bir sonrakinin çocuğu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineage loop: a person appears as their own ancestor: %1 (each the child of the next).</translation>
     </message>
     <message>
         <source>Dosya yarım kalmış görünüyor: sonundaki &quot;0 TRLR&quot; satırı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file looks cut short: its closing line &quot;0 TRLR&quot; is missing.</translation>
     </message>
     <message>
         <source>Aile GEDCOM olarak yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The family could not be written as GEDCOM: %1</translation>
     </message>
     <message>
         <source>%1 numaralı kişi ailede yok, ama bir bağda geçiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Person number %1 is not in the family but appears in a tie.</translation>
     </message>
     <message>
         <source>%1 numarası iki kişiye verilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>Number %1 was given to two persons.</translation>
     </message>
     <message>
         <source>Varzun&apos;un kullanmadığı %1 bilgi atlandı (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pieces of information Varzun does not use were skipped (%2).</translation>
     </message>
     <message>
         <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine &quot;�&quot; kondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 values had bytes that do not fit the %2 character set; &quot;�&quot; was put in their place.</translation>
     </message>
     <message>
         <source>Dosya karakter kümesini belirtmiyor; %1 olarak okundu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not state its character set; it was read as %1.</translation>
     </message>
     <message>
         <source>%1 tarih okunamadı ya da yalnız yazıyla verilmiş; bu tarihler bilinmiyor sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dates could not be read or were given only in words; these dates were taken as unknown.</translation>
     </message>
     <message>
         <source>%1 çocuk bağı (koruyucu aile, üvey ebeveyn, vasi gibi) ana-baba bağı sayılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 child ties (foster family, step-parent, guardian and the like) were not counted as parent ties.</translation>
     </message>
     <message>
         <source>%1 çocuk bağının türü tanınmadı; kan bağı sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>The type of %1 child ties was not recognised; they were counted as blood ties.</translation>
     </message>
     <message>
         <source>%1 aile kaydında birden çok koca ya da karı vardı; yalnız ilki alındı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 family records had more than one husband or wife; only the first was taken.</translation>
     </message>
     <message>
         <source>Ölüm kaydı olmayan ama defin kaydı olan %1 kişi, ölüm tarihi bilinmeden vefat etmiş sayıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 persons with a burial record but no death record were taken as dead, the date of death unknown.</translation>
     </message>
     <message>
         <source>Varzun&apos;a özgü %1 bilgi okunamadı ve atlandı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pieces of Varzun&apos;s own information could not be read and were skipped.</translation>
     </message>
     <message>
         <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Person numbers (_KISINO) were missing or clashed; the persons were numbered again in the file&apos;s order.</translation>
     </message>
 </context>
 <context>
@@ -2173,249 +2178,249 @@
     <name>HeirDerivation</name>
     <message>
         <source>%1. kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>person %1</translation>
     </message>
     <message>
         <source>%1 için cinsiyet girilmemiş; %2 ile yakınlığın türü buna bağlı.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sex is entered for %1; the kind of kinship with %2 depends on it.</translation>
     </message>
     <message>
         <source>%1 için birden çok kan bağı babası girilmiş: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Several blood fathers are entered for %1: %2.</translation>
     </message>
     <message>
         <source>%1 için birden çok kan bağı annesi girilmiş: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Several blood mothers are entered for %1: %2.</translation>
     </message>
     <message>
         <source>%1 kendi atası olarak girilmiş (%2); aile ağacını düzeltiniz.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boşandığı </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evliliği Feshedilen </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is entered as their own ancestor (%2); correct the family tree.</translation>
     </message>
     <message>
         <source>%1 ile %2 arasındaki evlilik kaydı cinsiyetleriyle çelişiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The marriage record between %1 and %2 contradicts their sexes.</translation>
     </message>
     <message>
         <source>%1 öldüğünde birden çok kocası hayatta görünüyor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>At the death of %1 several husbands appear alive: %2.</translation>
     </message>
     <message>
         <source>%1 öldüğünde dörtten çok hanımı hayatta görünüyor: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>At the death of %1 more than four wives appear alive: %2.</translation>
     </message>
     <message>
         <source>Evlatlığı</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (evlilik dışı)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adopted child</translation>
     </message>
     <message>
         <source>Muris (%1. kişi) ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deceased (person %1) is not in the family.</translation>
     </message>
     <message>
         <source>evlilik yoluyla hısım; sıhrî hısımlık mirasçı yapmaz</source>
-        <translation type="unfinished"></translation>
+        <translation>related by marriage; in-laws do not inherit</translation>
     </message>
     <message>
         <source>evlatlık; evlat edinme mirasçı yapmaz</source>
-        <translation type="unfinished"></translation>
+        <translation>adopted; adoption makes no heir</translation>
     </message>
     <message>
         <source>evlilik dışında doğmuş; babasına değil yalnız annesine mirasçı olur</source>
-        <translation type="unfinished"></translation>
+        <translation>born outside marriage; inherits only from the mother, not from the father</translation>
     </message>
     <message>
         <source>murisin ölümünden önce boşanmışlar</source>
-        <translation type="unfinished"></translation>
+        <translation>divorced before the death of the deceased</translation>
     </message>
     <message>
         <source>evlilikleri murisin ölümünden önce feshedilmiş</source>
-        <translation type="unfinished"></translation>
+        <translation>their marriage was annulled before the death of the deceased</translation>
     </message>
     <message>
         <source>programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca inceleyiniz</source>
-        <translation type="unfinished"></translation>
+        <translation>the program&apos;s list of heirs does not reach this kinship; by the Hanafi rules they may be an heir, examine it separately</translation>
     </message>
     <message>
         <source>eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş</source>
-        <translation type="unfinished"></translation>
+        <translation>not entered as an heir of this deceased in the old file&apos;s list</translation>
     </message>
     <message>
         <source>%1 (%2. kişi)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (person %2)</translation>
+    </message>
+    <message>
+        <source>Boşandığı %1</source>
+        <translation>Divorced %1</translation>
+    </message>
+    <message>
+        <source>Evliliği Feshedilen %1</source>
+        <translation>%1 of the Annulled Marriage</translation>
+    </message>
+    <message>
+        <source>%1 (evlilik dışı)</source>
+        <translation>%1 (outside marriage)</translation>
     </message>
 </context>
 <context>
     <name>HeirPlacement</name>
     <message>
         <source>%1. kişi ailede yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Person %1 is not in the family.</translation>
     </message>
     <message>
         <source> (vefat etmiş)</source>
-        <translation type="unfinished"></translation>
+        <translation> (deceased)</translation>
     </message>
     <message>
         <source>Kocası yalnız kadın bir murise eklenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>A husband can be added only to a woman who died.</translation>
     </message>
     <message>
         <source>Hanımı yalnız erkek bir murise eklenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>A wife can be added only to a man who died.</translation>
     </message>
     <message>
         <source>%1, &quot;%2&quot; olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown heir code: %1.</translation>
     </message>
     <message>
         <source>%1 ile %2 ağaçta aynı yere düşüyor; ikisi ayrı kişi olarak girilmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 fall on the same place in the tree; they were entered as two separate persons.</translation>
     </message>
     <message>
         <source>%1 ile %2 aynı kişi olamaz: cinsiyetleri farklı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 cannot be the same person: their sexes differ.</translation>
     </message>
     <message>
         <source>%1 yerinde ağaçta zaten %2 var.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is already %2 in the tree in the place of %1.</translation>
     </message>
     <message>
         <source>Vefat eden kişi kendisine mirasçı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deceased cannot be their own heir.</translation>
     </message>
     <message>
         <source>%1, %2 için &quot;%3&quot; olursa kendi atası olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>If %1 were &quot;%3&quot; of %2, they would be their own ancestor.</translation>
     </message>
     <message>
         <source>Muris ağaçtan çıkarılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deceased cannot be removed from the tree.</translation>
     </message>
     <message>
         <source>Kişi</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
 </context>
 <context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
-        <translation type="unfinished">Father</translation>
+        <translation>Father</translation>
     </message>
     <message>
         <source>Annesi</source>
-        <translation type="unfinished">Mother</translation>
+        <translation>Mother</translation>
     </message>
     <message>
         <source>Ebeveyni</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent</translation>
     </message>
     <message>
         <source>Oğlu</source>
-        <translation type="unfinished">Son</translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Kızı</source>
-        <translation type="unfinished">Daughter</translation>
+        <translation>Daughter</translation>
     </message>
     <message>
         <source>Çocuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Child</translation>
     </message>
     <message>
         <source>Kocası</source>
-        <translation type="unfinished">Husband</translation>
+        <translation>Husband</translation>
     </message>
     <message>
         <source>Hanımı</source>
-        <translation type="unfinished">Wife</translation>
+        <translation>Wife</translation>
     </message>
     <message>
         <source>Erkek Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Brother</translation>
     </message>
     <message>
         <source>Kız Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sister</translation>
     </message>
     <message>
         <source>Kardeşi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibling</translation>
     </message>
     <message>
         <source>Amcası</source>
-        <translation type="unfinished"></translation>
+        <translation>Paternal Uncle</translation>
     </message>
     <message>
         <source>Halası</source>
-        <translation type="unfinished"></translation>
+        <translation>Paternal Aunt</translation>
     </message>
     <message>
         <source>Dayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Maternal Uncle</translation>
     </message>
     <message>
         <source>Teyzesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Maternal Aunt</translation>
     </message>
     <message>
         <source>%1%2</source>
         <comment>a sibling line&apos;s mark, then the relation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>(AB) </source>
-        <translation type="unfinished"></translation>
+        <translation>Full </translation>
     </message>
     <message>
         <source>(B) </source>
-        <translation type="unfinished"></translation>
+        <translation>Consanguine </translation>
     </message>
     <message>
         <source>(A) </source>
-        <translation type="unfinished"></translation>
+        <translation>Uterine </translation>
     </message>
 </context>
 <context>
     <name>LifeAtDeath</name>
     <message>
         <source>muristen önce vefat etmiş</source>
-        <translation type="unfinished"></translation>
+        <translation>died before the deceased</translation>
     </message>
     <message>
         <source>muristen önce mi sonra mı vefat ettiği bilinmiyor; birbirlerine mirasçı olmazlar</source>
-        <translation type="unfinished"></translation>
+        <translation>not known whether they died before or after the deceased; they do not inherit from each other</translation>
     </message>
     <message>
         <source>murisin ölümünden sonra doğmuş</source>
-        <translation type="unfinished"></translation>
+        <translation>born after the death of the deceased</translation>
     </message>
     <message>
         <source>murisin ölümünden önce doğduğu kesin değil</source>
-        <translation type="unfinished"></translation>
+        <translation>not certain to have been born before the death of the deceased</translation>
     </message>
     <message>
         <source>doğumunun üzerinden %1 yıldan fazla geçtiği için ölmüş sayılır</source>
-        <translation type="unfinished"></translation>
+        <translation>taken as dead because more than %1 years have passed since their birth</translation>
     </message>
     <message>
         <source>ana rahminde (cenin)</source>
-        <translation type="unfinished"></translation>
+        <translation>in the womb (unborn)</translation>
     </message>
 </context>
 <context>
@@ -3495,7 +3500,7 @@
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
-        <translation type="unfinished">- Our program was prepared with the knowledge of our esteemed teachers.</translation>
+        <translation>- Our program was prepared with the knowledge of our esteemed teachers.</translation>
     </message>
 </context>
 <context>
@@ -3647,238 +3652,238 @@
     <name>SuppositionTexts</name>
     <message>
         <source>cenin erkek ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn child is a boy</translation>
     </message>
     <message>
         <source>cenin %1 erkek ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn children are %1 boys</translation>
     </message>
     <message>
         <source>cenin kız ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn child is a girl</translation>
     </message>
     <message>
         <source>cenin %1 kız ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn children are %1 girls</translation>
     </message>
     <message>
         <source>cenin bir çocuk ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn is one child</translation>
     </message>
     <message>
         <source>cenin %1 çocuk ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if the unborn are %1 children</translation>
     </message>
     <message>
         <source>%1 hayatta ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if %1 is alive</translation>
     </message>
     <message>
         <source>%1 ölmüş ise</source>
-        <translation type="unfinished"></translation>
+        <translation>if %1 is dead</translation>
     </message>
     <message>
         <source>%1 erkek sayılırsa</source>
-        <translation type="unfinished"></translation>
+        <translation>if %1 is counted as male</translation>
     </message>
     <message>
         <source>%1 kadın sayılırsa</source>
-        <translation type="unfinished"></translation>
+        <translation>if %1 is counted as female</translation>
     </message>
     <message>
         <source>Taksim</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>%1 her varsayımda %2 alır; bu pay şimdi verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes %2 under every supposition; this share is given now.</translation>
     </message>
     <message>
         <source>%1 hiçbir varsayımda pay almaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes no share under any supposition.</translation>
     </message>
     <message>
         <source>%1, %2 mirastan pay almaz; bu yüzden şimdi ona bir şey verilmez, alabileceği pay ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes no share %2; so nothing is given now, and the share they may take is held back.</translation>
     </message>
     <message>
         <source>%1: %2 alır; şimdi bunların en azı olan %3 verilir, fazlası ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: takes %2; the least of these, %3, is given now and the rest is held back.</translation>
     </message>
     <message>
         <source>%1 kayıptır: hayatta ise %2 alır, ölmüş ise mirasçı değildir. Payı, dönünceye ya da ölümüne hükmedilinceye kadar ayrılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is missing (mafqūd): takes %2 if alive, is no heir if dead. The share is held back until they return or are judged dead.</translation>
     </message>
     <message>
         <source>Ayrılan sayıdan çok çocuk doğarsa (ikiz gibi) payı azalabileceğinden %1 kefil göstermelidir.</source>
-        <translation type="unfinished"></translation>
+        <translation>If more children are born than were reserved for (twins, say), the share of %1 may shrink, so they should give a guarantor.</translation>
     </message>
     <message>
         <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife&apos;ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes %2 if counted as male, %3 if counted as female; by Imam Abū Ḥanīfa the lesser, %4, is given and the case is divided with the hermaphrodite (khunthā) counted as %5.</translation>
     </message>
     <message>
         <source>kadın</source>
-        <translation type="unfinished"></translation>
+        <translation>female</translation>
     </message>
     <message>
         <source>erkek</source>
-        <translation type="unfinished"></translation>
+        <translation>male</translation>
     </message>
     <message>
         <source>Mesele hünsanın %1 sayılmasıyla taksim edildiğinden %2 %3 alır (öteki durumda %4 alırdı).</source>
-        <translation type="unfinished"></translation>
+        <translation>The case being divided with the hermaphrodite (khunthā) counted as %1, %2 takes %3 (in the other case would have taken %4).</translation>
     </message>
     <message>
         <source>İmam Ebu Hanife&apos;ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>By Imam Abū Ḥanīfa the case is divided by the supposition in which the hermaphrodites (khunthā) together take the least: %1.</translation>
     </message>
     <message>
         <source>%1 göre %2, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır: (%3) / %4 = %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>According to %1, %2 takes the average of their shares in the divisions with the hermaphrodite counted male and female: (%3) / %4 = %5.</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf&apos;a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>By Imam Abū Yūsuf, among %1 a male counts two parts, a female one and a hermaphrodite one and a half: what falls to them, %2, is divided by these parts and %3 takes %4.</translation>
     </message>
     <message>
         <source>İmam Muhammed&apos;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Imam Muḥammad</translation>
     </message>
     <message>
         <source>İmam Ebu Yusuf&apos;a</source>
-        <translation type="unfinished"></translation>
+        <translation>Imam Abū Yūsuf</translation>
     </message>
     <message>
         <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf&apos;un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The share of one child was reserved for the unborn (the view of Imam Abū Yūsuf; the fatwa follows it): the case was divided with the unborn as a boy and as a girl, and every heir was given the least they took in these divisions. The reserve, %1, goes after the birth to the child and to the heirs whose share was held back.</translation>
     </message>
     <message>
         <source>Cenin için %1 çocuk payı ayrıldı (eski görüş): mesele cenin bir ve %1 çocuk, erkek ya da kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %2, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The share of %1 children was reserved for the unborn (the earlier view): the case was divided with the unborn as one and as %1 children, boys or girls, and every heir was given the least they took in these divisions. The reserve, %2, goes after the birth to the child and to the heirs whose share was held back.</translation>
     </message>
     <message>
         <source>Kayıp mirasçının payı ve onun yüzünden ötekilerden ayrılan, toplam %1, dönünceye ya da ölümüne hükmedilinceye kadar bekletilir. Dönerse payını alır, kalanı payı ayrılanlara verilir; ölümüne hükmedilirse ayrılan, o bu ölümde hiç yokmuş gibi mirasçılara verilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The missing heir&apos;s share and what was held back from the others because of them, %1 in all, waits until they return or are judged dead. If they return they take their share and the rest goes to those whose shares were held back; if judged dead, the reserve goes to the heirs as if they had not existed at this death.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Ebu Hanife&apos;nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The view of Imam Abū Ḥanīfa on the hermaphrodite (khunthā) was applied (the fatwa follows it): the hermaphrodite takes the lesser of the two cases, male and female; the case is divided accordingly now and nothing is held back.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Ebu Yusuf&apos;un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The view of Imam Abū Yūsuf on the hermaphrodite (khunthā) was applied: among children or siblings who are residuaries a male counts two parts, a female one and a hermaphrodite one and a half; the other heirs take the average of their shares in the two cases.</translation>
     </message>
     <message>
         <source>Hünsa hakkında İmam Muhammed&apos;in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The view of Imam Muḥammad on the hermaphrodite (khunthā) was applied: every heir takes the average of their shares in the divisions with the hermaphrodite counted male and female.</translation>
     </message>
     <message>
         <source>%1: ana bir kardeşin payı cinsiyetine bağlı olmadığından hünsa olması taksimi değiştirmez.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a uterine sibling&apos;s share does not depend on sex, so being a hermaphrodite does not change the division.</translation>
     </message>
     <message>
         <source>Bu durumda mirasçı kalmıyor; tereke beytülmale kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>In this case no heir remains; the estate goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
         <source>Doğum kaydedildi: %1 erkek, %2 kız çocuk. Mesele şimdiki durumuyla taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birth recorded: %1 boys, %2 girls. The case was divided as it now stands.</translation>
     </message>
     <message>
         <source>Çocuk ölü doğdu: mirasçı değildir. Mesele o hiç yokmuş gibi taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>The child was stillborn: no heir. The case was divided as if it had not existed.</translation>
     </message>
     <message>
         <source>%1 döndü: payını alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 returned: takes their share.</translation>
     </message>
     <message>
         <source>%1 için ölüm kararı verildi: mesele o bu ölümde hiç yokmuş gibi taksim edildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was judged dead: the case was divided as if they had not existed at this death.</translation>
     </message>
     <message>
         <source>%1 ayrılandan %2 daha alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes %2 more from the reserve.</translation>
     </message>
     <message>
         <source>%1 aldığından %2 geri verir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gives back %2 of what they took.</translation>
     </message>
     <message>
         <source>%1 için değişiklik yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>No change for %1.</translation>
     </message>
     <message>
         <source>Doğan çocuk (%1) ayrılandan %2 alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>The child born (%1) takes %2 from the reserve.</translation>
     </message>
     <message>
         <source>Ayrılandan %1 beklemeye devam eder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of the reserve goes on waiting.</translation>
     </message>
     <message>
         <source>Mirasçı kalmadığından ayrılan pay beytülmale kalır.</source>
-        <translation type="unfinished"></translation>
+        <translation>There being no heir left, the reserved share goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
         <source>Bilinmeyen mirasçı türü: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown heir kind: %1</translation>
     </message>
     <message>
         <source>%1 hünsa olarak girilemez: hünsa, bir erkek ve kız türü olan yakınlığın erkek türüyle girilir (örneğin Oğlu, (AB) Erkek Kardeşi).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be entered as a hermaphrodite: a hermaphrodite (khunthā) is entered with the male kind of a relation that has a male and a female kind (for example Son, Full brother).</translation>
     </message>
     <message>
         <source>Cenin ancak ölenin çocuğu (16), oğlunun çocuğu (17), ana baba bir kardeşi (10), baba bir kardeşi (12) ya da ana bir kardeşi (8) olarak girilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unborn child can be entered only as the deceased&apos;s child (16), son&apos;s child (17), full sibling (10), consanguine sibling (12) or uterine sibling (8).</translation>
     </message>
     <message>
         <source>Cenin için ayrılacak çocuk sayısı 1, 2, 3 ya da 4 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of children to reserve for the unborn can be 1, 2, 3 or 4.</translation>
     </message>
     <message>
         <source>Doğum kaydı için önce ceninin girilmesi gerekir.</source>
-        <translation type="unfinished"></translation>
+        <translation>To record a birth, the unborn child must be entered first.</translation>
     </message>
     <message>
         <source>Bir doğumda en çok %1 çocuk kaydedilebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>At most %1 children can be recorded for one birth.</translation>
     </message>
     <message>
         <source>%1 kayıp değil; dönüşü ya da ölüm kararı kaydedilemez.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not missing; no return or judgement of death can be recorded.</translation>
     </message>
     <message>
         <source>Bir hesapta en çok %1 kayıp mirasçı olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>One calculation can have at most %1 missing heirs.</translation>
     </message>
     <message>
         <source>Bir hesapta en çok %1 hünsa mirasçı olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>One calculation can have at most %1 hermaphrodite heirs.</translation>
     </message>
     <message>
         <source>Karşılaştırılan iki taksim aynı mirasçılara ait değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>The two divisions compared do not belong to the same heirs.</translation>
     </message>
 </context>
 <context>
     <name>Suppositions</name>
     <message>
         <source> (hünsa)</source>
-        <translation type="unfinished"></translation>
+        <translation> (hermaphrodite)</translation>
     </message>
     <message>
         <source> (kayıp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (missing)</translation>
     </message>
     <message>
         <source> [%1. sıra]</source>
-        <translation type="unfinished"></translation>
+        <translation> [no. %1]</translation>
     </message>
     <message>
         <source> ya da </source>
-        <translation type="unfinished"></translation>
+        <translation> or </translation>
     </message>
 </context>
 <context>

@@ -171,8 +171,10 @@ QString bloodPart(const QString &articles, CivilCode::Role role, int degree, con
     const QString whose = laterDeceased.isEmpty() ? QString() : laterDeceased + u' ';
     if (steps.isEmpty())
         return head +
-               (laterDeceased.isEmpty() ? QCoreApplication::translate("CivilCodeTexts", "murisin") : laterDeceased) +
-               u' ' + ownRelation;
+               QCoreApplication::translate("CivilCodeTexts", "%1 %2", "a relation: the possessor, then the relation")
+                   .arg(laterDeceased.isEmpty() ? QCoreApplication::translate("CivilCodeTexts", "murisin")
+                                                : laterDeceased,
+                        ownRelation);
     QStringList chain;
     for (const Step &s : steps) {
         chain << QCoreApplication::translate("CivilCodeTexts", "%1%2 %3 %4",

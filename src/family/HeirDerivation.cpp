@@ -428,9 +428,9 @@ void Walker::walkMarriages()
         if (!standing) {
             const bool divorced = m->state == MarriageState::Divorced;
             recordWords(other, divorced ? VisitKind::Divorced : VisitKind::Annulled,
-                        (divorced ? QCoreApplication::translate("HeirDerivation", "Boşandığı ")
-                                  : QCoreApplication::translate("HeirDerivation", "Evliliği Feshedilen ")) +
-                            KinshipShapes::spouseWord(otherIsHusband));
+                        (divorced ? QCoreApplication::translate("HeirDerivation", "Boşandığı %1")
+                                  : QCoreApplication::translate("HeirDerivation", "Evliliği Feshedilen %1"))
+                            .arg(KinshipShapes::spouseWord(otherIsHusband)));
             continue;
         }
         if (seen.contains(other))
@@ -488,9 +488,9 @@ void Walker::walkInLaws()
             continue;
         }
         if (t->outsideMarriage && effectiveSex(m_d) == Sex::Male) {
-            recordWords(c, VisitKind::OutsideMarriage,
-                        childWord(sexLink(c, false)) +
-                            QCoreApplication::translate("HeirDerivation", " (evlilik dışı)"));
+            recordWords(
+                c, VisitKind::OutsideMarriage,
+                QCoreApplication::translate("HeirDerivation", "%1 (evlilik dışı)").arg(childWord(sexLink(c, false))));
             continue;
         }
         for (const Marriage *m : m_ix.marriagesOf(c)) {

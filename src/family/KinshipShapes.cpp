@@ -14,6 +14,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("KinshipShapes", text);
 }
 
+// An Arabic relation word made definite, its adjective of line with it: "أخ شقيق" → "الأخ الشقيق"
+// ("لأب", "لأم" stay as they are).
+QString definite(const QString &word)
+{
+    QStringList parts = word.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i == 0 || parts[i] == u"شقيق"_s || parts[i] == u"شقيقة"_s)
+            parts[i].prepend(u"ال"_s);
+    }
+    return parts.join(u' ');
+}
+
 
 struct KindShape
 {
@@ -262,7 +274,7 @@ QString relation(const QStringList &words)
         // "ابن أخ الأب": the possessed first, the possessors after it, the last of them definite.
         QStringList out;
         for (qsizetype i = words.size() - 1; i >= 0; --i)
-            out << (i == 0 && words.size() > 1 ? u"ال"_s + words[i] : words[i]);
+            out << (i == 0 && words.size() > 1 ? definite(words[i]) : words[i]);
         return out.join(u' ');
     }
     case ProgramLanguage::Language::Turkish:
