@@ -1,5 +1,6 @@
 #include "CaseFixture.h"
 #include "CaseGenerator.h"
+#include "TurkishLeft.h"
 #include "results/ExplanationGenerator.h"
 #include "settings/ProgramLanguage.h"
 
@@ -34,19 +35,6 @@ class ExplanationLanguagesTest : public QObject
         return out;
     }
 
-    static QString turkishIn(const QString &text)
-    {
-        static const QRegularExpression letters(u"[ğĞşŞıİçÇöÖüÜ]"_s);
-        static const QRegularExpression words(
-            u"\\b(ve|ile|için|olduğu|olur|hisse|hissesi|alır|alamaz|göre|Buradaki|ASABE|Mahcub)\\b"_s,
-            QRegularExpression::UseUnicodePropertiesOption);
-        if (const auto m = letters.match(text); m.hasMatch())
-            return m.captured();
-        if (const auto m = words.match(text); m.hasMatch())
-            return m.captured();
-        return {};
-    }
-
     static QStringList explain(CaseFixture &f, qint64 id, Language language)
     {
         ProgramLanguage::apply(language);
@@ -76,7 +64,7 @@ private slots:
                     QVERIFY2(!lines.isEmpty(), qPrintable(u"no reason: "_s + where));
                     QVERIFY2(lines.size() == turkish.size(), qPrintable(u"other line count: "_s + where));
                     QVERIFY2(fractions(lines) == fractions(turkish), qPrintable(u"other fractions: "_s + where));
-                    const QString found = turkishIn(lines.join(u'\n'));
+                    const QString found = turkishLeftIn(lines.join(u'\n'));
                     QVERIFY2(found.isEmpty(), qPrintable(u"Turkish \""_s + found + u"\" left: "_s + where));
                 }
                 ++rowsChecked;

@@ -1,3 +1,4 @@
+#include "TurkishLeft.h"
 #include "calc/CalculationTexts.h"
 #include "case/HeirCatalogue.h"
 #include "settings/ProgramLanguage.h"
@@ -9,7 +10,6 @@
 #include "teaching/TeachingExamples.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,19 +22,6 @@ class ProgramLanguageTest : public QObject
 {
     Q_OBJECT
 
-    // Letters only Turkish writes, and a few Turkish words no translation may keep.
-    static QString turkishIn(const QString &text)
-    {
-        static const QRegularExpression letters(u"[ğĞşŞıİçÇöÖüÜ]"_s);
-        static const QRegularExpression words(u"\\b(ve|ile|için|olduğu|olur|hisse|alır|varsa|yoksa|Buradaki)\\b"_s,
-                                              QRegularExpression::UseUnicodePropertiesOption);
-        if (const auto m = letters.match(text); m.hasMatch())
-            return m.captured();
-        if (const auto m = words.match(text); m.hasMatch())
-            return m.captured();
-        return {};
-    }
-
     // Each text translated (not the Turkish source) and free of Turkish.
     static void checkTranslated(const QStringList &translated, const QStringList &turkish, const char *what)
     {
@@ -44,7 +31,7 @@ class ProgramLanguageTest : public QObject
                 continue;
             const QString where = u"%1 %2: %3"_s.arg(QString::fromLatin1(what)).arg(i).arg(translated[i]);
             QVERIFY2(!translated[i].trimmed().isEmpty(), qPrintable(where));
-            const QString found = turkishIn(translated[i]);
+            const QString found = turkishLeftIn(translated[i]);
             QVERIFY2(found.isEmpty(), qPrintable(where + u" holds \""_s + found + u'"'));
         }
     }
