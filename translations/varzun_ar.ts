@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); hesaplama yapılamadı.</source>
+        <translation>تكبر الأنصبة أو المقامات في هذه التركة أكثر من اللازم (تتجاوز حد 2,147,483,647)؛ تعذّر إجراء الحساب.</translation>
+    </message>
+    <message>
+        <source>Değer: %1</source>
+        <translation>القيمة: %1</translation>
+    </message>
+    <message>
+        <source>Hesaplama yapılamadı.</source>
+        <translation>تعذّر إجراء الحساب.</translation>
+    </message>
+    <message>
+        <source>Satır ID=%1</source>
+        <translation>السطر ID=%1</translation>
+    </message>
+</context>
+<context>
     <name>CalculationTexts</name>
     <message>
         <source>UYARI</source>
@@ -400,6 +419,19 @@
         <source>%1 %2</source>
         <comment>a relation: the possessor, then the relation</comment>
         <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataReset</name>
+    <message>
+        <source>Bu adda bir klasör var.</source>
+        <translation>يوجد مجلد بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>Şu dosyalar silinemedi:
+%1</source>
+        <translation>تعذّر حذف هذه الملفات:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1323,18 @@
         <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
         <translation>كانت أرقام الأشخاص (_KISINO) ناقصة أو متضاربة؛ فأُعيد ترقيم الأشخاص بحسب ترتيبهم في الملف.</translation>
     </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>هذا الاسم اسم مجلد.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>لم يُعثر على المجلد.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedSteps</name>
@@ -1609,6 +1653,29 @@
     <message>
         <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
         <translation>أدخل عدد بنات الأعمام لأب.</translation>
+    </message>
+</context>
+<context>
+    <name>HeirAdmission</name>
+    <message>
+        <source>Kocası zaten listede!</source>
+        <translation>الزوج موجود في القائمة بالفعل!</translation>
+    </message>
+    <message>
+        <source>Hanımı varken Kocasını Ekleyemezsiniz.</source>
+        <translation>لا يمكن إضافة زوج مع وجود زوجة.</translation>
+    </message>
+    <message>
+        <source>4 ten fazla Hanımı olamaz.</source>
+        <translation>لا يمكن أن يكون له أكثر من ٤ زوجات.</translation>
+    </message>
+    <message>
+        <source>Kocası varken Hanımını Ekleyemezsiniz.</source>
+        <translation>لا يمكن إضافة زوجة مع وجود زوج.</translation>
+    </message>
+    <message>
+        <source>Bir türden en çok %1 mirasçı girilebilir.</source>
+        <translation>يمكن إدخال %1 وارثًا على الأكثر من النوع الواحد.</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2329,145 @@
     </message>
 </context>
 <context>
+    <name>HeirPairs</name>
+    <message>
+        <source>Çocuğu</source>
+        <translation>الولد</translation>
+    </message>
+    <message>
+        <source>Oğlunun Çocuğu</source>
+        <translation>ولد الابن</translation>
+    </message>
+    <message>
+        <source>Oğlunun Oğlunun Çocuğu</source>
+        <translation>ولد ابن الابن</translation>
+    </message>
+    <message>
+        <source>(AB) Kardeşi</source>
+        <translation>الأخ الشقيق أو الأخت الشقيقة</translation>
+    </message>
+    <message>
+        <source>(B) Kardeşi</source>
+        <translation>الأخ لأب أو الأخت لأب</translation>
+    </message>
+    <message>
+        <source>(A) Kardeşi</source>
+        <translation>الأخ لأم أو الأخت لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşinin Çocuğu</source>
+        <translation>ولد الأخ الشقيق</translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşinin Çocuğu</source>
+        <translation>ولد الأخ لأب</translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeşinin Çocuğu</source>
+        <translation>ولد الأخ لأم</translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeşinin Çocuğu</source>
+        <translation>ولد الأخت لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşinin Çocuğu</source>
+        <translation>ولد الأخت الشقيقة</translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeşinin Çocuğu</source>
+        <translation>ولد الأخت لأب</translation>
+    </message>
+    <message>
+        <source>Kızın Çocuğu</source>
+        <translation>ولد البنت</translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Çocuğu</source>
+        <translation>ولد بنت الابن</translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Çocuğu</source>
+        <translation>ولد ابن البنت</translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Çocuğu</source>
+        <translation>ولد بنت البنت</translation>
+    </message>
+    <message>
+        <source>(AB) Amcası ya da Halası</source>
+        <translation>العم أو العمة الشقيقان</translation>
+    </message>
+    <message>
+        <source>(B) Amcası ya da Halası</source>
+        <translation>العم أو العمة لأب</translation>
+    </message>
+    <message>
+        <source>(A) Amcası ya da Halası</source>
+        <translation>العم أو العمة لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Dayısı ya da Teyzesi</source>
+        <translation>الخال أو الخالة الشقيقان</translation>
+    </message>
+    <message>
+        <source>(B) Dayısı ya da Teyzesi</source>
+        <translation>الخال أو الخالة لأب</translation>
+    </message>
+    <message>
+        <source>(A) Dayısı ya da Teyzesi</source>
+        <translation>الخال أو الخالة لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Amcasının Çocuğu</source>
+        <translation>ولد العم الشقيق</translation>
+    </message>
+    <message>
+        <source>(B) Amcasının Çocuğu</source>
+        <translation>ولد العم لأب</translation>
+    </message>
+    <message>
+        <source>(A) Amcasının Çocuğu</source>
+        <translation>ولد العم لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Halasının Çocuğu</source>
+        <translation>ولد العمة الشقيقة</translation>
+    </message>
+    <message>
+        <source>(B) Halasının Çocuğu</source>
+        <translation>ولد العمة لأب</translation>
+    </message>
+    <message>
+        <source>(A) Halasının Çocuğu</source>
+        <translation>ولد العمة لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Dayısının Çocuğu</source>
+        <translation>ولد الخال الشقيق</translation>
+    </message>
+    <message>
+        <source>(B) Dayısının Çocuğu</source>
+        <translation>ولد الخال لأب</translation>
+    </message>
+    <message>
+        <source>(A) Dayısının Çocuğu</source>
+        <translation>ولد الخال لأم</translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesinin Çocuğu</source>
+        <translation>ولد الخالة الشقيقة</translation>
+    </message>
+    <message>
+        <source>(B) Teyzesinin Çocuğu</source>
+        <translation>ولد الخالة لأب</translation>
+    </message>
+    <message>
+        <source>(A) Teyzesinin Çocuğu</source>
+        <translation>ولد الخالة لأم</translation>
+    </message>
+</context>
+<context>
     <name>HeirPlacement</name>
     <message>
         <source>%1. kişi ailede yok.</source>
@@ -2421,6 +2627,21 @@
     <message>
         <source>ana rahminde (cenin)</source>
         <translation>حمل في بطن أمه</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPerson</name>
+    <message>
+        <source>Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.</source>
+        <translation>لا تُقسم أموال المفقود قبل الحكم بموته: لعدم معرفة تاريخ ولادته لا يمكن حساب يوم بلوغه %1 سنة. أدخل تاريخ حكم القاضي بموته.</translation>
+    </message>
+    <message>
+        <source>Kayıp kişi için ölüm kararı %1 tarihlidir; malı bu tarihten önce taksim edilemez.</source>
+        <translation>حكم موت المفقود مؤرخ في %1؛ فلا تُقسم أمواله قبل هذا التاريخ.</translation>
+    </message>
+    <message>
+        <source>Kayıp kişinin malı, ölümüne hükmedilinceye kadar taksim edilmez: %1 yaşını %2 tarihinde dolduracak. Daha önce taksim için hâkimin ölüm kararının tarihini giriniz.</source>
+        <translation>لا تُقسم أموال المفقود حتى يُحكم بموته: يبلغ %1 سنة في %2. وللقسمة قبل ذلك أدخل تاريخ حكم القاضي بموته.</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3725,65 @@
     </message>
 </context>
 <context>
+    <name>Settlement</name>
+    <message>
+        <source>Sıfıra bölme.</source>
+        <translation>قسمة على صفر.</translation>
+    </message>
+    <message>
+        <source>Bu terekenin tutarları hesaplanamayacak kadar büyüyor.</source>
+        <translation>تكبر مبالغ هذه التركة إلى حد يتعذر معه الحساب.</translation>
+    </message>
+    <message>
+        <source>64 bitlik tutar sınırı aşıldı: %1</source>
+        <translation>تجاوز حد المبالغ ذات 64 بت: %1</translation>
+    </message>
+    <message>
+        <source>Tutarlar toplamı tutmuyor.</source>
+        <translation>مجموع المبالغ غير مطابق.</translation>
+    </message>
+    <message>
+        <source>Eksik birim: %1, parça: %2</source>
+        <translation>الوحدات الناقصة: %1، الأجزاء: %2</translation>
+    </message>
+    <message>
+        <source>Eksik birim: %1</source>
+        <translation>الوحدات الناقصة: %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (&quot;1/3&quot; gibi): %1</source>
+        <translation>يجب أن تكون نسبة الوصية كسرًا بين 0 و1 (مثل &quot;1/3&quot;): %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2</source>
+        <translation>يمكن أن يتكون بسط نسبة الوصية ومقامها من %1 خانة على الأكثر: %2</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı</source>
+        <translation>التركة كاملة</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>مؤن التجهيز والتكفين</translation>
+    </message>
+    <message>
+        <source>Borç</source>
+        <translation>دين</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>وصية</translation>
+    </message>
+    <message>
+        <source>Önceki terekelerden alınan tutar eksi olamaz.</source>
+        <translation>لا يمكن أن يكون المبلغ المأخوذ من تركات سابقة سالبًا.</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı listede yok: %1</source>
+        <translation>الوارث الموصى له غير موجود في القائمة: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettlementTexts</name>
     <message>
         <source>Alacaklı %1</source>
@@ -3646,6 +3926,254 @@
     <message>
         <source>EV</source>
         <translation>مُتبنًّى عنه</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1).</source>
+        <translation>لا يبدأ الملف بترويسة قاعدة بيانات SQLite (البايتات الأولى: %1).</translation>
+    </message>
+    <message>
+        <source>Dosya boyutu: 0 bayt</source>
+        <translation>حجم الملف: 0 بايت</translation>
+    </message>
+    <message>
+        <source>application_id: %1 (bu programınki %2)</source>
+        <translation>application_id: %1 (الخاص بهذا البرنامج %2)</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:
+%1
+
+Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı.</source>
+        <translation>ملف قاعدة البيانات مستخدم الآن من برنامج آخر:
+%1
+
+قد يكون برنامج نسخ احتياطي أو مزامنة ممسكًا به. أعد المحاولة بعد انتهاء ذلك البرنامج أو إغلاقه؛ فما أدخلته لم يضع.</translation>
+    </message>
+    <message>
+        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden &quot;Programı Sıfırla&quot; komutunu seçin: bu dosya silinmez, yanında &quot;Varzun4.mdb.bozuk-TARİH&quot; adıyla saklanır.</source>
+        <translation>للبدء بقاعدة بيانات فارغة اختر أمر &quot;إعادة ضبط البرنامج&quot; من قائمة الإعدادات: لا يُحذف هذا الملف بل يُحفظ بجانبه باسم &quot;Varzun4.mdb.bozuk-&lt;التاريخ&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın.</source>
+        <translation>صحّح أذونات الملف والمجلد الذي يحتويه ثم أعد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>Dosya boş (0 bayt); içinde programın verileri yok.</source>
+        <translation>الملف فارغ (0 بايت)؛ لا يحتوي على بيانات البرنامج.</translation>
+    </message>
+    <message>
+        <source>Dosya bozuk ya da bir veritabanı dosyası değil.</source>
+        <translation>الملف تالف أو ليس ملف قاعدة بيانات.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı değil; başka bir programa ait olabilir.</source>
+        <translation>الملف ليس قاعدة بيانات هذا البرنامج؛ قد يكون لبرنامج آخر.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var.</source>
+        <translation>الملف قاعدة بيانات هذا البرنامج لكنه تالف: في جداوله أجزاء ناقصة أو غير مقروءة.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için açılmadı.</source>
+        <translation>الملف قاعدة بيانات هذا البرنامج لكن برنامجًا آخر غيّره: فيه عروض أو مشغلات أو فهارس أو جداول أو أعمدة لم يكتبها البرنامج. ولم يُفتح لأن ذلك غير آمن.</translation>
+    </message>
+    <message>
+        <source>Dosya okunamıyor: okuma izni yok.</source>
+        <translation>تتعذر قراءة الملف: لا يوجد إذن بالقراءة.</translation>
+    </message>
+    <message>
+        <source>Dosya salt okunur: program içine yazamıyor.</source>
+        <translation>الملف للقراءة فقط: لا يستطيع البرنامج الكتابة فيه.</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturulamadı: veri klasörüne yazılamıyor ya da diskte yer yok.</source>
+        <translation>تعذّر إنشاء الملف: لا يمكن الكتابة في مجلد البيانات أو القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Veri klasörünün izinlerini ve diskteki boş yeri denetleyip programı yeniden başlatın.</source>
+        <translation>تحقق من أذونات مجلد البيانات ومن المساحة الفارغة على القرص ثم أعد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>Dosya şu anda başka bir program tarafından kullanılıyor.</source>
+        <translation>الملف مستخدم الآن من برنامج آخر.</translation>
+    </message>
+    <message>
+        <source>Dosyayı kullanan programı kapatıp bu programı yeniden başlatın.</source>
+        <translation>أغلق البرنامج الذي يستخدم الملف ثم أعد تشغيل هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası kullanılamıyor:
+%1
+
+%2
+
+%3
+
+Sorun giderilene kadar hesaplama komutları kapalıdır.</source>
+        <translation>لا يمكن استخدام ملف قاعدة البيانات:
+%1
+
+%2
+
+%3
+
+أوامر الحساب معطلة حتى تُحل المشكلة.</translation>
+    </message>
+    <message>
+        <source>Veri klasörü oluşturulamadı: %1</source>
+        <translation>تعذّر إنشاء مجلد البيانات: %1</translation>
+    </message>
+    <message>
+        <source>Bu adda bir dosya var, klasör değil.</source>
+        <translation>يوجد ملف بهذا الاسم وليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>Klasör oluşturma izni yok ya da üst klasöre yazılamıyor.</source>
+        <translation>لا يوجد إذن بإنشاء المجلد أو لا يمكن الكتابة في المجلد الأعلى.</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi yapılamadı.</source>
+        <translation>تعذّر تنفيذ عملية قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Veritabanı bağlantısı açık değil.</source>
+        <translation>الاتصال بقاعدة البيانات غير مفتوح.</translation>
+    </message>
+    <message>
+        <source>Sütun bulunamadı: %1
+SQL: %2</source>
+        <translation>لم يُعثر على العمود: %1
+SQL: %2</translation>
+    </message>
+    <message>
+        <source>Veritabanındaki bir değer sayı değil.</source>
+        <translation>قيمة في قاعدة البيانات ليست عددًا.</translation>
+    </message>
+    <message>
+        <source>Sütun %1: &quot;%2&quot;
+SQL: %3</source>
+        <translation>العمود %1: &quot;%2&quot;
+SQL: %3</translation>
+    </message>
+    <message>
+        <source>Geçerli satır yok: %1
+SQL: %2</source>
+        <translation>لا يوجد سطر حالي: %1
+SQL: %2</translation>
+    </message>
+    <message>
+        <source>Tablo bulunamadı: %1</source>
+        <translation>لم يُعثر على الجدول: %1</translation>
+    </message>
+    <message>
+        <source>Bu klasöre yazma izniniz yok.</source>
+        <translation>ليس لديك إذن بالكتابة في هذا المجلد.</translation>
+    </message>
+    <message>
+        <source>Disk salt okunur.</source>
+        <translation>القرص للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Diskte yer kalmadı.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>هذا الاسم اسم مجلد.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>لم يُعثر على المجلد.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>görünüm</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>tetikleyici</source>
+        <translation>مشغّل</translation>
+    </message>
+    <message>
+        <source>dizin</source>
+        <translation>فهرس</translation>
+    </message>
+    <message>
+        <source>tablo</source>
+        <translation>جدول</translation>
+    </message>
+    <message>
+        <source>%1.%2: fazladan sütun</source>
+        <translation>%1.%2: عمود زائد</translation>
+    </message>
+    <message>
+        <source>%1.%2: sütunun tanımı farklı (%3 %4)</source>
+        <translation>%1.%2: تعريف العمود مختلف (%3 %4)</translation>
+    </message>
+    <message>
+        <source>hesaplanan</source>
+        <translation>محسوب</translation>
+    </message>
+    <message>
+        <source>%1: sütunların sırası farklı</source>
+        <translation>%1: ترتيب الأعمدة مختلف</translation>
+    </message>
+    <message>
+        <source>Eksik tablolar: </source>
+        <translation>جداول ناقصة: </translation>
+    </message>
+    <message>
+        <source>Eksik sütunlar: </source>
+        <translation>أعمدة ناقصة: </translation>
+    </message>
+    <message>
+        <source>Programın yazmadığı nesneler: </source>
+        <translation>عناصر لم يكتبها البرنامج: </translation>
+    </message>
+    <message>
+        <source>Dosyada programın yazdığından çok daha fazla nesne var.</source>
+        <translation>في الملف عناصر أكثر بكثير مما يكتبه البرنامج.</translation>
+    </message>
+    <message>
+        <source>Farklı tablolar: </source>
+        <translation>جداول مختلفة: </translation>
+    </message>
+    <message>
+        <source>dizin </source>
+        <translation>فهرس </translation>
+    </message>
+    <message>
+        <source>Bellekte veritabanı açılamadı.</source>
+        <translation>تعذّر فتح قاعدة بيانات في الذاكرة.</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi başlatılamadı.</source>
+        <translation>تعذّر بدء عملية قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Veritabanı değişiklikleri kaydedilemedi.</source>
+        <translation>تعذّر حفظ تغييرات قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. &quot;Programı Sıfırla&quot; komutu veritabanını boşaltır ve numaraları yeniden 1&apos;den başlatır.</source>
+        <translation>لا يمكن إضافة وارث جديد: بلغت أرقام التعريف المعطاة للورثة أكبر قيمة (2,147,483,647). أمر &quot;إعادة ضبط البرنامج&quot; يفرغ قاعدة البيانات ويبدأ الترقيم من 1 من جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>StyleFile</name>
+    <message>
+        <source>Görünüm dosyası okunamadı: %1</source>
+        <translation>تعذّرت قراءة ملف المظهر: %1</translation>
+    </message>
+    <message>
+        <source>Görünüm dosyasına yazılamadı: %1</source>
+        <translation>تعذّرت الكتابة في ملف المظهر: %1</translation>
     </message>
 </context>
 <context>
@@ -4463,6 +4991,21 @@
     <message>
         <source> (her biri %1)</source>
         <translation> (لكل واحد %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishNumber</name>
+    <message>
+        <source>Pay oranı hesaplanamadı.</source>
+        <translation>تعذّر حساب النسبة.</translation>
+    </message>
+    <message>
+        <source>Payda: %1</source>
+        <translation>المقام: %1</translation>
+    </message>
+    <message>
+        <source>Paylaşılacak terekenin değeri bir sayı değil: &quot;%1&quot;</source>
+        <translation>قيمة التركة المراد قسمتها ليست عددًا: &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

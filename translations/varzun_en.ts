@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); hesaplama yapılamadı.</source>
+        <translation>The shares or denominators of this estate grow too large (beyond the limit of 2,147,483,647); the calculation could not be made.</translation>
+    </message>
+    <message>
+        <source>Değer: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Hesaplama yapılamadı.</source>
+        <translation>The calculation could not be made.</translation>
+    </message>
+    <message>
+        <source>Satır ID=%1</source>
+        <translation>Row ID=%1</translation>
+    </message>
+</context>
+<context>
     <name>CalculationTexts</name>
     <message>
         <source>UYARI</source>
@@ -400,6 +419,19 @@
         <source>%1 %2</source>
         <comment>a relation: the possessor, then the relation</comment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataReset</name>
+    <message>
+        <source>Bu adda bir klasör var.</source>
+        <translation>There is a folder of this name.</translation>
+    </message>
+    <message>
+        <source>Şu dosyalar silinemedi:
+%1</source>
+        <translation>These files could not be deleted:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1323,18 @@
         <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
         <translation>Person numbers (_KISINO) were missing or clashed; the persons were numbered again in the file&apos;s order.</translation>
     </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>This name is a folder&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>The folder was not found.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>The file could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedSteps</name>
@@ -1609,6 +1653,29 @@
     <message>
         <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
         <translation>Enter the number of consanguine paternal uncle&apos;s daughters.</translation>
+    </message>
+</context>
+<context>
+    <name>HeirAdmission</name>
+    <message>
+        <source>Kocası zaten listede!</source>
+        <translation>The husband is already in the list!</translation>
+    </message>
+    <message>
+        <source>Hanımı varken Kocasını Ekleyemezsiniz.</source>
+        <translation>A husband cannot be added while there is a wife.</translation>
+    </message>
+    <message>
+        <source>4 ten fazla Hanımı olamaz.</source>
+        <translation>There cannot be more than 4 wives.</translation>
+    </message>
+    <message>
+        <source>Kocası varken Hanımını Ekleyemezsiniz.</source>
+        <translation>A wife cannot be added while there is a husband.</translation>
+    </message>
+    <message>
+        <source>Bir türden en çok %1 mirasçı girilebilir.</source>
+        <translation>At most %1 heirs of one kind can be entered.</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2329,145 @@
     </message>
 </context>
 <context>
+    <name>HeirPairs</name>
+    <message>
+        <source>Çocuğu</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Oğlunun Çocuğu</source>
+        <translation>Son&apos;s child</translation>
+    </message>
+    <message>
+        <source>Oğlunun Oğlunun Çocuğu</source>
+        <translation>Son&apos;s son&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Kardeşi</source>
+        <translation>Full sibling</translation>
+    </message>
+    <message>
+        <source>(B) Kardeşi</source>
+        <translation>Consanguine sibling</translation>
+    </message>
+    <message>
+        <source>(A) Kardeşi</source>
+        <translation>Uterine sibling</translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeşinin Çocuğu</source>
+        <translation>Full brother&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeşinin Çocuğu</source>
+        <translation>Consanguine brother&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeşinin Çocuğu</source>
+        <translation>Uterine brother&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeşinin Çocuğu</source>
+        <translation>Uterine sister&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeşinin Çocuğu</source>
+        <translation>Full sister&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeşinin Çocuğu</source>
+        <translation>Consanguine sister&apos;s child</translation>
+    </message>
+    <message>
+        <source>Kızın Çocuğu</source>
+        <translation>Daughter&apos;s child</translation>
+    </message>
+    <message>
+        <source>Oğlun Kızının Çocuğu</source>
+        <translation>Son&apos;s daughter&apos;s child</translation>
+    </message>
+    <message>
+        <source>Kızın Oğlunun Çocuğu</source>
+        <translation>Daughter&apos;s son&apos;s child</translation>
+    </message>
+    <message>
+        <source>Kızın Kızının Çocuğu</source>
+        <translation>Daughter&apos;s daughter&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Amcası ya da Halası</source>
+        <translation>Full paternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(B) Amcası ya da Halası</source>
+        <translation>Consanguine paternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(A) Amcası ya da Halası</source>
+        <translation>Uterine paternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(AB) Dayısı ya da Teyzesi</source>
+        <translation>Full maternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(B) Dayısı ya da Teyzesi</source>
+        <translation>Consanguine maternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(A) Dayısı ya da Teyzesi</source>
+        <translation>Uterine maternal uncle or aunt</translation>
+    </message>
+    <message>
+        <source>(AB) Amcasının Çocuğu</source>
+        <translation>Full paternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Amcasının Çocuğu</source>
+        <translation>Consanguine paternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Amcasının Çocuğu</source>
+        <translation>Uterine paternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Halasının Çocuğu</source>
+        <translation>Full paternal aunt&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Halasının Çocuğu</source>
+        <translation>Consanguine paternal aunt&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Halasının Çocuğu</source>
+        <translation>Uterine paternal aunt&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Dayısının Çocuğu</source>
+        <translation>Full maternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Dayısının Çocuğu</source>
+        <translation>Consanguine maternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Dayısının Çocuğu</source>
+        <translation>Uterine maternal uncle&apos;s child</translation>
+    </message>
+    <message>
+        <source>(AB) Teyzesinin Çocuğu</source>
+        <translation>Full maternal aunt&apos;s child</translation>
+    </message>
+    <message>
+        <source>(B) Teyzesinin Çocuğu</source>
+        <translation>Consanguine maternal aunt&apos;s child</translation>
+    </message>
+    <message>
+        <source>(A) Teyzesinin Çocuğu</source>
+        <translation>Uterine maternal aunt&apos;s child</translation>
+    </message>
+</context>
+<context>
     <name>HeirPlacement</name>
     <message>
         <source>%1. kişi ailede yok.</source>
@@ -2421,6 +2627,21 @@
     <message>
         <source>ana rahminde (cenin)</source>
         <translation>in the womb (unborn)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPerson</name>
+    <message>
+        <source>Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.</source>
+        <translation>The missing person&apos;s property cannot be divided before they are judged dead: with no date of birth, the day they turn %1 cannot be worked out. Enter the date of the judge&apos;s ruling of death.</translation>
+    </message>
+    <message>
+        <source>Kayıp kişi için ölüm kararı %1 tarihlidir; malı bu tarihten önce taksim edilemez.</source>
+        <translation>The ruling of death for the missing person is dated %1; their property cannot be divided before that date.</translation>
+    </message>
+    <message>
+        <source>Kayıp kişinin malı, ölümüne hükmedilinceye kadar taksim edilmez: %1 yaşını %2 tarihinde dolduracak. Daha önce taksim için hâkimin ölüm kararının tarihini giriniz.</source>
+        <translation>The missing person&apos;s property is not divided until they are judged dead: they turn %1 on %2. To divide earlier, enter the date of the judge&apos;s ruling of death.</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3725,65 @@
     </message>
 </context>
 <context>
+    <name>Settlement</name>
+    <message>
+        <source>Sıfıra bölme.</source>
+        <translation>Division by zero.</translation>
+    </message>
+    <message>
+        <source>Bu terekenin tutarları hesaplanamayacak kadar büyüyor.</source>
+        <translation>The amounts of this estate grow too large to calculate.</translation>
+    </message>
+    <message>
+        <source>64 bitlik tutar sınırı aşıldı: %1</source>
+        <translation>The 64-bit amount limit was exceeded: %1</translation>
+    </message>
+    <message>
+        <source>Tutarlar toplamı tutmuyor.</source>
+        <translation>The amounts do not add up.</translation>
+    </message>
+    <message>
+        <source>Eksik birim: %1, parça: %2</source>
+        <translation>Missing units: %1, parts: %2</translation>
+    </message>
+    <message>
+        <source>Eksik birim: %1</source>
+        <translation>Missing units: %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (&quot;1/3&quot; gibi): %1</source>
+        <translation>The bequest&apos;s share must be a fraction between 0 and 1 (such as &quot;1/3&quot;): %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2</source>
+        <translation>The numerator and denominator of the bequest&apos;s share can have at most %1 digits: %2</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı</source>
+        <translation>Whole estate</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>Funeral costs</translation>
+    </message>
+    <message>
+        <source>Borç</source>
+        <translation>Debt</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>Bequest</translation>
+    </message>
+    <message>
+        <source>Önceki terekelerden alınan tutar eksi olamaz.</source>
+        <translation>The amount received from earlier estates cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı listede yok: %1</source>
+        <translation>The heir named in the bequest is not in the list: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettlementTexts</name>
     <message>
         <source>Alacaklı %1</source>
@@ -3646,6 +3926,254 @@
     <message>
         <source>EV</source>
         <translation>AO</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1).</source>
+        <translation>The file does not begin with an SQLite database header (first bytes: %1).</translation>
+    </message>
+    <message>
+        <source>Dosya boyutu: 0 bayt</source>
+        <translation>File size: 0 bytes</translation>
+    </message>
+    <message>
+        <source>application_id: %1 (bu programınki %2)</source>
+        <translation>application_id: %1 (this program&apos;s is %2)</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:
+%1
+
+Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı.</source>
+        <translation>The database file is being used by another program just now:
+%1
+
+A backup or synchronisation program may be holding it. Try again when that program has finished or been closed; what you entered is not lost.</translation>
+    </message>
+    <message>
+        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden &quot;Programı Sıfırla&quot; komutunu seçin: bu dosya silinmez, yanında &quot;Varzun4.mdb.bozuk-TARİH&quot; adıyla saklanır.</source>
+        <translation>To start with an empty database choose &quot;Reset the Program&quot; in the Settings menu: this file is not deleted but kept beside it as &quot;Varzun4.mdb.bozuk-&lt;date&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın.</source>
+        <translation>Correct the permissions of the file and of its folder and start the program again.</translation>
+    </message>
+    <message>
+        <source>Dosya boş (0 bayt); içinde programın verileri yok.</source>
+        <translation>The file is empty (0 bytes); it holds none of the program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>Dosya bozuk ya da bir veritabanı dosyası değil.</source>
+        <translation>The file is damaged or not a database file.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı değil; başka bir programa ait olabilir.</source>
+        <translation>The file is not this program&apos;s database; it may belong to another program.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var.</source>
+        <translation>The file is this program&apos;s database, but damaged: parts of its tables are missing or unreadable.</translation>
+    </message>
+    <message>
+        <source>Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için açılmadı.</source>
+        <translation>The file is this program&apos;s database, but changed by another program: it holds views, triggers, indexes, tables or columns the program did not write. It was not opened, as that is not safe.</translation>
+    </message>
+    <message>
+        <source>Dosya okunamıyor: okuma izni yok.</source>
+        <translation>The file cannot be read: no permission to read.</translation>
+    </message>
+    <message>
+        <source>Dosya salt okunur: program içine yazamıyor.</source>
+        <translation>The file is read-only: the program cannot write to it.</translation>
+    </message>
+    <message>
+        <source>Dosya oluşturulamadı: veri klasörüne yazılamıyor ya da diskte yer yok.</source>
+        <translation>The file could not be created: the data folder cannot be written to, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>Veri klasörünün izinlerini ve diskteki boş yeri denetleyip programı yeniden başlatın.</source>
+        <translation>Check the permissions of the data folder and the free space on the disk, and start the program again.</translation>
+    </message>
+    <message>
+        <source>Dosya şu anda başka bir program tarafından kullanılıyor.</source>
+        <translation>The file is being used by another program just now.</translation>
+    </message>
+    <message>
+        <source>Dosyayı kullanan programı kapatıp bu programı yeniden başlatın.</source>
+        <translation>Close the program that uses the file and start this program again.</translation>
+    </message>
+    <message>
+        <source>Veritabanı dosyası kullanılamıyor:
+%1
+
+%2
+
+%3
+
+Sorun giderilene kadar hesaplama komutları kapalıdır.</source>
+        <translation>The database file cannot be used:
+%1
+
+%2
+
+%3
+
+The calculation commands are off until the problem is solved.</translation>
+    </message>
+    <message>
+        <source>Veri klasörü oluşturulamadı: %1</source>
+        <translation>The data folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Bu adda bir dosya var, klasör değil.</source>
+        <translation>There is a file of this name, not a folder.</translation>
+    </message>
+    <message>
+        <source>Klasör oluşturma izni yok ya da üst klasöre yazılamıyor.</source>
+        <translation>No permission to create the folder, or the folder above cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi yapılamadı.</source>
+        <translation>The database operation could not be carried out.</translation>
+    </message>
+    <message>
+        <source>Veritabanı bağlantısı açık değil.</source>
+        <translation>The database connection is not open.</translation>
+    </message>
+    <message>
+        <source>Sütun bulunamadı: %1
+SQL: %2</source>
+        <translation>Column not found: %1
+SQL: %2</translation>
+    </message>
+    <message>
+        <source>Veritabanındaki bir değer sayı değil.</source>
+        <translation>A value in the database is not a number.</translation>
+    </message>
+    <message>
+        <source>Sütun %1: &quot;%2&quot;
+SQL: %3</source>
+        <translation>Column %1: &quot;%2&quot;
+SQL: %3</translation>
+    </message>
+    <message>
+        <source>Geçerli satır yok: %1
+SQL: %2</source>
+        <translation>No current row: %1
+SQL: %2</translation>
+    </message>
+    <message>
+        <source>Tablo bulunamadı: %1</source>
+        <translation>Table not found: %1</translation>
+    </message>
+    <message>
+        <source>Bu klasöre yazma izniniz yok.</source>
+        <translation>You have no permission to write to this folder.</translation>
+    </message>
+    <message>
+        <source>Disk salt okunur.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Diskte yer kalmadı.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>This name is a folder&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>The folder was not found.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>görünüm</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>tetikleyici</source>
+        <translation>trigger</translation>
+    </message>
+    <message>
+        <source>dizin</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>tablo</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>%1.%2: fazladan sütun</source>
+        <translation>%1.%2: extra column</translation>
+    </message>
+    <message>
+        <source>%1.%2: sütunun tanımı farklı (%3 %4)</source>
+        <translation>%1.%2: the column is defined differently (%3 %4)</translation>
+    </message>
+    <message>
+        <source>hesaplanan</source>
+        <translation>computed</translation>
+    </message>
+    <message>
+        <source>%1: sütunların sırası farklı</source>
+        <translation>%1: the order of the columns differs</translation>
+    </message>
+    <message>
+        <source>Eksik tablolar: </source>
+        <translation>Missing tables: </translation>
+    </message>
+    <message>
+        <source>Eksik sütunlar: </source>
+        <translation>Missing columns: </translation>
+    </message>
+    <message>
+        <source>Programın yazmadığı nesneler: </source>
+        <translation>Objects the program did not write: </translation>
+    </message>
+    <message>
+        <source>Dosyada programın yazdığından çok daha fazla nesne var.</source>
+        <translation>The file holds far more objects than the program writes.</translation>
+    </message>
+    <message>
+        <source>Farklı tablolar: </source>
+        <translation>Different tables: </translation>
+    </message>
+    <message>
+        <source>dizin </source>
+        <translation>index </translation>
+    </message>
+    <message>
+        <source>Bellekte veritabanı açılamadı.</source>
+        <translation>A database in memory could not be opened.</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi başlatılamadı.</source>
+        <translation>The database operation could not be started.</translation>
+    </message>
+    <message>
+        <source>Veritabanı değişiklikleri kaydedilemedi.</source>
+        <translation>The database changes could not be saved.</translation>
+    </message>
+    <message>
+        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. &quot;Programı Sıfırla&quot; komutu veritabanını boşaltır ve numaraları yeniden 1&apos;den başlatır.</source>
+        <translation>No new heir can be added: the identity numbers given to heirs have reached the largest value (2,147,483,647). The &quot;Reset the Program&quot; command empties the database and starts the numbers again from 1.</translation>
+    </message>
+</context>
+<context>
+    <name>StyleFile</name>
+    <message>
+        <source>Görünüm dosyası okunamadı: %1</source>
+        <translation>The appearance file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Görünüm dosyasına yazılamadı: %1</source>
+        <translation>The appearance file could not be written: %1</translation>
     </message>
 </context>
 <context>
@@ -4463,6 +4991,21 @@
     <message>
         <source> (her biri %1)</source>
         <translation> (each %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishNumber</name>
+    <message>
+        <source>Pay oranı hesaplanamadı.</source>
+        <translation>The share could not be calculated.</translation>
+    </message>
+    <message>
+        <source>Payda: %1</source>
+        <translation>Denominator: %1</translation>
+    </message>
+    <message>
+        <source>Paylaşılacak terekenin değeri bir sayı değil: &quot;%1&quot;</source>
+        <translation>The value of the estate to divide is not a number: &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,5 @@
 #include "CaseDocumentTree.h"
 
-#include <QCoreApplication>
-
 #include "HeirDerivation.h"
 #include "HeirPlacement.h"
 #include "case/HeirCatalogue.h"
@@ -9,6 +7,7 @@
 #include "casefile/CaseDocument.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 

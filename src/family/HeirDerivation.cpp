@@ -1,11 +1,10 @@
 #include "HeirDerivation.h"
 
-#include <QCoreApplication>
-
 #include "KinshipShapes.h"
 #include "case/HeirCatalogue.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "HeirPlacement.h"
 
-#include <QCoreApplication>
-
 #include "HeirDerivation.h"
 #include "KinshipShapes.h"
 #include "LifeAtDeath.h"
@@ -9,6 +7,7 @@
 #include "case/HeirCatalogue.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
