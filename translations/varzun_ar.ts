@@ -2763,35 +2763,35 @@
     </message>
     <message>
         <source>Buradaki hissesi %1</source>
-        <translation>نصيبه هنا: %1</translation>
+        <translation>النصيب هنا: %1</translation>
     </message>
     <message>
         <source>- %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لوجود %1 يُحجب %2 فلا يرث.</translation>
+        <translation>- لوجود %1 يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لأن الأخت الشقيقة صارت عصبة مع %1 يُحجب %2 فلا يرث.</translation>
+        <translation>- لأن الأخت الشقيقة صارت عصبة مع %1 يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- (B) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لأن الأخت لأب صارت عصبة مع %1 يُحجب %2 فلا يرث.</translation>
+        <translation>- لأن الأخت لأب صارت عصبة مع %1 يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- (AB) Kız Kardeşleri 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لتعدد الأخوات الشقيقات يُحجب %1 فلا يرث.</translation>
+        <translation>- لتعدد الأخوات الشقيقات يقع الحجب على %1 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لتعدد البنات يُحجب %1 فلا يرث.</translation>
+        <translation>- لتعدد البنات يقع الحجب على %1 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لتعدد بنات الابن يُحجب %1 فلا يرث.</translation>
+        <translation>- لتعدد بنات الابن يقع الحجب على %1 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- لأن البنت وبنت الابن استكملتا ٢/٣ البنات يُحجب %1 فلا يرث.</translation>
+        <translation>- لأن البنت وبنت الابن استكملتا ٢/٣ البنات يقع الحجب على %1 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
@@ -2867,15 +2867,15 @@
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.</source>
-        <translation>- في ذوي الأرحام لا شيء له مع وجود %1 الأقرب في الصنف نفسه.</translation>
+        <translation>- في ذوي الأرحام لا نصيب هنا مع وجود %1 الأقرب في الصنف نفسه.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.</source>
-        <translation>- في ذوي الأرحام لا شيء له مع وجود %1 الأقوى قرابة في الصنف نفسه.</translation>
+        <translation>- في ذوي الأرحام لا نصيب هنا مع وجود %1 الأقوى قرابة في الصنف نفسه.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. Buradaki Hissesi : %2</source>
-        <translation>- في ذوي الأرحام لا أحد أقرب منه، فيبقى نصيب ذوي الأرحام للصنف %1. نصيبه هنا: %2</translation>
+        <translation>- في ذوي الأرحام لا أحد أقرب، فيبقى نصيب ذوي الأرحام للصنف %1. النصيب هنا: %2</translation>
     </message>
     <message>
         <source>- ASABEden %1 olduğu için Zevil erhama hisse düşmez.</source>
@@ -2887,15 +2887,15 @@
     </message>
     <message>
         <source>- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- عند الإمام محمد لتعدد أولاد الأخوات الشقيقات يُحجب %1 فلا يرث.</translation>
+        <translation>- عند الإمام محمد لتعدد أولاد الأخوات الشقيقات يقع الحجب على %1 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation>- عند الإمام محمد يأخذ %1 الباقي تعصيبًا؛ ولأن نصيب الزوج وذوي الأرحام استغرق التركة لم يبقَ شيء.</translation>
+        <translation>- عند الإمام محمد الباقي تعصيبًا من نصيب %1؛ ولأن نصيب الزوج وذوي الأرحام استغرق التركة لم يبقَ شيء.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
-        <translation>- عند الإمام محمد يأخذ %1 الباقي تعصيبًا؛ ولأن أنصباء ذوي الأرحام استغرقت التركة لم يبقَ شيء.</translation>
+        <translation>- عند الإمام محمد الباقي تعصيبًا من نصيب %1؛ ولأن أنصباء ذوي الأرحام استغرقت التركة لم يبقَ شيء.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
@@ -2915,23 +2915,23 @@
     </message>
     <message>
         <source>Buradaki Hissesi : %1</source>
-        <translation>نصيبه هنا: %1</translation>
+        <translation>النصيب هنا: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأب يُحجب %2 فلا يرث.</translation>
+        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأب يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأم يُحجب %2 فلا يرث.</translation>
+        <translation>- عند الإمام محمد لوجود %1 الأقوى قرابة من جهة الأم يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأب يُحجب %2 فلا يرث.</translation>
+        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأب يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأم يُحجب %2 فلا يرث.</translation>
+        <translation>- عند الإمام أبي يوسف لوجود %1 الأقوى قرابة من جهة الأم يقع الحجب على %2 فلا نصيب في الإرث.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır.</source>

@@ -2795,19 +2795,19 @@
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba); the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba): %1; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba); the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba): %1; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) with %2; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) with %2; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak edilmemiştir.</source>
@@ -2819,27 +2819,27 @@
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; shares what the sharers (aṣḥāb al-furūḍ) leave with %2, the male taking twice the female.</translation>
+        <translation>- There being no nearer residuary, %1 is a residuary (ʿaṣaba) and shares what the sharers (aṣḥāb al-furūḍ) leave with %2, the male taking twice the female.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını %2 ile 2 li 1 li paylaşırlar.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; shares the whole estate with %2, the male taking twice the female.</translation>
+        <translation>- There being no nearer residuary, %1 is a residuary (ʿaṣaba) and shares the whole estate with %2, the male taking twice the female.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi aralarında eşit paylaşırlar.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; they share what the sharers (aṣḥāb al-furūḍ) leave equally.</translation>
+        <translation>- There being no nearer residuary, %1 are residuaries (ʿaṣaba) and share what the sharers (aṣḥāb al-furūḍ) leave equally.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını aralarında eşit paylaşırlar.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary; they share the whole estate equally.</translation>
+        <translation>- There being no nearer residuary, %1 are residuaries (ʿaṣaba) and share the whole estate equally.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve Eshab-ı Varzunden kalan hisseyi alır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary, and takes what the sharers (aṣḥāb al-furūḍ) leave.</translation>
+        <translation>- There being no nearer residuary, %1 is a residuary (ʿaṣaba) and takes what the sharers (aṣḥāb al-furūḍ) leave.</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır.</source>
-        <translation>- %1 is a residuary (ʿaṣaba) because there is no nearer residuary, and takes the whole estate.</translation>
+        <translation>- There being no nearer residuary, %1 is a residuary (ʿaṣaba) and takes the whole estate.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızının</source>
@@ -2867,11 +2867,11 @@
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls to them while %1, nearer in the same class, is present.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls here while %1, nearer in the same class, is present.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls to them while %1, of stronger kinship in the same class, is present.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) nothing falls here while %1, of stronger kinship in the same class, is present.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. Buradaki Hissesi : %2</source>

@@ -18,11 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A kind's name as the heir lists write it, with single blanks.
+// A kind's name as the heir lists write it, with single blanks; inside an English sentence with
+// its article ("the full brother").
 QString name(qint64 kind)
 {
     const HeirKind *k = HeirCatalogue::find(kind);
-    return k ? HeirCatalogue::listName(*k).simplified() : QString();
+    if (!k)
+        return {};
+    QString text = HeirCatalogue::listName(*k).simplified();
+    if (ProgramLanguage::current() == ProgramLanguage::Language::English && !text.isEmpty())
+        text = u"the "_s + text.front().toLower() + text.mid(1);
+    return text;
 }
 
 bool between(qint64 v, qint64 low, qint64 high)
