@@ -3526,6 +3526,17 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinting</name>
+    <message>
+        <source>İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ</source>
+        <translation>DIVISION OF THE ESTATE BY ISLAMIC LAW</translation>
+    </message>
+    <message>
+        <source>Yazdırılamadı.</source>
+        <translation>Could not print.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTexts</name>
     <message>
         <source>İSLAM MİRAS HUKUKU - VARZUN  Programı ver %1</source>
