@@ -305,7 +305,7 @@
     <message>
         <source>%1%2 %3 %4</source>
         <comment>a step of representation: whose, gone how, relation, name (possessor)</comment>
-        <translation>%1%3 %2 %4</translation>
+        <translation>%1ال%3 %2 %4</translation>
     </message>
     <message>
         <source>onun </source>

@@ -5,6 +5,8 @@
 #include "settings/SettingsTexts.h"
 #include "settings/Verses.h"
 #include "settlement/Money.h"
+#include "settlement/Settlement.h"
+#include "settlement/SettlementTexts.h"
 #include "teaching/Addresses.h"
 #include "teaching/ReferenceTexts.h"
 #include "teaching/TeachingExamples.h"
@@ -47,10 +49,16 @@ class ProgramLanguageTest : public QObject
 
     static QStringList pages()
     {
-        QStringList out{ReferenceTexts::mirasHukuku(), ReferenceTexts::eshabulVarzunHeading(),
-                        ReferenceTexts::eshabulVarzunIntro(), ReferenceTexts::asabe(), ReferenceTexts::zevilErham(),
-                        ReferenceTexts::aboutCaption(), ReferenceTexts::technicalSupportHeading(),
-                        ReferenceTexts::sourcesIntro(), ReferenceTexts::institution(), ReferenceTexts::lessonPrompt(),
+        QStringList out{ReferenceTexts::mirasHukuku(),
+                        ReferenceTexts::eshabulVarzunHeading(),
+                        ReferenceTexts::eshabulVarzunIntro(),
+                        ReferenceTexts::asabe(),
+                        ReferenceTexts::zevilErham(),
+                        ReferenceTexts::aboutCaption(),
+                        ReferenceTexts::technicalSupportHeading(),
+                        ReferenceTexts::sourcesIntro(),
+                        ReferenceTexts::institution(),
+                        ReferenceTexts::lessonPrompt(),
                         ReferenceTexts::complaintLine()};
         // Page by page, paragraph by paragraph: an untranslated paragraph is named by its place.
         QStringList paragraphs;
@@ -145,6 +153,43 @@ private slots:
         // The refusal of a too large amount writes its limit the same way.
         QFETCH(QString, grouped);
         QVERIFY(Money::tooLarge().contains(grouped));
+    }
+
+    // The block from the gross estate to the heirs' net amount in each language: 250.000 lira, 1.000
+    // of funeral costs and a debt of 9.000 leave 240.000, whose third is 80.000.
+    void settlementBlock_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("Turkish") << int(Language::Turkish)
+                                 << QStringList{u"250.000,00"_s, u"1.000,00"_s, u"9.000,00"_s, u"240.000,00"_s,
+                                                u"80.000,00"_s};
+        QTest::newRow("English") << int(Language::English)
+                                 << QStringList{u"250,000.00"_s, u"1,000.00"_s, u"9,000.00"_s, u"240,000.00"_s,
+                                                u"80,000.00"_s};
+        QTest::newRow("Arabic") << int(Language::Arabic)
+                                << QStringList{u"٢٥٠٬٠٠٠٫٠٠"_s, u"١٬٠٠٠٫٠٠"_s, u"٩٬٠٠٠٫٠٠"_s, u"٢٤٠٬٠٠٠٫٠٠"_s,
+                                               u"٨٠٬٠٠٠٫٠٠"_s};
+    }
+
+    void settlementBlock()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, amounts);
+        ProgramLanguage::apply(Language(language));
+        SettlementInput input;
+        input.grossDigits = u"250000"_s;
+        input.funeralDigits = u"1000"_s;
+        input.creditors << Creditor{QString(), u"9000"_s};
+        const SettlementResult r = Settlement::settle(input, {{1, 1, 2}, {2, 1, 2}});
+        const QStringList lines = SettlementTexts::summary(input, r);
+        // Gross, funeral costs, debts, remaining, the third: one amount a line, in that order.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(lines.value(i).trimmed().endsWith(amounts[i]), qPrintable(lines.value(i)));
+        if (Language(language) != Language::Turkish) {
+            const QString found = turkishLeftIn(lines.join(u'\n'));
+            QVERIFY2(found.isEmpty(), qPrintable(found + u": "_s + lines.join(u'\n')));
+        }
     }
 
     // Every name of every kind, every reference page, glossary line, lesson and teaching example
