@@ -189,5 +189,5 @@ std::optional<QStringList> AciklamaTurkce(Calculation &calc, qint64 heirId, cons
     if (!ProgramLanguage::fromCode(languageCode))
         return std::nullopt;
     ExplanationGenerator generator(calc);
-    return generator.AciklamaTurkce(heirId);
+    return ProgramLanguage::arabicTermsOnFirstUse(generator.AciklamaTurkce(heirId));
 }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +167,30 @@ QLocale locale()
 Qt::LayoutDirection direction()
 {
     return current() == Language::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QStringList arabicTermsOnFirstUse(QStringList lines)
+{
+    if (current() != Language::English)
+        return lines;
+    // A bracketed term written in transliteration: " (ʿaṣaba)", " (increase, ʿawl)".
+    static const QRegularExpression term(u" \\([^()]*[ʿḥāīūṣḍṭẓ][^()]*\\)"_s);
+    QSet<QString> seen;
+    for (QString &line : lines) {
+        QString out;
+        qsizetype from = 0;
+        for (auto it = term.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += line.mid(from, m.capturedStart() - from);
+            if (!seen.contains(m.captured())) {
+                seen.insert(m.captured());
+                out += m.captured();
+            }
+            from = m.capturedEnd();
+        }
+        line = out + line.mid(from);
+    }
+    return lines;
 }
 
 QString integer(qint64 value)

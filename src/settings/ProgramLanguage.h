@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,11 @@ Language current();
 // The current language's locale and writing direction.
 QLocale locale();
 Qt::LayoutDirection direction();
+
+// English texts give a term of inheritance law its Arabic name beside it, "residuary (ʿaṣaba)", on
+// first use in a text: later uses of the same bracketed Arabic term in these lines are dropped. Other
+// languages are returned as they are.
+QStringList arabicTermsOnFirstUse(QStringList lines);
 
 // Numbers inside sentences, from exact integers. In Turkish they are written as the Turkish texts
 // always wrote them; in the other languages with the language's own digits and separators.

@@ -33,13 +33,15 @@ const QList<Lesson> &lessons()
          u"https://www.youtube.com/results?search_query=miras+hukuku+babanin+hissesi"_s},
         {QT_TRANSLATE_NOOP("Addresses", "6.Ders - Dede"), u"  6.Ders - Dede"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+dedenin+hissesi"_s},
-        {QT_TRANSLATE_NOOP("Addresses", "7.Ders - Ana Bir Kardeşler, Hanım, Koca"), u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "7.Ders - Ana Bir Kardeşler, Hanım, Koca"),
+         u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+ana+bir+kardesler+hanim+koca"_s},
         {QT_TRANSLATE_NOOP("Addresses", "8.Ders - Kız"), u"  8.Ders - Kız"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+kizin+hissesi"_s},
         {QT_TRANSLATE_NOOP("Addresses", "9.Ders - Oğlun Kızı"), u"  9.Ders - Oğlun Kızı"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+oglun+kizi"_s},
-        {QT_TRANSLATE_NOOP("Addresses", "10.Ders - Ana Baba Bir Kız Kardeşler"), u"10.Ders - Ana Baba Bir Kız Kardeşler"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "10.Ders - Ana Baba Bir Kız Kardeşler"),
+         u"10.Ders - Ana Baba Bir Kız Kardeşler"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+ana+baba+bir+kiz+kardesler"_s},
         {QT_TRANSLATE_NOOP("Addresses", "11.Ders - Baba Bir Kız Kardeşler"), u"11.Ders - Baba Bir Kız Kardeşler"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+baba+bir+kiz+kardesler"_s},
@@ -98,12 +100,14 @@ QString downloadAddress()
 
 Contact programContact()
 {
-    return {QCoreApplication::translate("Addresses", "Varzun Program Ekibi"), u"0 (000) 000 00 00"_s, u"iletisim@varzun.example.org"_s};
+    return {QCoreApplication::translate("Addresses", "Varzun Program Ekibi"), u"0 (000) 000 00 00"_s,
+            u"iletisim@varzun.example.org"_s};
 }
 
 Contact technicalSupport()
 {
-    return {QCoreApplication::translate("Addresses", "Varzun Teknik Destek"), u"0 (000) 000 00 01"_s, u"destek@varzun.example.org"_s};
+    return {QCoreApplication::translate("Addresses", "Varzun Teknik Destek"), u"0 (000) 000 00 01"_s,
+            u"destek@varzun.example.org"_s};
 }
 
 } // namespace Addresses

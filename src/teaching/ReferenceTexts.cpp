@@ -23,7 +23,7 @@ template <size_t N> QString joined(const char *const (&lines)[N])
     QStringList out;
     for (const char *line : lines)
         out << (line ? tr(line) : QString());
-    return out.join(u'\n');
+    return ProgramLanguage::arabicTermsOnFirstUse(out).join(u'\n');
 }
 
 } // namespace

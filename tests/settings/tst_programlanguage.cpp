@@ -155,6 +155,21 @@ private slots:
         QVERIFY(Money::tooLarge().contains(grouped));
     }
 
+    // English names a term's Arabic beside it once in a text; the other languages keep their lines.
+    void arabicTermOnFirstUseOnly()
+    {
+        const QStringList lines{u"- The son is a residuary (ʿaṣaba)."_s, u"- Total share: Residue (ʿaṣaba): 1/2"_s,
+                                u"- Increase (ʿawl) here; residuary (ʿaṣaba) (ʿawl)."_s};
+        ProgramLanguage::apply(Language::English);
+        QCOMPARE(ProgramLanguage::arabicTermsOnFirstUse(lines),
+                 (QStringList{u"- The son is a residuary (ʿaṣaba)."_s, u"- Total share: Residue: 1/2"_s,
+                              u"- Increase (ʿawl) here; residuary."_s}));
+        for (Language l : {Language::Turkish, Language::Arabic}) {
+            ProgramLanguage::apply(l);
+            QCOMPARE(ProgramLanguage::arabicTermsOnFirstUse(lines), lines);
+        }
+    }
+
     // The block from the gross estate to the heirs' net amount in each language: 250.000 lira, 1.000
     // of funeral costs and a debt of 9.000 leave 240.000, whose third is 80.000.
     void settlementBlock_data()
