@@ -10,7 +10,7 @@ mode=${1:-run}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 libgl-dev
-          libbenchmark-dev poppler-utils qt6-translations-l10n fonts-dejavu-core fonts-hosny-amiri xvfb xauth
+          libbenchmark-dev poppler-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-dejavu-core fonts-hosny-amiri xvfb xauth
           desktop-file-utils appstream shared-mime-info dpkg-dev file)
 
 install_missing() {

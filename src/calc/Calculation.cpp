@@ -8,6 +8,7 @@
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <limits>
 #include <numeric>
@@ -22,8 +23,10 @@ const QString eligible = u" AND Musluman=1 AND EvAl=0 AND OlumSebep=0"_s;
 
 [[noreturn]] void tooLarge(const QString &detail)
 {
-    throw VarzunError(VarzunError::Kind::TooLarge, u"Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); "
-                      u"hesaplama yapılamadı."_s,
+    throw VarzunError(VarzunError::Kind::TooLarge,
+                      QCoreApplication::translate(
+                          "Calculation", "Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); "
+                                         "hesaplama yapılamadı."),
                       detail);
 }
 
@@ -47,7 +50,7 @@ QString Calculation::tail(qint64 kind)
 qint64 Calculation::fitting(qint64 value)
 {
     if (value > columnMax || value < -columnMax)
-        tooLarge(u"Değer: %1"_s.arg(value));
+        tooLarge(QCoreApplication::translate("Calculation", "Değer: %1").arg(value));
     return value;
 }
 
@@ -240,7 +243,8 @@ void Calculation::HisseleriYaz()
     } catch (const std::exception &e) {
         clearShareColumns();
         resetNotes();
-        throw VarzunError(u"Hesaplama yapılamadı."_s, QString::fromLocal8Bit(e.what()));
+        throw VarzunError(QCoreApplication::translate("Calculation", "Hesaplama yapılamadı."),
+                          QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -409,8 +413,9 @@ void Calculation::distantKindredPhase()
     if (total > denominator && Z > 0 && R > 0) {
         const QString z = QString::number(fitting(Z));
         product(denominator, Z); // the raised denominator must fit the columns
-        exec(u"UPDATE Hisse SET Hisse_EF=Hisse_EF*"_s + z + u", Hisse_AS=Hisse_AS*"_s + z + u", Hisse_Red=Hisse_Red*"_s +
-             z + u", Hisse_ZE=Hisse_ZE*"_s + QString::number(R) + u", Payda=Payda*"_s + z);
+        exec(u"UPDATE Hisse SET Hisse_EF=Hisse_EF*"_s + z + u", Hisse_AS=Hisse_AS*"_s + z +
+             u", Hisse_Red=Hisse_Red*"_s + z + u", Hisse_ZE=Hisse_ZE*"_s + QString::number(R) + u", Payda=Payda*"_s +
+             z);
     }
 }
 
@@ -429,7 +434,7 @@ void Calculation::checkColumnRange()
     const QString id = bad ? t.asText(u"ID"_s) : QString();
     t.close();
     if (bad)
-        tooLarge(u"Satır ID=%1"_s.arg(id));
+        tooLarge(QCoreApplication::translate("Calculation", "Satır ID=%1").arg(id));
 }
 
 void Calculation::clearShareColumns() noexcept

@@ -2,6 +2,8 @@
 
 #include "storage/Td.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace HeirAdmission {
@@ -47,14 +49,14 @@ QString refusal(qint64 murisId, const std::function<int(qint64)> &kindCount)
     }
     if (murisId == 4) {
         if (kindCount(4) > 0)
-            return u"Kocası zaten listede!"_s;
+            return QCoreApplication::translate("HeirAdmission", "Kocası zaten listede!");
         if (kindCount(5) > 0)
-            return u"Hanımı varken Kocasını Ekleyemezsiniz."_s;
+            return QCoreApplication::translate("HeirAdmission", "Hanımı varken Kocasını Ekleyemezsiniz.");
     } else if (murisId == 5) {
         if (kindCount(5) >= 4)
-            return u"4 ten fazla Hanımı olamaz."_s;
+            return QCoreApplication::translate("HeirAdmission", "4 ten fazla Hanımı olamaz.");
         if (kindCount(4) > 0)
-            return u"Kocası varken Hanımını Ekleyemezsiniz."_s;
+            return QCoreApplication::translate("HeirAdmission", "Kocası varken Hanımını Ekleyemezsiniz.");
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace HeirRows {
@@ -13,7 +15,7 @@ qint64 append(Td &db, qint64 murisId, const HeirAnswers &answers)
 {
     const HeirKind *kind = HeirCatalogue::find(murisId);
     if (!kind)
-        throw VarzunError(u"Bilinmeyen varis türü: %1"_s.arg(murisId));
+        throw VarzunError(QCoreApplication::translate("StepPrompt", "Bilinmeyen varis türü: %1").arg(murisId));
     return append(db, murisId, kind->Turu, kind->Tipi, answers);
 }
 

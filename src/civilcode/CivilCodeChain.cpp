@@ -2,8 +2,10 @@
 
 #include "CivilCodeError.h"
 #include "CivilCodeTexts.h"
+#include "settings/ProgramLanguage.h"
 #include "settlement/LargestRemainder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -56,9 +58,12 @@ Outcome divide(const Family &family, const Request &request)
     const FamilyIndex index(family);
     const int D = request.deceased;
     if (!index.person(D))
-        throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok."_s.arg(D));
+        throw CivilCodeError(QCoreApplication::translate("CivilCodeTexts",
+                                                         "Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.")
+                                 .arg(ProgramLanguage::integer(D)));
     if (request.netEstate < 0)
-        throw VarzunError(u"Net tereke eksi olamaz."_s, QString::number(request.netEstate));
+        throw VarzunError(QCoreApplication::translate("CivilCodeTexts", "Net tereke eksi olamaz."),
+                          QString::number(request.netEstate));
 
     // Every division the estate passes through: the deceased's, and each later deceased's at his death.
     QHash<int, Division> divisions;
@@ -92,7 +97,9 @@ Outcome divide(const Family &family, const Request &request)
             if (!order.contains(id))
                 names << CivilCodeTexts::personName(index.person(id), id);
         }
-        throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: ölüm sırası çelişkili (%1)."_s.arg(names.join(u", "_s)));
+        throw CivilCodeError(
+            QCoreApplication::translate("CivilCodeTexts", "Kanun'a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).")
+                .arg(names.join(u", "_s)));
     }
 
     Outcome out;
@@ -147,7 +154,9 @@ Outcome divide(const Family &family, const Request &request)
         amounts << h.share * ExactFraction(request.netEstate);
     }
     if (!(total == ExactFraction(1)))
-        throw VarzunError(u"Kanun'a göre paylar toplamı mirasın tamamını tutmuyor."_s, CivilCodeTexts::fraction(total));
+        throw VarzunError(
+            QCoreApplication::translate("CivilCodeTexts", "Kanun'a göre paylar toplamı mirasın tamamını tutmuyor."),
+            CivilCodeTexts::fraction(total));
     const LargestRemainder::Apportioned kurus = LargestRemainder::apportion(amounts, request.netEstate);
     for (qsizetype i = 0; i < out.holdings.size(); ++i)
         out.holdings[i].kurus = kurus.units[i];

@@ -2,7 +2,9 @@
 
 #include "CivilCodeError.h"
 #include "CivilCodeTexts.h"
+#include "settings/ProgramLanguage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -96,10 +98,13 @@ public:
         : m_family(family), m_deceased(family.person(deceased)), m_context(context)
     {
         if (!m_deceased)
-            throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok."_s.arg(deceased));
+            throw CivilCodeError(QCoreApplication::translate(
+                                     "CivilCodeTexts", "Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.")
+                                     .arg(ProgramLanguage::integer(deceased)));
         if (deceased != context.firstDeceased)
             m_laterDeceased = CivilCodeTexts::genitive(m_deceased, deceased);
-        m_ofDeceased = m_laterDeceased.isEmpty() ? u"murisin"_s : m_laterDeceased;
+        m_ofDeceased =
+            m_laterDeceased.isEmpty() ? QCoreApplication::translate("CivilCodeTexts", "murisin") : m_laterDeceased;
         m_division.deceased = deceased;
     }
 
@@ -215,8 +220,11 @@ bool Divider::hasHeir(int id)
     const auto visit = m_visits.constFind(id);
     if (visit != m_visits.cend()) {
         if (*visit == Visit::InProgress) {
-            throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak "
-                                 u"görünüyor."_s.arg(name(id)));
+            throw CivilCodeError(
+                QCoreApplication::translate("CivilCodeTexts",
+                                            "Kanun'a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak "
+                                            "görünüyor.")
+                    .arg(name(id)));
         }
         return *visit == Visit::Yes;
     }
@@ -247,12 +255,16 @@ std::array<Slot, 2> Divider::parentSlots(int child) const
     for (int id : found)
         names << name(id);
     if (found.size() > 2) {
-        throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2)."_s.arg(
-            name(child), names.join(u", "_s)));
+        throw CivilCodeError(
+            QCoreApplication::translate("CivilCodeTexts",
+                                        "Kanun'a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).")
+                .arg(name(child), names.join(u", "_s)));
     }
     if (found.size() == 2 && sex(found[0]) == sex(found[1]) && sex(found[0]) != Sex::Unknown) {
-        throw CivilCodeError(u"Kanun'a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2)."_s.arg(
-            name(child), names.join(u", "_s)));
+        throw CivilCodeError(
+            QCoreApplication::translate(
+                "CivilCodeTexts", "Kanun'a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).")
+                .arg(name(child), names.join(u", "_s)));
     }
     std::array<Slot, 2> places;
     if (found.size() == 2) {

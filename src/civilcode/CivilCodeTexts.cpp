@@ -1,5 +1,9 @@
 #include "CivilCodeTexts.h"
 
+#include "settings/ProgramLanguage.h"
+
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace CivilCodeTexts {
@@ -36,21 +40,29 @@ QString genitiveEnding(const QString &word)
 
 QString unnamed(int id)
 {
-    return u"%1 numaralı kişi"_s.arg(id);
+    return QCoreApplication::translate("CivilCodeTexts", "%1 numaralı kişi").arg(ProgramLanguage::integer(id));
 }
 
 } // namespace
 
 QString fraction(const ExactFraction &f)
 {
-    return u"%1/%2"_s.arg(toInt64(f.numerator())).arg(toInt64(f.denominator()));
+    return ProgramLanguage::fraction(toInt64(f.numerator()), toInt64(f.denominator()));
 }
 
 QString ordinal(int n)
 {
-    static const QStringList words{u"birinci"_s, u"ikinci"_s,  u"üçüncü"_s,    u"dördüncü"_s,  u"beşinci"_s,
-                                   u"altıncı"_s, u"yedinci"_s, u"sekizinci"_s, u"dokuzuncu"_s, u"onuncu"_s};
-    return n >= 1 && n <= words.size() ? words[n - 1] : u"%1."_s.arg(n);
+    static const QStringList words{QCoreApplication::translate("CivilCodeTexts", "birinci"),
+                                   QCoreApplication::translate("CivilCodeTexts", "ikinci"),
+                                   QCoreApplication::translate("CivilCodeTexts", "üçüncü"),
+                                   QCoreApplication::translate("CivilCodeTexts", "dördüncü"),
+                                   QCoreApplication::translate("CivilCodeTexts", "beşinci"),
+                                   QCoreApplication::translate("CivilCodeTexts", "altıncı"),
+                                   QCoreApplication::translate("CivilCodeTexts", "yedinci"),
+                                   QCoreApplication::translate("CivilCodeTexts", "sekizinci"),
+                                   QCoreApplication::translate("CivilCodeTexts", "dokuzuncu"),
+                                   QCoreApplication::translate("CivilCodeTexts", "onuncu")};
+    return n >= 1 && n <= words.size() ? words[n - 1] : u"%1."_s.arg(ProgramLanguage::integer(n));
 }
 
 QString personName(const Person *person, int id)
@@ -64,47 +76,67 @@ QString genitive(const Person *person, int id)
     const QString name = person ? person->name.trimmed() : QString();
     if (name.isEmpty())
         return genitiveOfWord(unnamed(id));
+    if (ProgramLanguage::current() != ProgramLanguage::Language::Turkish)
+        return genitiveOfWord(name);
     return name + u'\'' + genitiveEnding(name);
 }
 
 QString genitiveOfWord(const QString &word)
 {
+    // English writes the possessor with "'s"; Arabic puts the possessor after the possessed as it is
+    // (the sentences' word order is the translation's).
+    switch (ProgramLanguage::current()) {
+    case ProgramLanguage::Language::English:
+        return word + u"'s"_s;
+    case ProgramLanguage::Language::Arabic:
+        return word;
+    case ProgramLanguage::Language::Turkish:
+        break;
+    }
     return word + genitiveEnding(word);
 }
 
 QString childWord(Sex sex, ParentTieKind kind)
 {
     if (kind == ParentTieKind::Adoptive)
-        return u"evlatlığı"_s;
-    return sex == Sex::Male ? u"oğlu"_s : sex == Sex::Female ? u"kızı"_s : u"çocuğu"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "evlatlığı");
+    return sex == Sex::Male     ? QCoreApplication::translate("CivilCodeTexts", "oğlu")
+           : sex == Sex::Female ? QCoreApplication::translate("CivilCodeTexts", "kızı")
+                                : QCoreApplication::translate("CivilCodeTexts", "çocuğu");
 }
 
 QString parentWord(Sex sex)
 {
-    return sex == Sex::Male ? u"babası"_s : sex == Sex::Female ? u"annesi"_s : u"ebeveyni"_s;
+    return sex == Sex::Male     ? QCoreApplication::translate("CivilCodeTexts", "babası")
+           : sex == Sex::Female ? QCoreApplication::translate("CivilCodeTexts", "annesi")
+                                : QCoreApplication::translate("CivilCodeTexts", "ebeveyni");
 }
 
 QString grandparentWord(const QString &parentRelation, Sex grandparentSex)
 {
-    return genitiveOfWord(parentRelation) + u' ' + parentWord(grandparentSex);
+    return QCoreApplication::translate("CivilCodeTexts", "%1 %2",
+                                       "a grandparent: the parent (possessor), then the grandparent")
+        .arg(genitiveOfWord(parentRelation), parentWord(grandparentSex));
 }
 
 QString sideWord(Sex parentSex)
 {
-    return parentSex == Sex::Male ? u"baba"_s : parentSex == Sex::Female ? u"ana"_s : u"bir ebeveyn"_s;
+    return parentSex == Sex::Male     ? QCoreApplication::translate("CivilCodeTexts", "baba")
+           : parentSex == Sex::Female ? QCoreApplication::translate("CivilCodeTexts", "ana")
+                                      : QCoreApplication::translate("CivilCodeTexts", "bir ebeveyn");
 }
 
 QString goneWord(Gone gone)
 {
     switch (gone) {
     case Gone::DiedBefore:
-        return u"vefat eden"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "vefat eden");
     case Gone::PresumedDead:
-        return u"ölmüş sayılan"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "ölmüş sayılan");
     case Gone::DeathOrderUnknown:
-        return u"ölüm sırası bilinmeyen"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "ölüm sırası bilinmeyen");
     case Gone::Unworthy:
-        return u"mirastan yoksun"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "mirastan yoksun");
     }
     return {};
 }
@@ -115,13 +147,13 @@ QString rankName(CivilCode::Role role)
 {
     switch (role) {
     case CivilCode::Role::Descendant:
-        return u"birinci zümre"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "birinci zümre");
     case CivilCode::Role::Parent:
     case CivilCode::Role::ParentLine:
-        return u"ikinci zümre"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "ikinci zümre");
     case CivilCode::Role::Grandparent:
     case CivilCode::Role::GrandparentLine:
-        return u"üçüncü zümre"_s;
+        return QCoreApplication::translate("CivilCodeTexts", "üçüncü zümre");
     case CivilCode::Role::Spouse:
     case CivilCode::Role::State:
         break;
@@ -134,17 +166,27 @@ QString rankName(CivilCode::Role role)
 QString bloodPart(const QString &articles, CivilCode::Role role, int degree, const QString &laterDeceased,
                   const QString &ownRelation, const QList<Step> &steps, bool spouseRestricted)
 {
-    const QString head = u"%1: %2, %3 derece mirasçı; "_s.arg(articles, rankName(role), ordinal(degree));
+    const QString head = QCoreApplication::translate("CivilCodeTexts", "%1: %2, %3 derece mirasçı; ")
+                             .arg(articles, rankName(role), ordinal(degree));
     const QString whose = laterDeceased.isEmpty() ? QString() : laterDeceased + u' ';
     if (steps.isEmpty())
-        return head + (laterDeceased.isEmpty() ? u"murisin"_s : laterDeceased) + u' ' + ownRelation;
+        return head +
+               QCoreApplication::translate("CivilCodeTexts", "%1 %2", "a relation: the possessor, then the relation")
+                   .arg(laterDeceased.isEmpty() ? QCoreApplication::translate("CivilCodeTexts", "murisin")
+                                                : laterDeceased,
+                        ownRelation);
     QStringList chain;
     for (const Step &s : steps) {
-        chain << (chain.isEmpty() ? whose : u"onun "_s) + goneWord(s.gone) + u' ' + s.relation + u' ' + s.genitiveName;
+        chain << QCoreApplication::translate("CivilCodeTexts", "%1%2 %3 %4",
+                                             "a step of representation: whose, gone how, relation, name (possessor)")
+                     .arg(chain.isEmpty() ? whose : QCoreApplication::translate("CivilCodeTexts", "onun "),
+                          goneWord(s.gone), s.relation, s.genitiveName);
     }
     return head + chain.join(u", "_s) +
-           (spouseRestricted ? u" yerine (halefiyet; sağ kalan eş bulunduğundan yalnız sağ çocukları)"_s
-                             : u" yerine (halefiyet)"_s);
+           (spouseRestricted
+                ? QCoreApplication::translate("CivilCodeTexts",
+                                              " yerine (halefiyet; sağ kalan eş bulunduğundan yalnız sağ çocukları)")
+                : QCoreApplication::translate("CivilCodeTexts", " yerine (halefiyet)"));
 }
 
 QString spousePart(SpouseBeside beside, bool shared)
@@ -152,30 +194,35 @@ QString spousePart(SpouseBeside beside, bool shared)
     QString text;
     switch (beside) {
     case SpouseBeside::Descendants:
-        text = u"TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri"_s;
+        text = QCoreApplication::translate("CivilCodeTexts",
+                                           "TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri");
         break;
     case SpouseBeside::Parents:
-        text = u"TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı"_s;
+        text = QCoreApplication::translate("CivilCodeTexts",
+                                           "TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı");
         break;
     case SpouseBeside::Grandparents:
-        text =
-            u"TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü"_s;
+        text = QCoreApplication::translate(
+            "CivilCodeTexts",
+            "TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü");
         break;
     case SpouseBeside::Nobody:
-        text = u"TMK 499: sağ kalan eş; başka yasal mirasçı bulunmadığından mirasın tamamı"_s;
+        text = QCoreApplication::translate("CivilCodeTexts",
+                                           "TMK 499: sağ kalan eş; başka yasal mirasçı bulunmadığından mirasın tamamı");
         break;
     }
-    return shared ? text + u" (eşler arasında eşit bölündü)"_s : text;
+    return shared ? text + QCoreApplication::translate("CivilCodeTexts", " (eşler arasında eşit bölündü)") : text;
 }
 
 QString statePart()
 {
-    return u"TMK 501: yasal mirasçı bulunmadığından miras Devlete (Hazine) kalır"_s;
+    return QCoreApplication::translate("CivilCodeTexts",
+                                       "TMK 501: yasal mirasçı bulunmadığından miras Devlete (Hazine) kalır");
 }
 
 QString throughLaterDeath(const QString &genitiveName)
 {
-    return u"muristen sonra vefat eden %1 mirasından: "_s.arg(genitiveName);
+    return QCoreApplication::translate("CivilCodeTexts", "muristen sonra vefat eden %1 mirasından: ").arg(genitiveName);
 }
 
 QString withFraction(const QString &explanation, const ExactFraction &share)
@@ -190,102 +237,138 @@ QString joinParts(const QStringList &parts)
 
 QString inLaterDivision(const QString &genitiveName)
 {
-    return u"%1 mirasında: "_s.arg(genitiveName);
+    return QCoreApplication::translate("CivilCodeTexts", "%1 mirasında: ").arg(genitiveName);
 }
 
 QString placeholderNote(const QStringList &names)
 {
-    return u"Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun'a göre paylar kollara göre "
-           u"bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir."_s.arg(
-               names.join(u", "_s));
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun'a göre paylar kollara göre "
+               "bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.")
+        .arg(names.join(u", "_s));
 }
 
 QString unworthyNote(const QString &name, const QString &ofDeceased)
 {
-    return u"%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş "
-           u"gibi mirasçı olur (TMK 579). Kanun'a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan "
-           u"yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu "
-           u"affetmişse yoksunluk kalkar."_s.arg(name, ofDeceased);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş "
+               "gibi mirasçı olur (TMK 579). Kanun'a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan "
+               "yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu "
+               "affetmişse yoksunluk kalkar.")
+        .arg(name, ofDeceased);
 }
 
 QString deathOrderNote(const QString &name, const QString &deceasedName)
 {
-    return u"%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar "
-           u"(TMK 31); %1 yerine varsa altsoyu mirasçı olur."_s.arg(name, deceasedName);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar "
+               "(TMK 31); %1 yerine varsa altsoyu mirasçı olur.")
+        .arg(name, deceasedName);
 }
 
 QString outsideMarriageNote(const QString &child, const QString &father)
 {
-    return u"TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle "
-           u"kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır."_s.arg(child, father);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle "
+               "kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır.")
+        .arg(child, father);
 }
 
 QString religionNote(const QStringList &names)
 {
-    return u"Din farkı Kanun'a göre mirasçılığa engel değildir (%1)."_s.arg(names.join(u", "_s));
+    return QCoreApplication::translate("CivilCodeTexts", "Din farkı Kanun'a göre mirasçılığa engel değildir (%1).")
+        .arg(names.join(u", "_s));
 }
 
 QString unbornNote(const QString &name)
 {
-    return u"%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı "
-           u"varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir."_s.arg(name);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 ana rahminde: sağ doğmak koşuluyla mirasçıdır (TMK 28, 582); paylar tek ve sağ doğacağı "
+               "varsayılarak hesaplandı, paylaşma doğuma kadar ertelenir.")
+        .arg(name);
 }
 
 QString posthumousNote(const QString &name, const QString &ofDeceased)
 {
-    return u"%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu "
-           u"için mirasçıdır (TMK 28, 285, 582)."_s.arg(name, ofDeceased);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1, %2 ölümünden sonra 300 gün içinde doğmuş: ölüm anında ana rahminde sayılır ve sağ doğduğu "
+               "için mirasçıdır (TMK 28, 285, 582).")
+        .arg(name, ofDeceased);
 }
 
 QString missingPersonNote(const QString &name)
 {
-    return u"%1 kayıp: sağ olduğu varsayılarak mirasçı sayıldı; gaipliğine karar verilirse payı öteki "
-           u"mirasçılara kalır."_s.arg(name);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 kayıp: sağ olduğu varsayılarak mirasçı sayıldı; gaipliğine karar verilirse payı öteki "
+               "mirasçılara kalır.")
+        .arg(name);
 }
 
 QString missingAncestorNote(const QString &ofDeceased, const QString &relation)
 {
-    return u"Aile ağacında %1 %2 yok; Kanun'a göre o kolda mirasçı bulunmadığı kabul edildi."_s.arg(ofDeceased,
-                                                                                                    relation);
+    return QCoreApplication::translate(
+               "CivilCodeTexts", "Aile ağacında %1 %2 yok; Kanun'a göre o kolda mirasçı bulunmadığı kabul edildi.")
+        .arg(ofDeceased, relation);
 }
 
 QString sidePassedNote(const QString &article, const QString &emptySide, const QString &otherSide)
 {
-    return u"%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı."_s.arg(article, emptySide,
-                                                                                              otherSide);
+    return QCoreApplication::translate("CivilCodeTexts",
+                                       "%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı.")
+        .arg(article, emptySide, otherSide);
 }
 
 QString grandparentPassedNote(const QString &relation, const QString &genitiveName, bool spouseRestricted)
 {
     return spouseRestricted
-               ? u"TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki "
-                 u"mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz)."_s.arg(relation, genitiveName)
-               : u"TMK 497: %1 %2 yerinde altsoyu bulunmadığından payı aynı taraftaki "
-                 u"mirasçılara kaldı."_s.arg(relation, genitiveName);
+               ? QCoreApplication::translate("CivilCodeTexts",
+                                             "TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki "
+                                             "mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz).")
+                     .arg(relation, genitiveName)
+               : QCoreApplication::translate("CivilCodeTexts",
+                                             "TMK 497: %1 %2 yerinde altsoyu bulunmadığından payı aynı taraftaki "
+                                             "mirasçılara kaldı.")
+                     .arg(relation, genitiveName);
 }
 
 QString severalSpousesNote(const QStringList &names)
 {
-    return u"Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır "
-           u"(TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü."_s.arg(
-               names.join(u", "_s));
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır "
+               "(TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü.")
+        .arg(names.join(u", "_s));
 }
 
 QString stateNote()
 {
-    return u"Kanun'a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501)."_s;
+    return QCoreApplication::translate("CivilCodeTexts",
+                                       "Kanun'a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).");
 }
 
 QString bequestNote(const ExactFraction &reserved, const ExactFraction &disposable)
 {
-    return u"Kanun'a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, "
-           u"vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis "
-           u"davasıyla indirilir."_s.arg(fraction(reserved), fraction(disposable));
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "Kanun'a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, "
+               "vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis "
+               "davasıyla indirilir.")
+        .arg(fraction(reserved), fraction(disposable));
 }
 
 QString keptByLaterDeceasedNote(const QString &name)
 {
-    return u"%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı."_s.arg(name);
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı.")
+        .arg(name);
 }
 
 } // namespace CivilCodeTexts

@@ -7,6 +7,7 @@
 #include "casefile/CaseDocument.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -67,7 +68,10 @@ RowsByPerson derivedRows(const Family &family, int deceased, const LifeAtDeath::
         for (const DerivedHeir &h : HeirDerivation::derive(family, deceased, context).heirs)
             out[h.person] << ListedRow{h.kind, h.answers};
     } catch (const VarzunError &e) {
-        throw VarzunError(u"Eski dosyadaki aile bir ağaç olarak kurulamadı: %1"_s.arg(e.message()), e.detail());
+        throw VarzunError(
+            QCoreApplication::translate("CaseDocumentTree", "Eski dosyadaki aile bir ağaç olarak kurulamadı: %1")
+                .arg(e.message()),
+            e.detail());
     }
     return sorted(out);
 }
@@ -93,7 +97,7 @@ private:
     static void checkKind(qint64 kind)
     {
         if (!HeirCatalogue::find(kind))
-            throw VarzunError(u"Bilinmeyen varis kodu: %1."_s.arg(kind));
+            throw VarzunError(QCoreApplication::translate("CaseDocumentTree", "Bilinmeyen varis kodu: %1.").arg(kind));
     }
 
     // A new person of this kind for the deceased, at his place, or standing apart where the place is
@@ -141,16 +145,23 @@ private:
     {
         const DeathDocument &death = m_doc.deaths[k];
         if (death.deceasedPerson < 1 || death.deceasedPerson > m_numbered.size())
-            throw VarzunError(u"%1. vefat: %2. kişi hesapta yok."_s.arg(k + 1).arg(death.deceasedPerson));
+            throw VarzunError(QCoreApplication::translate("CaseDocumentTree", "%1. vefat: %2. kişi hesapta yok.")
+                                  .arg(k + 1)
+                                  .arg(death.deceasedPerson));
         const int deceased = m_numbered[death.deceasedPerson - 1];
         Person &dead = *family().person(deceased);
         if (dead.laterDeathRank > 0)
-            throw VarzunError(u"%1. vefat: %2 zaten vefat etmiş olarak işaretli."_s.arg(k + 1).arg(dead.name));
+            throw VarzunError(
+                QCoreApplication::translate("CaseDocumentTree", "%1. vefat: %2 zaten vefat etmiş olarak işaretli.")
+                    .arg(k + 1)
+                    .arg(dead.name));
         // In the order they happened; together with the previous one: the same rank, no order between them.
         m_rank = k == 0 || !death.simultaneous ? m_rank + 1 : m_rank;
         dead.laterDeathRank = m_rank;
         if (death.heirPersons.size() != death.heirs.size() && !death.heirPersons.isEmpty())
-            throw VarzunError(u"%1. vefat: mirasçıların kişi bağları eksik."_s.arg(k + 1));
+            throw VarzunError(
+                QCoreApplication::translate("CaseDocumentTree", "%1. vefat: mirasçıların kişi bağları eksik.")
+                    .arg(k + 1));
         const QString prefix = dead.name + u" → "_s;
         const qsizetype before = m_numbered.size();
         Division division{deceased, {}};
@@ -166,7 +177,10 @@ private:
             } else {
                 if (linked < 0 || linked > before)
                     throw VarzunError(
-                        u"%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil."_s.arg(k + 1).arg(linked));
+                        QCoreApplication::translate("CaseDocumentTree",
+                                                    "%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil.")
+                            .arg(k + 1)
+                            .arg(linked));
                 id = m_numbered[linked - 1];
                 const ParentTieKind last = h.answers.EvAl ? ParentTieKind::Adoptive : ParentTieKind::Blood;
                 try {
@@ -214,7 +228,8 @@ private:
             Person adopter;
             adopter.placeholder = true;
             adopter.dead = true;
-            adopter.name = u"%1 → Evlat Edineni (vefat etmiş)"_s.arg(family().person(id)->name);
+            adopter.name = QCoreApplication::translate("CaseDocumentTree", "%1 → Evlat Edineni (vefat etmiş)")
+                               .arg(family().person(id)->name);
             const int a = family().add(adopter);
             family().parentTies << ParentTie{a, id, ParentTieKind::Adoptive, false};
         }
@@ -238,7 +253,8 @@ private:
         }
         for (const Division &d : std::as_const(m_divisions)) {
             if (derivedRows(family(), d.deceased, context) != documentRows(d))
-                throw VarzunError(u"Eski dosyadaki aile bir ağaç olarak kurulamadı."_s);
+                throw VarzunError(
+                    QCoreApplication::translate("CaseDocumentTree", "Eski dosyadaki aile bir ağaç olarak kurulamadı."));
         }
     }
 

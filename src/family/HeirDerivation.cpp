@@ -4,6 +4,7 @@
 #include "case/HeirCatalogue.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -61,7 +62,7 @@ QString names(const FamilyIndex &ix, const QList<int> &ids, const QString &separ
     QStringList out;
     for (int id : ids) {
         const Person *p = ix.person(id);
-        out << (p ? HeirDerivation::label(*p) : u"%1. kişi"_s.arg(id));
+        out << (p ? HeirDerivation::label(*p) : QCoreApplication::translate("HeirDerivation", "%1. kişi").arg(id));
     }
     return out.join(separator);
 }
@@ -210,15 +211,16 @@ QList<QPair<int, QString>> Walker::children(int x)
 QString Walker::unknownSex(int id) const
 {
     const Person *p = m_ix.person(id);
-    return u"%1 için cinsiyet girilmemiş; %2 ile yakınlığın türü buna bağlı."_s.arg(
-        p ? HeirDerivation::label(*p) : QString::number(id), HeirDerivation::label(m_d));
+    return QCoreApplication::translate("HeirDerivation",
+                                       "%1 için cinsiyet girilmemiş; %2 ile yakınlığın türü buna bağlı.")
+        .arg(p ? HeirDerivation::label(*p) : QString::number(id), HeirDerivation::label(m_d));
 }
 
 QString Walker::duplicateParents(int child, const QList<int> &ids, bool fathers) const
 {
     const Person *p = m_ix.person(child);
-    return (fathers ? u"%1 için birden çok kan bağı babası girilmiş: %2."_s
-                    : u"%1 için birden çok kan bağı annesi girilmiş: %2."_s)
+    return (fathers ? QCoreApplication::translate("HeirDerivation", "%1 için birden çok kan bağı babası girilmiş: %2.")
+                    : QCoreApplication::translate("HeirDerivation", "%1 için birden çok kan bağı annesi girilmiş: %2."))
         .arg(p ? HeirDerivation::label(*p) : QString::number(child), names(m_ix, ids));
 }
 
@@ -228,8 +230,9 @@ void Walker::refuseCycle(const QList<int> &chain, int again) const
     QList<int> loop = chain.mid(from);
     loop << again;
     const Person *p = m_ix.person(again);
-    throw VarzunError(u"%1 kendi atası olarak girilmiş (%2); aile ağacını düzeltiniz."_s.arg(
-        p ? HeirDerivation::label(*p) : QString::number(again), names(m_ix, loop, u" → "_s)));
+    throw VarzunError(
+        QCoreApplication::translate("HeirDerivation", "%1 kendi atası olarak girilmiş (%2); aile ağacını düzeltiniz.")
+            .arg(p ? HeirDerivation::label(*p) : QString::number(again), names(m_ix, loop, u" → "_s)));
 }
 
 void Walker::record(int id, Visit v)
@@ -424,8 +427,9 @@ void Walker::walkMarriages()
         if (!standing) {
             const bool divorced = m->state == MarriageState::Divorced;
             recordWords(other, divorced ? VisitKind::Divorced : VisitKind::Annulled,
-                        (divorced ? u"Boşandığı "_s : u"Evliliği Feshedilen "_s) +
-                            KinshipShapes::spouseWord(otherIsHusband));
+                        (divorced ? QCoreApplication::translate("HeirDerivation", "Boşandığı %1")
+                                  : QCoreApplication::translate("HeirDerivation", "Evliliği Feshedilen %1"))
+                            .arg(KinshipShapes::spouseWord(otherIsHusband)));
             continue;
         }
         if (seen.contains(other))
@@ -438,8 +442,9 @@ void Walker::walkMarriages()
         const Sex deceasedSex = effectiveSex(m_d), otherSex = effectiveSex(*o);
         if ((deceasedSex != Sex::Unknown && deceasedSex != (otherIsHusband ? Sex::Female : Sex::Male)) ||
             (otherSex != Sex::Unknown && otherSex != (otherIsHusband ? Sex::Male : Sex::Female))) {
-            v.way.problem = u"%1 ile %2 arasındaki evlilik kaydı cinsiyetleriyle çelişiyor."_s.arg(
-                HeirDerivation::label(m_d), HeirDerivation::label(*o));
+            v.way.problem = QCoreApplication::translate("HeirDerivation",
+                                                        "%1 ile %2 arasındaki evlilik kaydı cinsiyetleriyle çelişiyor.")
+                                .arg(HeirDerivation::label(m_d), HeirDerivation::label(*o));
         }
         record(other, v);
         const Presence pr = presence(other);
@@ -447,12 +452,14 @@ void Walker::walkMarriages()
             (otherIsHusband ? husbands : wives) << other;
     }
     if (husbands.size() > 1) {
-        throw VarzunError(u"%1 öldüğünde birden çok kocası hayatta görünüyor: %2."_s.arg(HeirDerivation::label(m_d),
-                                                                                         names(m_ix, husbands)));
+        throw VarzunError(
+            QCoreApplication::translate("HeirDerivation", "%1 öldüğünde birden çok kocası hayatta görünüyor: %2.")
+                .arg(HeirDerivation::label(m_d), names(m_ix, husbands)));
     }
     if (wives.size() > 4) {
-        throw VarzunError(u"%1 öldüğünde dörtten çok hanımı hayatta görünüyor: %2."_s.arg(HeirDerivation::label(m_d),
-                                                                                          names(m_ix, wives)));
+        throw VarzunError(
+            QCoreApplication::translate("HeirDerivation", "%1 öldüğünde dörtten çok hanımı hayatta görünüyor: %2.")
+                .arg(HeirDerivation::label(m_d), names(m_ix, wives)));
     }
 }
 
@@ -476,11 +483,13 @@ void Walker::walkInLaws()
         if (!m_ix.person(c))
             continue;
         if (t->kind == ParentTieKind::Adoptive) {
-            recordWords(c, VisitKind::Adopted, u"Evlatlığı"_s);
+            recordWords(c, VisitKind::Adopted, QCoreApplication::translate("HeirDerivation", "Evlatlığı"));
             continue;
         }
         if (t->outsideMarriage && effectiveSex(m_d) == Sex::Male) {
-            recordWords(c, VisitKind::OutsideMarriage, childWord(sexLink(c, false)) + u" (evlilik dışı)"_s);
+            recordWords(
+                c, VisitKind::OutsideMarriage,
+                QCoreApplication::translate("HeirDerivation", "%1 (evlilik dışı)").arg(childWord(sexLink(c, false))));
             continue;
         }
         for (const Marriage *m : m_ix.marriagesOf(c)) {
@@ -535,11 +544,11 @@ QString Walker::relationOf(const Visit &v) const
     switch (v.kind) {
     case VisitKind::Blood: {
         if (const qint64 kind = KinshipShapes::kindOf(v.way.shape))
-            return HeirCatalogue::find(kind)->resultName;
+            return HeirCatalogue::resultName(*HeirCatalogue::find(kind));
         return KinshipShapes::relation(KinshipShapes::words(v.way.shape));
     }
     case VisitKind::Spouse:
-        return HeirCatalogue::find(v.spouseKind)->resultName;
+        return HeirCatalogue::resultName(*HeirCatalogue::find(v.spouseKind));
     default:
         return v.words;
     }
@@ -633,7 +642,7 @@ Derivation Walker::run()
                     first = r.kind;
             }
             const HeirKind *k = HeirCatalogue::find(first);
-            out.relations.insert(id, k ? k->resultName : relation);
+            out.relations.insert(id, k ? HeirCatalogue::resultName(*k) : relation);
             continue;
         }
 
@@ -678,7 +687,7 @@ Derivation Walker::run()
                 if (catalogueIndex(k) < catalogueIndex(first))
                     first = k;
             }
-            out.relations.insert(id, HeirCatalogue::find(first)->resultName);
+            out.relations.insert(id, HeirCatalogue::resultName(*HeirCatalogue::find(first)));
             continue;
         }
         out.relations.insert(id, relation);
@@ -737,7 +746,7 @@ Derivation derive(const FamilyIndex &family, int deceased, const LifeAtDeath::Co
 {
     const Person *d = family.person(deceased);
     if (!d)
-        throw VarzunError(u"Muris (%1. kişi) ailede yok."_s.arg(deceased));
+        throw VarzunError(QCoreApplication::translate("HeirDerivation", "Muris (%1. kişi) ailede yok.").arg(deceased));
     Walker walker(family, *d, context);
     return walker.run();
 }
@@ -754,27 +763,33 @@ QString reasonText(NotHeirReason why, Presence presence)
     case NotHeirReason::Presence:
         return LifeAtDeath::reason(presence);
     case NotHeirReason::InLaw:
-        return u"evlilik yoluyla hısım; sıhrî hısımlık mirasçı yapmaz"_s;
+        return QCoreApplication::translate("HeirDerivation", "evlilik yoluyla hısım; sıhrî hısımlık mirasçı yapmaz");
     case NotHeirReason::Adopted:
-        return u"evlatlık; evlat edinme mirasçı yapmaz"_s;
+        return QCoreApplication::translate("HeirDerivation", "evlatlık; evlat edinme mirasçı yapmaz");
     case NotHeirReason::OutsideMarriage:
-        return u"evlilik dışında doğmuş; babasına değil yalnız annesine mirasçı olur"_s;
+        return QCoreApplication::translate("HeirDerivation",
+                                           "evlilik dışında doğmuş; babasına değil yalnız annesine mirasçı olur");
     case NotHeirReason::Divorced:
-        return u"murisin ölümünden önce boşanmışlar"_s;
+        return QCoreApplication::translate("HeirDerivation", "murisin ölümünden önce boşanmışlar");
     case NotHeirReason::Annulled:
-        return u"evlilikleri murisin ölümünden önce feshedilmiş"_s;
+        return QCoreApplication::translate("HeirDerivation", "evlilikleri murisin ölümünden önce feshedilmiş");
     case NotHeirReason::NotReached:
-        return u"programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca "
-               u"inceleyiniz"_s;
+        return QCoreApplication::translate(
+            "HeirDerivation",
+            "programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca "
+            "inceleyiniz");
     case NotHeirReason::NotListed:
-        return u"eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş"_s;
+        return QCoreApplication::translate("HeirDerivation",
+                                           "eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş");
     }
     return {};
 }
 
 QString label(const Person &person)
 {
-    return person.name.isEmpty() ? u"%1. kişi"_s.arg(person.id) : u"%1 (%2. kişi)"_s.arg(person.name).arg(person.id);
+    return person.name.isEmpty()
+               ? QCoreApplication::translate("HeirDerivation", "%1. kişi").arg(person.id)
+               : QCoreApplication::translate("HeirDerivation", "%1 (%2. kişi)").arg(person.name).arg(person.id);
 }
 
 } // namespace HeirDerivation

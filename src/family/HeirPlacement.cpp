@@ -7,6 +7,7 @@
 #include "case/HeirCatalogue.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -25,7 +26,7 @@ Person &at(Family &f, int id)
 {
     Person *p = f.person(id);
     if (!p)
-        throw VarzunError(u"%1. kişi ailede yok."_s.arg(id));
+        throw VarzunError(QCoreApplication::translate("HeirPlacement", "%1. kişi ailede yok.").arg(id));
     return *p;
 }
 
@@ -131,7 +132,8 @@ private:
         if (placeholder) {
             p.placeholder = true;
             p.dead = true;
-            p.name = m_prefix + KinshipShapes::relation(KinshipShapes::words(shape)) + u" (vefat etmiş)"_s;
+            p.name = m_prefix + KinshipShapes::relation(KinshipShapes::words(shape)) +
+                     QCoreApplication::translate("HeirPlacement", " (vefat etmiş)");
         }
         return m_f.add(p);
     }
@@ -200,14 +202,16 @@ void checkSpouse(Family &f, Person &d, qint64 kind, int spouse)
 {
     const Sex need = kind == 4 ? Sex::Female : Sex::Male;
     if (d.sex != Sex::Unknown && d.sex != need) {
-        throw VarzunError(kind == 4 ? u"Kocası yalnız kadın bir murise eklenebilir."_s
-                                    : u"Hanımı yalnız erkek bir murise eklenebilir."_s);
+        throw VarzunError(
+            kind == 4 ? QCoreApplication::translate("HeirPlacement", "Kocası yalnız kadın bir murise eklenebilir.")
+                      : QCoreApplication::translate("HeirPlacement", "Hanımı yalnız erkek bir murise eklenebilir."));
     }
     if (spouse) {
         const Person &s = at(f, spouse);
         if (s.sex != Sex::Unknown && s.sex != (kind == 4 ? Sex::Male : Sex::Female))
             throw VarzunError(
-                u"%1, \"%2\" olamaz."_s.arg(HeirDerivation::label(s), HeirCatalogue::find(kind)->resultName));
+                QCoreApplication::translate("HeirPlacement", "%1, \"%2\" olamaz.")
+                    .arg(HeirDerivation::label(s), HeirCatalogue::resultName(*HeirCatalogue::find(kind))));
     }
     const int husbands = standingSpouses(f, d, true), wives = standingSpouses(f, d, false);
     const QString refusal = HeirAdmission::refusal(kind, [&](qint64 k) {
@@ -221,7 +225,7 @@ KinshipShape shapeOf(qint64 kind)
 {
     const std::optional<KinshipShape> shape = KinshipShapes::of(kind);
     if (!shape)
-        throw VarzunError(u"Bilinmeyen varis kodu: %1."_s.arg(kind));
+        throw VarzunError(QCoreApplication::translate("HeirPlacement", "Bilinmeyen varis kodu: %1.").arg(kind));
     return *shape;
 }
 
@@ -235,8 +239,10 @@ int unify(Family &f, int a, int b)
     int keep = a, gone = b;
     if (!pb.placeholder) {
         if (!pa.placeholder) {
-            throw VarzunError(u"%1 ile %2 ağaçta aynı yere düşüyor; ikisi ayrı kişi olarak girilmiş."_s.arg(
-                HeirDerivation::label(pa), HeirDerivation::label(pb)));
+            throw VarzunError(
+                QCoreApplication::translate("HeirPlacement",
+                                            "%1 ile %2 ağaçta aynı yere düşüyor; ikisi ayrı kişi olarak girilmiş.")
+                    .arg(HeirDerivation::label(pa), HeirDerivation::label(pb)));
         }
         std::swap(keep, gone);
     }
@@ -245,8 +251,9 @@ int unify(Family &f, int a, int b)
     if (k.sex == Sex::Unknown)
         k.sex = g.sex;
     else if (g.sex != Sex::Unknown && g.sex != k.sex)
-        throw VarzunError(u"%1 ile %2 aynı kişi olamaz: cinsiyetleri farklı."_s.arg(HeirDerivation::label(k),
-                                                                                    HeirDerivation::label(g)));
+        throw VarzunError(
+            QCoreApplication::translate("HeirPlacement", "%1 ile %2 aynı kişi olamaz: cinsiyetleri farklı.")
+                .arg(HeirDerivation::label(k), HeirDerivation::label(g)));
     for (bool again = true; again;) {
         again = false;
         for (const ParentTie &t : std::as_const(f.parentTies)) {
@@ -330,9 +337,11 @@ int place(Family &family, int deceased, qint64 kind, const QString &namePrefix, 
     Person &there = at(family, s.person);
     if (!there.placeholder) {
         const QString listed = HeirAdmission::refusal(kind, [](qint64) { return 1; });
-        throw VarzunError(listed.isEmpty() ? u"%1 yerinde ağaçta zaten %2 var."_s.arg(
-                                                 HeirCatalogue::find(kind)->resultName, HeirDerivation::label(there))
-                                           : listed);
+        throw VarzunError(
+            listed.isEmpty()
+                ? QCoreApplication::translate("HeirPlacement", "%1 yerinde ağaçta zaten %2 var.")
+                      .arg(HeirCatalogue::resultName(*HeirCatalogue::find(kind)), HeirDerivation::label(there))
+                : listed);
     }
     // The placeholder standing there becomes the person entered.
     there.placeholder = false;
@@ -348,7 +357,8 @@ void link(Family &family, int deceased, qint64 kind, int person, const QString &
         Person &d = at(family, deceased);
         at(family, person);
         if (person == deceased)
-            throw VarzunError(u"Vefat eden kişi kendisine mirasçı olamaz."_s);
+            throw VarzunError(
+                QCoreApplication::translate("HeirPlacement", "Vefat eden kişi kendisine mirasçı olamaz."));
         if (kind == 4 || kind == 5) {
             const int husband = kind == 4 ? person : deceased, wife = kind == 4 ? deceased : person;
             const bool married =
@@ -373,9 +383,10 @@ void link(Family &family, int deceased, qint64 kind, int person, const QString &
             unify(family, person, s.person);
         }
         if (hasCycle(family)) {
-            throw VarzunError(u"%1, %2 için \"%3\" olursa kendi atası olur."_s.arg(
-                HeirDerivation::label(*before.person(person)), HeirDerivation::label(*before.person(deceased)),
-                HeirCatalogue::find(kind)->resultName.simplified()));
+            throw VarzunError(
+                QCoreApplication::translate("HeirPlacement", "%1, %2 için \"%3\" olursa kendi atası olur.")
+                    .arg(HeirDerivation::label(*before.person(person)), HeirDerivation::label(*before.person(deceased)),
+                         HeirCatalogue::resultName(*HeirCatalogue::find(kind)).simplified()));
         }
     } catch (const VarzunError &) {
         family = before;
@@ -386,7 +397,7 @@ void link(Family &family, int deceased, qint64 kind, int person, const QString &
 void remove(Family &family, int deceased, int person)
 {
     if (person == deceased)
-        throw VarzunError(u"Muris ağaçtan çıkarılamaz."_s);
+        throw VarzunError(QCoreApplication::translate("HeirPlacement", "Muris ağaçtan çıkarılamaz."));
     Person *p = family.person(person);
     if (!p)
         return;
@@ -399,7 +410,8 @@ void remove(Family &family, int deceased, int person)
         } catch (const VarzunError &) {
         }
         p = family.person(person);
-        p->name = (relation.isEmpty() ? u"Kişi"_s : relation.simplified()) + u" (vefat etmiş)"_s;
+        p->name = (relation.isEmpty() ? QCoreApplication::translate("HeirPlacement", "Kişi") : relation.simplified()) +
+                  QCoreApplication::translate("HeirPlacement", " (vefat etmiş)");
     }
     p->placeholder = true;
     p->dead = true;

@@ -1,10 +1,31 @@
 #include "KinshipShapes.h"
 
+#include "settings/ProgramLanguage.h"
+
+#include <QCoreApplication>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KinshipShapes", text);
+}
+
+// An Arabic relation word made definite, its adjective of line with it: "أخ شقيق" → "الأخ الشقيق"
+// ("لأب", "لأم" stay as they are).
+QString definite(const QString &word)
+{
+    QStringList parts = word.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i == 0 || parts[i] == u"شقيق"_s || parts[i] == u"شقيقة"_s)
+            parts[i].prepend(u"ال"_s);
+    }
+    return parts.join(u' ');
+}
+
 
 struct KindShape
 {
@@ -142,11 +163,11 @@ QString markText(SiblingLine line)
 {
     switch (line) {
     case SiblingLine::Full:
-        return u"(AB) "_s;
+        return QCoreApplication::translate("KinshipShapes", "(AB) ");
     case SiblingLine::Paternal:
-        return u"(B) "_s;
+        return QCoreApplication::translate("KinshipShapes", "(B) ");
     case SiblingLine::Maternal:
-        return u"(A) "_s;
+        return QCoreApplication::translate("KinshipShapes", "(A) ");
     case SiblingLine::None:
     case SiblingLine::Unknown:
         break;
@@ -174,17 +195,17 @@ qint64 kindOf(const KinshipShape &shape)
 
 QString parentWord(QChar sex)
 {
-    return sex == u'F' ? u"Babası"_s : sex == u'M' ? u"Annesi"_s : u"Ebeveyni"_s;
+    return sex == u'F' ? tr("Babası") : sex == u'M' ? tr("Annesi") : tr("Ebeveyni");
 }
 
 QString childWord(QChar sex)
 {
-    return sex == u's' ? u"Oğlu"_s : sex == u'd' ? u"Kızı"_s : u"Çocuğu"_s;
+    return sex == u's' ? tr("Oğlu") : sex == u'd' ? tr("Kızı") : tr("Çocuğu");
 }
 
 QString spouseWord(bool husband)
 {
-    return husband ? u"Kocası"_s : u"Hanımı"_s;
+    return husband ? tr("Kocası") : tr("Hanımı");
 }
 
 QStringList words(const KinshipShape &shape)
@@ -201,20 +222,21 @@ QStringList words(const KinshipShape &shape)
         const QChar sibling = shape.down.front();
         QString word;
         if (shape.up.isEmpty())
-            word = sibling == u's' ? u"Erkek Kardeşi"_s : sibling == u'd' ? u"Kız Kardeşi"_s : u"Kardeşi"_s;
+            word = sibling == u's' ? tr("Erkek Kardeşi") : sibling == u'd' ? tr("Kız Kardeşi") : tr("Kardeşi");
         else if (parent == u'F' && sibling == u's')
-            word = u"Amcası"_s;
+            word = tr("Amcası");
         else if (parent == u'F' && sibling == u'd')
-            word = u"Halası"_s;
+            word = tr("Halası");
         else if (parent == u'M' && sibling == u's')
-            word = u"Dayısı"_s;
+            word = tr("Dayısı");
         else if (parent == u'M' && sibling == u'd')
-            word = u"Teyzesi"_s;
+            word = tr("Teyzesi");
         else {
             out << parentWord(parent);
-            word = u"Kardeşi"_s;
+            word = tr("Kardeşi");
         }
-        out << markText(shape.line) + word;
+        out << QCoreApplication::translate("KinshipShapes", "%1%2", "a sibling line's mark, then the relation")
+                   .arg(markText(shape.line), word);
     }
     for (qsizetype i = collateral ? 1 : 0; i < shape.down.size(); ++i)
         out << childWord(shape.down[i]);
@@ -240,6 +262,24 @@ QString genitive(const QString &word)
 
 QString relation(const QStringList &words)
 {
+    switch (ProgramLanguage::current()) {
+    case ProgramLanguage::Language::English: {
+        // "Father's Brother's Son": the same order, each possessor with "'s".
+        QStringList out;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            out << (i + 1 < words.size() ? words[i] + u"'s"_s : words[i]);
+        return out.join(u' ');
+    }
+    case ProgramLanguage::Language::Arabic: {
+        // "ابن أخ الأب": the possessed first, the possessors after it, the last of them definite.
+        QStringList out;
+        for (qsizetype i = words.size() - 1; i >= 0; --i)
+            out << (i == 0 && words.size() > 1 ? definite(words[i]) : words[i]);
+        return out.join(u' ');
+    }
+    case ProgramLanguage::Language::Turkish:
+        break;
+    }
     QString out;
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (i > 0)

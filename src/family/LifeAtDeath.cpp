@@ -1,5 +1,9 @@
 #include "LifeAtDeath.h"
 
+#include "settings/ProgramLanguage.h"
+
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace LifeAtDeath {
@@ -80,17 +84,20 @@ QString reason(Presence presence)
     case Presence::Living:
         return {};
     case Presence::DiedBefore:
-        return u"muristen önce vefat etmiş"_s;
+        return QCoreApplication::translate("LifeAtDeath", "muristen önce vefat etmiş");
     case Presence::DeathOrderUnknown:
-        return u"muristen önce mi sonra mı vefat ettiği bilinmiyor; birbirlerine mirasçı olmazlar"_s;
+        return QCoreApplication::translate(
+            "LifeAtDeath", "muristen önce mi sonra mı vefat ettiği bilinmiyor; birbirlerine mirasçı olmazlar");
     case Presence::BornAfter:
-        return u"murisin ölümünden sonra doğmuş"_s;
+        return QCoreApplication::translate("LifeAtDeath", "murisin ölümünden sonra doğmuş");
     case Presence::BirthOrderUnknown:
-        return u"murisin ölümünden önce doğduğu kesin değil"_s;
+        return QCoreApplication::translate("LifeAtDeath", "murisin ölümünden önce doğduğu kesin değil");
     case Presence::PresumedDead:
-        return u"doğumunun üzerinden %1 yıldan fazla geçtiği için ölmüş sayılır"_s.arg(presumedLifetimeYears);
+        return QCoreApplication::translate("LifeAtDeath",
+                                           "doğumunun üzerinden %1 yıldan fazla geçtiği için ölmüş sayılır")
+            .arg(ProgramLanguage::integer(presumedLifetimeYears));
     case Presence::Unborn:
-        return u"ana rahminde (cenin)"_s;
+        return QCoreApplication::translate("LifeAtDeath", "ana rahminde (cenin)");
     }
     return {};
 }

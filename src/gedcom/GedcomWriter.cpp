@@ -9,6 +9,7 @@
 #include "ReligionName.h"
 #include "storage/FileReplace.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -514,20 +515,25 @@ void writeFile(const Family &family, const QString &path)
     const QByteArray bytes = write(family);
     const QFileInfo target(path);
     if (target.isDir())
-        throw VarzunError(GedcomTexts::writeFailed(path, u"Bu ad bir klasörün adı."_s));
+        throw VarzunError(
+            GedcomTexts::writeFailed(path, QCoreApplication::translate("GedcomTexts", "Bu ad bir klasörün adı.")));
     const QString folder = target.absolutePath();
     if (!QFileInfo(folder).isDir())
-        throw VarzunError(GedcomTexts::writeFailed(path, u"Klasör bulunamadı."_s));
+        throw VarzunError(
+            GedcomTexts::writeFailed(path, QCoreApplication::translate("GedcomTexts", "Klasör bulunamadı.")));
     QTemporaryFile temporary(folder + u"/."_s + target.fileName() + u".XXXXXX"_s);
     temporary.setAutoRemove(true);
     if (!temporary.open()) {
-        throw VarzunError(GedcomTexts::writeFailed(path, QFileInfo(folder).isWritable()
-                                                             ? u"Dosya yazılamadı."_s
-                                                             : FileReplace::reasonFor(EACCES)),
-                          temporary.errorString());
+        throw VarzunError(
+            GedcomTexts::writeFailed(path, QFileInfo(folder).isWritable()
+                                               ? QCoreApplication::translate("GedcomTexts", "Dosya yazılamadı.")
+                                               : FileReplace::reasonFor(EACCES)),
+            temporary.errorString());
     }
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
-        throw VarzunError(GedcomTexts::writeFailed(path, u"Dosya yazılamadı."_s), temporary.errorString());
+        throw VarzunError(
+            GedcomTexts::writeFailed(path, QCoreApplication::translate("GedcomTexts", "Dosya yazılamadı.")),
+            temporary.errorString());
     temporary.close();
     try {
         FileReplace::replace(temporary.fileName(), path);

@@ -78,7 +78,7 @@ GuidedFlow::End GuidedFlow::run(IStepAsker &asker)
 StepRequest GuidedFlow::request(const GuidedStep &step)
 {
     StepRequest r;
-    r.prompt = step.prompt;
+    r.prompt = GuidedSteps::prompt(step);
     r.MurisID = step.MurisID;
     if (const HeirKind *k = HeirCatalogue::find(step.MurisID)) {
         r.Turu = k->Turu;

@@ -17,6 +17,8 @@ namespace GuidedSteps {
 
 // The 79 steps in the order they are asked. Kind 63 has no step.
 const QList<GuidedStep> &steps();
+// The step's prompt in the program's language (the field holds the Turkish source text).
+QString prompt(const GuidedStep &step);
 // The step that asks about this kind, or nullptr.
 const GuidedStep *find(int murisId);
 

@@ -37,7 +37,7 @@ void StepLines::setAnswers(int line, const HeirAnswers &answers)
 QString StepLines::kindName() const
 {
     const HeirKind *k = HeirCatalogue::find(m_kind);
-    return k ? k->stepName : QString();
+    return k ? HeirCatalogue::stepName(*k) : QString();
 }
 
 QStringList StepLines::cells(int line) const

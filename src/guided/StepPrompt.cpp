@@ -6,6 +6,8 @@
 #include "case/HeirCatalogue.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace StepPrompt {
@@ -14,9 +16,9 @@ StepRequest request(Td &db, int murisId)
 {
     const HeirKind *kind = HeirCatalogue::find(murisId);
     if (!kind)
-        throw VarzunError(u"Bilinmeyen varis türü: %1"_s.arg(murisId));
+        throw VarzunError(QCoreApplication::translate("StepPrompt", "Bilinmeyen varis türü: %1").arg(murisId));
     StepRequest r;
-    r.prompt = kind->listName + u" sayısını giriniz."_s;
+    r.prompt = QCoreApplication::translate("StepPrompt", "%1 sayısını giriniz.").arg(HeirCatalogue::listName(*kind));
     r.MurisID = murisId;
     r.Turu = kind->Turu;
     r.Tipi = kind->Tipi;

@@ -1,5 +1,7 @@
 #include "StepRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +48,7 @@ CountCheck checkCount(int murisId, int requested, int present)
 
 QString wivesRefusal()
 {
-    return u"4 ten fazla Hanımı olamaz."_s;
+    return QCoreApplication::translate("StepRules", "4 ten fazla Hanımı olamaz.");
 }
 
 int columnCount(int murisId)
@@ -56,7 +58,14 @@ int columnCount(int murisId)
 
 QStringList headers(int murisId)
 {
-    QStringList h = {QString(), u"NO"_s, u"VARİS TİPİ"_s, u"MÜS"_s, u"ÖS"_s, u"EA"_s, u"EV"_s};
+    // NO, the kind, and the four answers: Muslim, caused the death, adopted in, given away.
+    QStringList h = {QString(),
+                     QCoreApplication::translate("StepRules", "NO"),
+                     QCoreApplication::translate("StepRules", "VARİS TİPİ"),
+                     QCoreApplication::translate("StepRules", "MÜS"),
+                     QCoreApplication::translate("StepRules", "ÖS"),
+                     QCoreApplication::translate("StepRules", "EA"),
+                     QCoreApplication::translate("StepRules", "EV")};
     return h.mid(0, columnCount(murisId));
 }
 

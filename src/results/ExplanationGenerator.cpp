@@ -3,6 +3,7 @@
 #include "HeirTableSnapshot.h"
 #include "ReasonSentences.h"
 #include "calc/Calculation.h"
+#include "settings/ProgramLanguage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,35 +71,34 @@ bool ExplanationGenerator::barred() const
 void ExplanationGenerator::ilkMesaj()
 {
     if (m_row.Musluman == 0)
-        write(u"- Müslüman oldmadığı için hisse alamaz."_s);
+        write(tr("- Müslüman oldmadığı için hisse alamaz."));
     else if (m_row.OlumSebep == 1)
-        write(u"- Murisin ölümüne sebep olduğu için hisse alamaz."_s);
+        write(tr("- Murisin ölümüne sebep olduğu için hisse alamaz."));
     else if (m_row.EvAl == 1)
-        write(u"- Evlatlık alındığı için hisse alamaz."_s);
+        write(tr("- Evlatlık alındığı için hisse alamaz."));
 }
 
 void ExplanationGenerator::SonMesaj()
 {
     if (m_row.Hisse_TP <= 0)
         return;
-    QString sum;
+    QStringList parts;
     if (m_row.Hisse_EF > 0)
-        sum += u" + Eshab-ı Varzunden :"_s + EF();
+        parts << tr("Eshab-ı Varzunden :%1").arg(EF());
     if (m_row.Hisse_AS > 0)
-        sum += u" + Asabeden :"_s + AS();
+        parts << tr("Asabeden :%1").arg(AS());
     if (m_row.Hisse_Red > 0)
-        sum += u" + Reddiyeden :"_s + RED();
+        parts << tr("Reddiyeden :%1").arg(RED());
     if (m_row.Hisse_ZE > 0)
-        sum += u" + Zevil Erhamdan :"_s + ZE();
-    sum.remove(0, 3);
-    write(u"- Toplam Hissesi "_s + sum + u" = "_s + share(m_row.Hisse_TP));
+        parts << tr("Zevil Erhamdan :%1").arg(ZE());
+    write(tr("- Toplam Hissesi %1 = %2").arg(parts.join(u" + "_s), share(m_row.Hisse_TP)));
     if (m_row.EvVer == 1)
-        write(u"- \"Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.\""_s);
+        write(tr("- \"Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.\""));
     if (m_calc.Edit2 == u"1"_s)
-        write(u"- Bu işlemde AVLİYE uygulanmıştır. PAYDA "_s + m_calc.Edit3 + u" --> "_s + m_calc.Edit4 +
-              u" yükseltilmiştir."_s);
+        write(tr("- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --> %2 yükseltilmiştir.")
+                  .arg(ProgramLanguage::digits(m_calc.Edit3), ProgramLanguage::digits(m_calc.Edit4)));
     if (m_calc.Edit2 == u"2"_s)
-        write(u"- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."_s);
+        write(tr("- Bu işlemde HACERİYE/HİMARİYE uygulanmıştır."));
 }
 
 void ExplanationGenerator::SAYI_Turu()
@@ -181,13 +181,13 @@ bool ExplanationGenerator::Y() const
 
 QString ExplanationGenerator::share(qint64 numerator) const
 {
-    return QString::number(numerator) + u'/' + QString::number(m_row.Payda);
+    return ProgramLanguage::fraction(numerator, m_row.Payda);
 }
 
 std::optional<QStringList> AciklamaTurkce(Calculation &calc, qint64 heirId, const QString &languageCode)
 {
-    if (languageCode != u"1"_s)
+    if (!ProgramLanguage::fromCode(languageCode))
         return std::nullopt;
     ExplanationGenerator generator(calc);
-    return generator.AciklamaTurkce(heirId);
+    return ProgramLanguage::arabicTermsOnFirstUse(generator.AciklamaTurkce(heirId));
 }

@@ -2,6 +2,7 @@
 
 #include "storage/HisseRow.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,8 @@
 class Calculation;
 class HeirTableSnapshot;
 
-// Explains one heir's share in Turkish: the impediment, then the seven blocks (no share,
+// Explains one heir's share in the program's language (the sentences are written in Turkish and
+// translated whole, the shares filled in): the impediment, then the seven blocks (no share,
 // fixed share, residuary, no residuary, radd, no distant-kindred share, distant-kindred share)
 // and the closing total. Where the sentence catalogue gives an eligible heir no reason, the
 // reason sentences fill in before the closing lines. It only reads: the heir's row, counts of the
@@ -20,6 +22,8 @@ class HeirTableSnapshot;
 // and Sayi behind as the counting routines would.
 class ExplanationGenerator
 {
+    Q_DECLARE_TR_FUNCTIONS(ExplanationGenerator)
+
 public:
     explicit ExplanationGenerator(Calculation &calc);
     // Over rows taken earlier: the database behind the calculation is not read. The calculation
@@ -80,7 +84,7 @@ private:
     QStringList m_lines;
 };
 
-// Explanation of one heir for the given language code. Only "1" (Turkish) explains; any other
-// code gives no result and the caller leaves what it shows as it was. The total line (ID 0)
-// gives an empty list.
+// Explanation of one heir for a stored language code ("0" English, "1" Turkish, "2" Arabic), written
+// in the program's current language. A code of no language gives no result and the caller leaves
+// what it shows as it was. The total line (ID 0) gives an empty list.
 std::optional<QStringList> AciklamaTurkce(Calculation &calc, qint64 heirId, const QString &languageCode);

@@ -9,6 +9,7 @@
 #include "HeirTableSnapshot.h"
 #include "calc/Calculation.h"
 #include "case/HeirCatalogue.h"
+#include "settings/ProgramLanguage.h"
 
 #include <QHash>
 #include <QList>
@@ -17,11 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A kind's name as the heir lists write it, with single blanks.
+// A kind's name as the heir lists write it, with single blanks; inside an English sentence with
+// its article ("the full brother").
 QString name(qint64 kind)
 {
     const HeirKind *k = HeirCatalogue::find(kind);
-    return k ? k->listName.simplified() : QString();
+    if (!k)
+        return {};
+    QString text = HeirCatalogue::listName(*k).simplified();
+    if (ProgramLanguage::current() == ProgramLanguage::Language::English && !text.isEmpty())
+        text = u"the "_s + text.front().toLower() + text.mid(1);
+    return text;
 }
 
 bool between(qint64 v, qint64 low, qint64 high)
@@ -29,8 +36,6 @@ bool between(qint64 v, qint64 low, qint64 high)
     return v >= low && v <= high;
 }
 
-const QString mahcub = u", Mahcub olur ve hisse alamaz."_s;
-const QString hissesi = u"Buradaki Hissesi : "_s;
 
 // ---------------------------------------------------------------------------------------------
 // First list: who bars an heir.
@@ -95,21 +100,21 @@ const QHash<qint64, QList<Barrer>> &barrers()
 // the kind of the sisters who share with them two to one.
 struct Residuary
 {
-    QString perHead;
+    const char *perHead = nullptr;
     qint64 sisters = 0;
 };
 
 const QHash<qint64, Residuary> &residuaries()
 {
     static const QHash<qint64, Residuary> table{
-        {10, {u"(AB) Erkek Kardeşin"_s, 11}},
-        {12, {u"(B) Erkek Kardeşin"_s, 13}},
-        {20, {u"(AB) Amcanın"_s}},
-        {21, {u"(B) Amcanın"_s}},
-        {22, {u"(AB) Amcaoğlunun"_s}},
-        {23, {u"(B) Amcaoğlunun"_s}},
-        {24, {u"(AB) Erkek Kardeşin Oğlunun"_s}},
-        {25, {u"(B) Erkek Kardeşin Oğlunun"_s}},
+        {10, {QT_TRANSLATE_NOOP("ReasonSentences", "(AB) Erkek Kardeşin"), 11}},
+        {12, {QT_TRANSLATE_NOOP("ReasonSentences", "(B) Erkek Kardeşin"), 13}},
+        {20, {QT_TRANSLATE_NOOP("ReasonSentences", "(AB) Amcanın")}},
+        {21, {QT_TRANSLATE_NOOP("ReasonSentences", "(B) Amcanın")}},
+        {22, {QT_TRANSLATE_NOOP("ReasonSentences", "(AB) Amcaoğlunun")}},
+        {23, {QT_TRANSLATE_NOOP("ReasonSentences", "(B) Amcaoğlunun")}},
+        {24, {QT_TRANSLATE_NOOP("ReasonSentences", "(AB) Erkek Kardeşin Oğlunun")}},
+        {25, {QT_TRANSLATE_NOOP("ReasonSentences", "(B) Erkek Kardeşin Oğlunun")}},
     };
     return table;
 }
@@ -237,29 +242,47 @@ const Branch cousins[] = {
     {Side::Mother, Root::Female, 1, 98, 99}, {Side::Mother, Root::Female, 2, 100, 101},
 };
 
-const QString strengthLabel[] = {u"(AB)"_s, u"(B)"_s, u"(A)"_s};
+// How close the strongest uncles or aunts are, written before them: "(AB) amcalar".
+const char *const strengthLabel[] = {QT_TRANSLATE_NOOP("ReasonSentences", "(AB)"),
+                                     QT_TRANSLATE_NOOP("ReasonSentences", "(B)"),
+                                     QT_TRANSLATE_NOOP("ReasonSentences", "(A)")};
 
-QString sideWord(Side s)
+int sideIndex(Side s)
 {
-    return s == Side::Father ? u"baba"_s : u"ana"_s;
+    return s == Side::Father ? 0 : 1;
 }
 
-// The uncle or aunt a branch goes back to, as the word begins a sentence or stands inside one.
-QString rootWord(Side s, Root r, bool capital = false)
+// The strongest uncles or aunts of a side as one phrase, %1 their strength: "(A) amca ve halalar",
+// "(AB) teyzeler"; in the genitive, before their children, "(A) amca ve halaların". Indexed by side,
+// by who inherits (the uncles, the aunts, both) and by the genitive.
+const char *const strongestPhrases[2][3][2] = {
+    {{QT_TRANSLATE_NOOP("ReasonSentences", "%1 amcalar"), QT_TRANSLATE_NOOP("ReasonSentences", "%1 amcaların")},
+     {QT_TRANSLATE_NOOP("ReasonSentences", "%1 halalar"), QT_TRANSLATE_NOOP("ReasonSentences", "%1 halaların")},
+     {QT_TRANSLATE_NOOP("ReasonSentences", "%1 amca ve halalar"),
+      QT_TRANSLATE_NOOP("ReasonSentences", "%1 amca ve halaların")}},
+    {{QT_TRANSLATE_NOOP("ReasonSentences", "%1 dayılar"), QT_TRANSLATE_NOOP("ReasonSentences", "%1 dayıların")},
+     {QT_TRANSLATE_NOOP("ReasonSentences", "%1 teyzeler"), QT_TRANSLATE_NOOP("ReasonSentences", "%1 teyzelerin")},
+     {QT_TRANSLATE_NOOP("ReasonSentences", "%1 dayı ve teyzeler"),
+      QT_TRANSLATE_NOOP("ReasonSentences", "%1 dayı ve teyzelerin")}},
+};
+
+QString strongest(Side s, int strength, bool male, bool female, bool genitive)
 {
-    if (s == Side::Father)
-        return r == Root::Male ? (capital ? u"Amca"_s : u"amca"_s) : (capital ? u"Hala"_s : u"hala"_s);
-    return r == Root::Male ? (capital ? u"Dayı"_s : u"dayı"_s) : (capital ? u"Teyze"_s : u"teyze"_s);
+    const int who = male && female ? 2 : female ? 1 : 0;
+    return ReasonSentences::tr(strongestPhrases[sideIndex(s)][who][genitive ? 1 : 0])
+        .arg(ReasonSentences::tr(strengthLabel[strength]));
 }
 
-// "amcalar", or in the genitive "amcaların".
-QString plural(Side s, Root r, bool genitive)
+// The sentence of the first list's barring: %1 the heir that bars, %2 the barred heir; without a
+// barring heir, %1 the barred heir.
+QString barredBy(const char *sentence, const QString &barring, const QString &barred)
 {
-    static const QString words[2][2][2] = {
-        {{u"amcalar"_s, u"amcaların"_s}, {u"halalar"_s, u"halaların"_s}},
-        {{u"dayılar"_s, u"dayıların"_s}, {u"teyzeler"_s, u"teyzelerin"_s}},
-    };
-    return words[s == Side::Father ? 0 : 1][r == Root::Male ? 0 : 1][genitive ? 1 : 0];
+    return ReasonSentences::tr(sentence).arg(barring, barred);
+}
+
+QString barredBy(const char *sentence, const QString &barred)
+{
+    return ReasonSentences::tr(sentence).arg(barred);
 }
 
 } // namespace
@@ -286,14 +309,14 @@ bool ReasonSentences::M() const
 
 QString ReasonSentences::share(qint64 numerator) const
 {
-    return QString::number(numerator) + u'/' + QString::number(m_row.Payda);
+    return ProgramLanguage::fraction(numerator, m_row.Payda);
 }
 
-QString ReasonSentences::part(const QString &perHead, qint64 numerator) const
+QString ReasonSentences::part(const char *perHead, qint64 numerator) const
 {
     if (m_table.N(m_row.MurisID) > 1)
-        return u"Buradaki 1 "_s + perHead + u" hissesi "_s + share(numerator);
-    return u"Buradaki hissesi "_s + share(numerator);
+        return tr("Buradaki 1 %1 hissesi %2").arg(tr(perHead), share(numerator));
+    return tr("Buradaki hissesi %1").arg(share(numerator));
 }
 
 QStringList ReasonSentences::lines() const
@@ -321,45 +344,54 @@ QStringList ReasonSentences::barred() const
     const qint64 sonsDaughters = m_table.N(15);
     // The female descendant beside whom a sister becomes a residuary.
     const QString descendant = name(daughters > 0 ? 14 : 15);
+    const QString barred = name(m_row.MurisID);
     for (const Barrer &b : *it) {
-        QString clause;
         switch (b.test) {
         case Bar::Kind:
             // A barred heir bars nobody; a residuary left with nothing still stands before the others.
             if (present(b.kind) && (m_table.tally(b.kind).withShare > 0 || (nothingWasLeft() && residuaryKind(b.kind))))
-                clause = name(b.kind) + u" olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- %1 olduğu için %2, Mahcub olur ve hisse alamaz."), name(b.kind), barred)};
             break;
         case Bar::FullSisterResiduary:
             if (m_table.tally(11).withResiduary > 0 && !present(10) && m_calc.Edit2 != u"2"_s)
-                clause = u"(AB) Kız Kardeşi, "_s + descendant + u" ile ASABE olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- (AB) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse "
+                                            "alamaz."),
+                                 descendant, barred)};
             break;
         case Bar::ConsanguineSisterResiduary:
             if (m_table.tally(13).withResiduary > 0 && !present(12))
-                clause = u"(B) Kız Kardeşi, "_s + descendant + u" ile ASABE olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- (B) Kız Kardeşi, %1 ile ASABE olduğu için %2, Mahcub olur ve hisse "
+                                            "alamaz."),
+                                 descendant, barred)};
             break;
         case Bar::SonsSonsDaughterOnly:
             if (present(19) && daughters + sonsDaughters == 0 && !present(12))
-                clause = name(19) + u" olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- %1 olduğu için %2, Mahcub olur ve hisse alamaz."), name(19), barred)};
             break;
         case Bar::FullSisters:
             if (m_table.N(11) >= 2 && !present(12))
-                clause = u"(AB) Kız Kardeşleri 1 den fazla olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- (AB) Kız Kardeşleri 1 den fazla olduğu için %1, Mahcub olur ve hisse "
+                                            "alamaz."),
+                                 barred)};
             break;
         case Bar::Daughters:
             if (daughters >= 2 && !present(18))
-                clause = u"Kızları 1 den fazla olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz."),
+                                 barred)};
             break;
         case Bar::SonsDaughters:
             if (daughters == 0 && sonsDaughters >= 2 && !present(18))
-                clause = u"Oğlunun Kızları 1 den fazla olduğu için"_s;
+                return {barredBy(QT_TR_NOOP("- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse "
+                                            "alamaz."),
+                                 barred)};
             break;
         case Bar::DaughterAndSonsDaughter:
             if (daughters == 1 && sonsDaughters >= 1 && !present(18))
-                clause = u"Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için"_s;
+                return {barredBy(QT_TR_NOOP("- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, "
+                                            "Mahcub olur ve hisse alamaz."),
+                                 barred)};
             break;
         }
-        if (!clause.isEmpty())
-            return {u"- "_s + clause + u' ' + name(m_row.MurisID) + mahcub};
     }
     return {};
 }
@@ -378,19 +410,29 @@ QStringList ReasonSentences::nothingLeft() const
     if ((k == 13 || k == 19) && beside.isEmpty())
         return {};
 
-    const QString used = m_calc.Edit2 == u"1"_s ? u"Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE)"_s
-                                                : u"Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için"_s;
+    const bool awl = m_calc.Edit2 == u"1"_s;
     QStringList out;
-    if (beside.isEmpty())
-        out << u"- "_s + name(k) + u" ASABEdir; "_s + used + u" ASABEye hisse kalmamıştır."_s;
+    if (beside.isEmpty() && awl)
+        out << tr("- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse "
+                  "kalmamıştır.")
+                   .arg(name(k));
+    else if (beside.isEmpty())
+        out << tr("- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.")
+                   .arg(name(k));
+    else if (awl)
+        out << tr("- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse "
+                  "kalmamıştır.")
+                   .arg(name(k), beside);
     else
-        out << u"- "_s + name(k) + u", "_s + beside + u" ile ASABE olur; "_s + used + u" ASABEye hisse kalmamıştır."_s;
+        out << tr("- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse "
+                  "kalmamıştır.")
+                   .arg(name(k), beside);
     // Nothing was left for the full brother although the uterine siblings hold their third: the
     // Hicariye question was answered "No".
     const bool uterineShare = m_table.tally(8).withFixed + m_table.tally(9).withFixed > 0;
     if (k == 10 && uterineShare && m_calc.Edit2 != u"2"_s)
-        out << u"- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak "
-               u"edilmemiştir."_s;
+        out << tr("- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak "
+                  "edilmemiştir.");
     return out;
 }
 
@@ -398,22 +440,37 @@ QStringList ReasonSentences::residuary() const
 {
     const qint64 k = m_row.MurisID;
     if (k == 10 && m_calc.Edit2 == u"2"_s)
-        return {u"- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir "
-                u"kardeşlerin hissesini hepsi eşit paylaşırlar. "_s +
-                part(u"(AB) Erkek Kardeşin"_s, m_row.Hisse_AS)};
+        return {tr("- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir "
+                   "kardeşlerin hissesini hepsi eşit paylaşırlar. %1")
+                    .arg(part(QT_TR_NOOP("(AB) Erkek Kardeşin"), m_row.Hisse_AS))};
 
     const Residuary &r = residuaries()[k];
-    const QString rest = m_table.withFixedShare() > 0 ? u"Eshab-ı Varzunden kalan hisseyi"_s : u"mirasın tamamını"_s;
+    const bool afterFixed = m_table.withFixedShare() > 0;
     const bool withSisters = r.sisters != 0 && m_table.tally(r.sisters).withResiduary > 0;
-    QString first = u"- "_s + name(k) + u", kendinden daha yakın ASABE olmadığı için ASABE olur"_s;
-    if (withSisters)
-        first += u"; "_s + rest + u' ' + name(r.sisters) + u" ile 2 li 1 li paylaşırlar."_s;
+    QString first;
+    if (withSisters && afterFixed)
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile "
+                   "2 li 1 li paylaşırlar.")
+                    .arg(name(k), name(r.sisters));
+    else if (withSisters)
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını %2 ile 2 li 1 li "
+                   "paylaşırlar.")
+                    .arg(name(k), name(r.sisters));
+    else if (m_table.N(k) > 1 && afterFixed)
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi "
+                   "aralarında eşit paylaşırlar.")
+                    .arg(name(k));
     else if (m_table.N(k) > 1)
-        first += u"; "_s + rest + u" aralarında eşit paylaşırlar."_s;
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; mirasın tamamını aralarında eşit "
+                   "paylaşırlar.")
+                    .arg(name(k));
+    else if (afterFixed)
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve Eshab-ı Varzunden kalan hisseyi alır.")
+                    .arg(name(k));
     else
-        first += u" ve "_s + rest + u" alır."_s;
+        first = tr("- %1, kendinden daha yakın ASABE olmadığı için ASABE olur ve mirasın tamamını alır.").arg(name(k));
     // Beside sisters the part of one brother, not of the whole.
-    const QString perHead = withSisters ? u"Buradaki 1 "_s + r.perHead + u" hissesi "_s + share(m_row.Hisse_AS)
+    const QString perHead = withSisters ? tr("Buradaki 1 %1 hissesi %2").arg(tr(r.perHead), share(m_row.Hisse_AS))
                                         : part(r.perHead, m_row.Hisse_AS);
     return {first, u"  "_s + perHead};
 }
@@ -422,28 +479,28 @@ QStringList ReasonSentences::sonsSonsDaughterFixed() const
 {
     const qint64 daughters = m_table.N(14);
     const qint64 sonsDaughters = m_table.N(15);
-    const QString perHead = u"Oğlun Oğlunun Kızının"_s;
+    const char *perHead = QT_TR_NOOP("Oğlun Oğlunun Kızının");
     QStringList out;
     if (daughters == 0 && sonsDaughters == 0) {
         if (m_table.N(19) == 1) {
-            out << u"- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse "
-                   u"alır. Buradaki hissesi "_s +
-                       share(m_row.Hisse_EF);
+            out << tr("- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse "
+                      "alır. Buradaki hissesi %1")
+                       .arg(share(m_row.Hisse_EF));
         } else {
-            out << u"- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden "
-                   u"toplam 2/3 hisse alırlar."_s;
+            out << tr("- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden "
+                      "toplam 2/3 hisse alırlar.");
             out << u"  "_s + part(perHead, m_row.Hisse_EF);
         }
     } else {
         // One daughter or one son's daughter holds a half; the sixth completes the two thirds.
-        out << u"- 1 tane "_s + name(daughters > 0 ? 14 : 15) +
-                   u" olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 "
-                   u"hisse alır."_s;
+        out << tr("- 1 tane %1 olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam "
+                  "1/6 hisse alır.")
+                   .arg(name(daughters > 0 ? 14 : 15));
         out << u"  "_s + part(perHead, m_row.Hisse_EF);
     }
     if (m_row.Hisse_Red > 0)
-        out << u"- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. "_s +
-                   part(perHead, m_row.Hisse_Red);
+        out << tr("- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. %1")
+                   .arg(part(perHead, m_row.Hisse_Red));
     return out;
 }
 
@@ -477,11 +534,11 @@ QStringList ReasonSentences::kindred() const
         const int own = kindredClass(k);
         const int theirs = kindredClass(nearer);
         if (own != theirs)
-            return {u"- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez."_s.arg(theirs)
-                        .arg(name(nearer))
-                        .arg(own)};
-        const QString how = degree(k) > degree(nearer) ? u"daha yakın"_s : u"yakınlığı daha kuvvetli"_s;
-        return {u"- Zevil Erhamda aynı grupta "_s + how + u" olan "_s + name(nearer) + u" varken hisse düşmez."_s};
+            return {tr("- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez.")
+                        .arg(ProgramLanguage::integer(theirs), name(nearer), ProgramLanguage::integer(own))};
+        if (degree(k) > degree(nearer))
+            return {tr("- Zevil Erhamda aynı grupta daha yakın olan %1 varken hisse düşmez.").arg(name(nearer))};
+        return {tr("- Zevil Erhamda aynı grupta yakınlığı daha kuvvetli olan %1 varken hisse düşmez.").arg(name(nearer))};
     }
 
     if (between(k, 70, 79))
@@ -495,9 +552,9 @@ QStringList ReasonSentences::kindred() const
     // Every receiving kind of the first three classes has its catalogue sentence; should one be
     // silent, its class still explains why it inherits.
     const qint64 numerator = m_row.Hisse_ZE > 0 ? m_row.Hisse_ZE : m_row.Hisse_TP;
-    return {u"- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. "_s.arg(
-                kindredClass(k)) +
-            hissesi + share(numerator)};
+    return {tr("- Zevil Erhamda kendinden daha yakın kimse olmadığı için Zevil erhama düşen hisse %1.gruba kalır. "
+               "Buradaki Hissesi : %2")
+                .arg(ProgramLanguage::integer(kindredClass(k)), share(numerator))};
 }
 
 QStringList ReasonSentences::kindredBarredByFirstList() const
@@ -519,8 +576,9 @@ QStringList ReasonSentences::kindredBarredByFirstList() const
         return {};
     const HeirTableSnapshot::KindTally &t = m_table.tally(chosen);
     const bool residuary = t.withResiduary > 0 || (t.withFixed == 0 && position < firstListResiduaries);
-    const QString role = residuary ? u"ASABEden "_s : u"Eshab-ı Varzunden "_s;
-    return {u"- "_s + role + name(chosen) + u" olduğu için Zevil erhama hisse düşmez."_s};
+    if (residuary)
+        return {tr("- ASABEden %1 olduğu için Zevil erhama hisse düşmez.").arg(name(chosen))};
+    return {tr("- Eshab-ı Varzunden %1 olduğu için Zevil erhama hisse düşmez.").arg(name(chosen))};
 }
 
 QStringList ReasonSentences::siblingsChildrenWithoutShare() const
@@ -531,14 +589,20 @@ QStringList ReasonSentences::siblingsChildrenWithoutShare() const
     // By Muhammed the consanguine sister's children stand for their mother: two or more full
     // sisters (counted by their children) leave her nothing.
     if ((k == 68 || k == 69) && m_table.G(64) >= 2 && !present(64) && !present(67))
-        return {u"- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için "_s + name(k) + mahcub};
+        return {tr("- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve "
+                   "hisse alamaz.")
+                    .arg(name(k))};
     // A brother's daughter's line takes the rest as a residuary: here nothing was left.
     const bool residuaryLine =
         (between(k, 64, 66) && present(64)) || (between(k, 67, 69) && !present(64) && present(67));
     if (residuaryLine) {
-        const QString takers = m_table.G(4) > 0 ? u"Eşin ve Zevil erhamın hisseleri"_s : u"Zevil erhamın hisseleri"_s;
-        return {u"- İmam Muhammede göre "_s + name(k) + u" kalanı ASABE olarak alır; "_s + takers +
-                u" mirasın tümünü aldığı için hisse kalmamıştır."_s};
+        if (m_table.G(4) > 0)
+            return {tr("- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın "
+                       "tümünü aldığı için hisse kalmamıştır.")
+                        .arg(name(k))};
+        return {tr("- İmam Muhammede göre %1 kalanı ASABE olarak alır; Zevil erhamın hisseleri mirasın tümünü aldığı "
+                   "için hisse kalmamıştır.")
+                    .arg(name(k))};
     }
     return {};
 }
@@ -546,13 +610,22 @@ QStringList ReasonSentences::siblingsChildrenWithoutShare() const
 QStringList ReasonSentences::uncleDaughter() const
 {
     const qint64 k = m_row.MurisID;
-    QString line = k == 102
-                       ? u"- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı "
-                         u"için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır"_s
-                       : u"- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının "
-                         u"Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır"_s;
-    line += m_table.N(k) > 1 ? u"; aralarında eşit paylaşırlar."_s : u"."_s;
-    return {line, u"  "_s + hissesi + share(m_row.Hisse_ZE)};
+    const bool several = m_table.N(k) > 1;
+    QString line;
+    if (k == 102 && several)
+        line = tr("- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama "
+                  "düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.");
+    else if (k == 102)
+        line = tr("- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama "
+                  "düşen hisse 4.grupta (AB) Amcasının Kızına kalır.");
+    else if (several)
+        line = tr("- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse "
+                  "olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır; aralarında eşit "
+                  "paylaşırlar.");
+    else
+        line = tr("- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse "
+                  "olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır.");
+    return {line, u"  "_s + tr("Buradaki Hissesi : %1").arg(share(m_row.Hisse_ZE))};
 }
 
 QStringList ReasonSentences::uncleOrCousin(bool ofCousins) const
@@ -597,8 +670,7 @@ QStringList ReasonSentences::uncleOrCousin(bool ofCousins) const
         }
     }
 
-    const QString method = M() ? u"İmam Muhammede göre "_s : u"İmam Ebu Yusufa göre "_s;
-    const QString onSide = sideWord(side) + u" tarafında "_s;
+    const int s = sideIndex(side);
     if (m_row.Hisse_TP == 0) {
         const Branch *stronger = nullptr;
         for (const Branch *w : std::as_const(winners)) {
@@ -608,59 +680,84 @@ QStringList ReasonSentences::uncleOrCousin(bool ofCousins) const
         if (!stronger || stronger == own)
             return {};
         const qint64 named = present(stronger->son) ? stronger->son : stronger->daughter;
-        return {u"- "_s + method + onSide + u"yakınlığı daha kuvvetli olan "_s + name(named) + u" olduğu için "_s +
-                name(k) + mahcub};
+        // By method and side.
+        static const char *const sentences[2][2] = {
+            {QT_TR_NOOP("- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub "
+                        "olur ve hisse alamaz."),
+             QT_TR_NOOP("- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub "
+                        "olur ve hisse alamaz.")},
+            {QT_TR_NOOP("- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub "
+                        "olur ve hisse alamaz."),
+             QT_TR_NOOP("- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub "
+                        "olur ve hisse alamaz.")},
+        };
+        return {barredBy(sentences[M() ? 0 : 1][s], name(named), name(k))};
     }
 
     QStringList out;
-    out << (ofCousins
-                ? u"- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından "
-                  u"kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır."_s
-                : u"- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, "
-                  u"hala, dayı ve teyzelere kalır."_s);
+    out << (ofCousins ? tr("- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından "
+                           "kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze "
+                           "çocuklarına kalır.")
+                      : tr("- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki "
+                           "amca, hala, dayı ve teyzelere kalır."));
     // Both sides inherit when the father's side runs the share-out and the mother's side is there.
     const bool fatherSideRuns = m_table.G(ofCousins ? 80 : 70) > 0;
     const bool motherSidePresent = m_table.G(ofCousins ? 90 : 74) > 0;
     if (fatherSideRuns && motherSidePresent)
-        out << (ofCousins ? u"- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı "
-                            u"(dayı ve teyze çocukları) 1/3 ünü alır."_s
-                          : u"- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve "
-                            u"teyzeler) 1/3 ünü alır."_s);
+        out << (ofCousins ? tr("- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana "
+                               "tarafı (dayı ve teyze çocukları) 1/3 ünü alır.")
+                          : tr("- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı "
+                               "ve teyzeler) 1/3 ünü alır."));
 
     // By Muhammed the strongest strength decides: the uncles or aunts of it (or their children) inherit.
     bool maleWins = false, femaleWins = false;
     for (const Branch *w : std::as_const(winners))
         (w->root == Root::Male ? maleWins : femaleWins) = true;
     // "(A) amca ve halalar", "(AB) teyzeler"; for their children "(A) amca ve halaların".
-    const Root last = femaleWins ? Root::Female : Root::Male;
-    const QString first = maleWins && femaleWins ? rootWord(side, Root::Male) + u" ve "_s : QString();
-    const QString strongest = strengthLabel[own->strength] + u' ' + first + plural(side, last, false);
-    if (M() && ofCousins)
-        out << u"- "_s + method + u"ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; "_s + onSide +
-                   u"yakınlığı en kuvvetli olan "_s + strengthLabel[own->strength] + u' ' + first +
-                   plural(side, last, true) + u" çocukları hisse alır."_s;
-    else if (M())
-        out << u"- "_s + method + onSide + u"yakınlığı en kuvvetli olan "_s + strongest + u" hisse alır."_s;
-    else if (ofCousins)
-        out << u"- "_s + method + onSide + rootWord(side, Root::Male) + u" çocuklarından ve "_s +
-                   rootWord(side, Root::Female) +
-                   u" çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır."_s;
-    else
-        out << u"- "_s + method + onSide +
-                   u"erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır."_s;
+    if (M() && ofCousins) {
+        static const char *const sentences[2] = {
+            QT_TR_NOOP("- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; "
+                       "baba tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır."),
+            QT_TR_NOOP("- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; "
+                       "ana tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır."),
+        };
+        out << tr(sentences[s]).arg(strongest(side, own->strength, maleWins, femaleWins, true));
+    } else if (M()) {
+        static const char *const sentences[2] = {
+            QT_TR_NOOP("- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan %1 hisse alır."),
+            QT_TR_NOOP("- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan %1 hisse alır."),
+        };
+        out << tr(sentences[s]).arg(strongest(side, own->strength, maleWins, femaleWins, false));
+    } else if (ofCousins) {
+        static const char *const sentences[2] = {
+            QT_TR_NOOP("- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı "
+                       "yakınlığı en kuvvetli olanlar hisse alır."),
+            QT_TR_NOOP("- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı "
+                       "yakınlığı en kuvvetli olanlar hisse alır."),
+        };
+        out << tr(sentences[s]);
+    } else {
+        static const char *const sentences[2] = {
+            QT_TR_NOOP("- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli "
+                       "olanlar hisse alır."),
+            QT_TR_NOOP("- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli "
+                       "olanlar hisse alır."),
+        };
+        out << tr(sentences[s]);
+    }
 
     QString split;
     if (ofCousins) {
         // Two lines of the side: the uncle's or maternal uncle's children two thirds, the aunt's one
         // third; within a line a son two parts, a daughter one.
         if (winners.size() == 2)
-            split += rootWord(side, Root::Male, true) + u" çocuklarına 2/3, "_s + rootWord(side, Root::Female, true) +
-                     u" çocuklarına 1/3 verilir. "_s;
+            split += s == 0 ? tr("Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. ")
+                            : tr("Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. ");
         if (present(own->son) && present(own->daughter))
-            split += u"Aynı kolda Erkeklere 2 Kızlara 1 verilir. "_s;
+            split += tr("Aynı kolda Erkeklere 2 Kızlara 1 verilir. ");
     } else if (maleWins && femaleWins) {
-        split += u"Erkeklere 2 Kızlara 1 verilir. "_s;
+        split += tr("Erkeklere 2 Kızlara 1 verilir. ");
     }
-    out << u"  "_s + split + hissesi + share(m_row.Hisse_ZE);
+    out << u"  "_s + split + tr("Buradaki Hissesi : %1").arg(share(m_row.Hisse_ZE));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "storage/HisseRow.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class HeirTableSnapshot;
 // present and eligible, and the share phrases are the row's own.
 class ReasonSentences
 {
+    Q_DECLARE_TR_FUNCTIONS(ReasonSentences)
+
 public:
     ReasonSentences(const HeirTableSnapshot &table, const HisseRow &row, const Calculation &calc);
 
@@ -39,7 +42,7 @@ private:
     bool M() const;
     QString share(qint64 numerator) const;
     // "Buradaki hissesi 2/6", or "Buradaki 1 (B) Erkek Kardeşin hissesi 2/6" among several heads.
-    QString part(const QString &perHead, qint64 numerator) const;
+    QString part(const char *perHead, qint64 numerator) const;
 
     const HeirTableSnapshot &m_table;
     const HisseRow &m_row;

@@ -3,6 +3,8 @@
 #include "IReportPrinter.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace ReportPrinting {
@@ -107,7 +109,7 @@ QList<Row> rowsOf(const QString &line, int column, const Page &page)
 
 QString title()
 {
-    return u"İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ"_s;
+    return QCoreApplication::translate("ReportPrinting", "İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ");
 }
 
 QList<Placement> layout(const QStringList &lines, const Page &page)
@@ -145,13 +147,13 @@ void print(IReportPrinter &printer, const QStringList &lines)
     for (const Placement &p : placements) {
         if (p.page != pageNo) {
             if (!printer.beginPage())
-                throw VarzunError(u"Yazdırılamadı."_s, printer.errorText());
+                throw VarzunError(QCoreApplication::translate("ReportPrinting", "Yazdırılamadı."), printer.errorText());
             pageNo = p.page;
         }
         printer.drawLine(p.x, p.y, p.text);
     }
     if (!printer.end())
-        throw VarzunError(u"Yazdırılamadı."_s, printer.errorText());
+        throw VarzunError(QCoreApplication::translate("ReportPrinting", "Yazdırılamadı."), printer.errorText());
 }
 
 } // namespace ReportPrinting

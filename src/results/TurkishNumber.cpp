@@ -2,6 +2,7 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::string addOne(std::string s)
 std::string divideRounded(const std::string &digits, quint64 divisor)
 {
     if (divisor == 0 || divisor >= 1000000000000000000ULL)
-        throw VarzunError(u"Pay oranı hesaplanamadı."_s, u"Payda: %1"_s.arg(divisor));
+        throw VarzunError(QCoreApplication::translate("TurkishNumber", "Pay oranı hesaplanamadı."),
+                          QCoreApplication::translate("TurkishNumber", "Payda: %1").arg(divisor));
     std::string q;
     quint64 rest = 0;
     for (char ch : digits) {
@@ -113,7 +115,9 @@ QString percent(qint64 numerator, qint64 denominator)
 QString money(qint64 numerator, qint64 denominator, const QString &estateDigits)
 {
     if (!isDigits(estateDigits))
-        throw VarzunError(u"Paylaşılacak terekenin değeri bir sayı değil: \"%1\""_s.arg(estateDigits));
+        throw VarzunError(
+            QCoreApplication::translate("TurkishNumber", "Paylaşılacak terekenin değeri bir sayı değil: \"%1\"")
+                .arg(estateDigits));
     const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
     // cents = numerator × value × 100 / denominator, in one exact rounding
     const std::string scaled =
@@ -129,7 +133,9 @@ QString hundredths(qint64 value)
 QString estate(const QString &digits)
 {
     if (!isDigits(digits))
-        throw VarzunError(u"Paylaşılacak terekenin değeri bir sayı değil: \"%1\""_s.arg(digits));
+        throw VarzunError(
+            QCoreApplication::translate("TurkishNumber", "Paylaşılacak terekenin değeri bir sayı değil: \"%1\"")
+                .arg(digits));
     return renderHundredths(digits.toStdString() + "00", false);
 }
 

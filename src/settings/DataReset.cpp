@@ -4,6 +4,7 @@
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,14 @@ void deleteDataFiles(Td &db)
         QFile file(path);
         if (info.isDir() || !file.remove()) {
             failed << QDir::toNativeSeparators(path);
-            reasons << (info.isDir() ? u"Bu adda bir klasör var."_s : file.errorString());
+            reasons << (info.isDir() ? QCoreApplication::translate("DataReset", "Bu adda bir klasör var.")
+                                     : file.errorString());
         }
     }
     if (!failed.isEmpty())
-        throw VarzunError(u"Şu dosyalar silinemedi:\n%1"_s.arg(failed.join(u'\n')), reasons.join(u'\n'));
+        throw VarzunError(
+            QCoreApplication::translate("DataReset", "Şu dosyalar silinemedi:\n%1").arg(failed.join(u'\n')),
+            reasons.join(u'\n'));
 }
 
 } // namespace DataReset

@@ -40,11 +40,13 @@ QStringList chooserTitles();
 std::optional<ChooserTexts> chooser(const QString &code);
 // The captions set when the language code is 1, in the order they are applied.
 const QList<Caption> &turkishCaptions();
+// The same captions in the program's current language.
+QList<Caption> captions();
 // The message of "Son Güncelleme Tarihi": two lines joined by a carriage return.
 QString updateNote();
 
 // The main window's caption and the about window's title line for a version ("2.0"); the program
-// shows them for its own version (ProgramVersion::text).
+// shows them for its own version (ProgramVersion::text). In the program's current language.
 QString mainWindowCaption(const QString &version);
 QString aboutVersionLine(const QString &version);
 // The same for the version this build declares.

@@ -3,6 +3,7 @@
 #include "storage/DataFolder.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ QString readFirstLine()
 {
     QFile file(DataFolder::styleFile());
     if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly))
-        throw VarzunError(u"Görünüm dosyası okunamadı: %1"_s.arg(QDir::toNativeSeparators(file.fileName())),
+        throw VarzunError(QCoreApplication::translate("StyleFile", "Görünüm dosyası okunamadı: %1")
+                              .arg(QDir::toNativeSeparators(file.fileName())),
                           file.errorString());
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
@@ -34,7 +36,8 @@ void write(const QString &line)
     const QByteArray bytes = line.toUtf8() + "\r\n";
     if (QFileInfo(file).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush())
-        throw VarzunError(u"Görünüm dosyasına yazılamadı: %1"_s.arg(QDir::toNativeSeparators(file.fileName())),
+        throw VarzunError(QCoreApplication::translate("StyleFile", "Görünüm dosyasına yazılamadı: %1")
+                              .arg(QDir::toNativeSeparators(file.fileName())),
                           file.errorString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -263,7 +264,7 @@ BigInt BigInt::operator*(const BigInt &o) const
 void BigInt::divMod(const BigInt &dividend, const BigInt &divisor, BigInt &quotient, BigInt &remainder)
 {
     if (divisor.isZero())
-        throw VarzunError(u"Sıfıra bölme."_s);
+        throw VarzunError(QCoreApplication::translate("Settlement", "Sıfıra bölme."));
     Magnitude q, r;
     if (dividend.m_mag.size() <= 4 && divisor.m_mag.size() <= 4) {
         const UWide a = wideOf(dividend.m_mag), b = wideOf(divisor.m_mag);

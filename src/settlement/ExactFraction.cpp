@@ -2,12 +2,14 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 ExactFraction::ExactFraction(const BigInt &numerator, const BigInt &denominator)
 {
     if (denominator.isZero())
-        throw VarzunError(u"Sıfıra bölme."_s);
+        throw VarzunError(QCoreApplication::translate("Settlement", "Sıfıra bölme."));
     const BigInt g = BigInt::gcd(numerator, denominator);
     const bool flip = denominator.isNegative();
     m_num = g == BigInt(1) ? numerator : numerator / g;
@@ -84,8 +86,9 @@ BigInt ExactFraction::ceiling() const
 qint64 toInt64(const BigInt &value)
 {
     if (!value.fitsInt64()) {
-        throw VarzunError(u"Bu terekenin tutarları hesaplanamayacak kadar büyüyor."_s,
-                          u"64 bitlik tutar sınırı aşıldı: %1"_s.arg(value.toString()));
+        throw VarzunError(
+            QCoreApplication::translate("Settlement", "Bu terekenin tutarları hesaplanamayacak kadar büyüyor."),
+            QCoreApplication::translate("Settlement", "64 bitlik tutar sınırı aşıldı: %1").arg(value.toString()));
     }
     return value.toInt64();
 }

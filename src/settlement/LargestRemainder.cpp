@@ -2,6 +2,7 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -28,8 +29,10 @@ Apportioned apportion(const QList<ExactFraction> &parts, qint64 total, const QLi
     }
     const BigInt missing = BigInt(total) - sum;
     if (missing.isNegative() || missing > BigInt(parts.size()))
-        throw VarzunError(u"Tutarlar toplamı tutmuyor."_s,
-                          u"Eksik birim: %1, parça: %2"_s.arg(missing.toString()).arg(parts.size()));
+        throw VarzunError(QCoreApplication::translate("Settlement", "Tutarlar toplamı tutmuyor."),
+                          QCoreApplication::translate("Settlement", "Eksik birim: %1, parça: %2")
+                              .arg(missing.toString())
+                              .arg(parts.size()));
     QList<qsizetype> order(parts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -43,7 +46,8 @@ Apportioned apportion(const QList<ExactFraction> &parts, qint64 total, const QLi
         --left;
     }
     if (left > 0 && caps.isEmpty())
-        throw VarzunError(u"Tutarlar toplamı tutmuyor."_s, u"Eksik birim: %1"_s.arg(left));
+        throw VarzunError(QCoreApplication::translate("Settlement", "Tutarlar toplamı tutmuyor."),
+                          QCoreApplication::translate("Settlement", "Eksik birim: %1").arg(left));
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include "Money.h"
 
 #include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -110,7 +112,8 @@ Money Money::fromLiraDigits(const QString &digits, const QString &what)
         throw VarzunError(u"%1: %2"_s.arg(what, tooLarge()));
     if (!r.isAmount()) {
         const QString shown = digits.size() > 60 ? digits.left(60) + u"…"_s : digits;
-        throw VarzunError(u"%1 lira olarak yalnız rakamlarla yazılır: \"%2\""_s.arg(what, shown));
+        throw VarzunError(
+            QCoreApplication::translate("Money", "%1 lira olarak yalnız rakamlarla yazılır: \"%2\"").arg(what, shown));
     }
     return r.value();
 }
@@ -121,17 +124,20 @@ QString Money::refusal(const QString &text, Outcome outcome)
     const QString shown = text.size() > 40 ? text.left(40) + u"…"_s : text;
     switch (outcome) {
     case Outcome::HasKurus:
-        return u"\"%1\" kuruş içeriyor; bu tutar tam lira olarak girilir."_s.arg(shown);
+        return QCoreApplication::translate("Money", "\"%1\" kuruş içeriyor; bu tutar tam lira olarak girilir.").arg(shown);
     case Outcome::TooLarge:
         return tooLarge();
     case Outcome::Amount:
     case Outcome::NotAnAmount:
         break;
     }
-    return u"\"%1\" bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000)."_s.arg(shown);
+    return QCoreApplication::translate("Money",
+                                       "\"%1\" bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).")
+        .arg(shown);
 }
 
 QString Money::tooLarge()
 {
-    return u"Bir tutar en çok %1 basamaklı olabilir (999.999.999.999)."_s.arg(maxLiraDigits);
+    return QCoreApplication::translate("Money", "Bir tutar en çok %1 basamaklı olabilir (%2).")
+        .arg(ProgramLanguage::integer(maxLiraDigits), ProgramLanguage::grouped(999999999999));
 }

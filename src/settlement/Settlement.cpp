@@ -4,6 +4,8 @@
 #include "results/TurkishNumber.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 bool SettlementInput::hasDeductions() const
@@ -37,14 +39,17 @@ ExactFraction sum(const QList<ExactFraction> &parts)
     return s;
 }
 
-const QString fractionWanted = u"Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1"_s;
+const QString fractionWanted =
+    QCoreApplication::translate("Settlement", "Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (\"1/3\" gibi): %1");
 
 QString fractionTermsProblem(qint64 numerator, qint64 denominator)
 {
     const QString written = u"%1/%2"_s.arg(numerator).arg(denominator);
     if (QString::number(qAbs(numerator)).size() > maxFractionDigits ||
         QString::number(qAbs(denominator)).size() > maxFractionDigits)
-        return u"Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2"_s.arg(maxFractionDigits)
+        return QCoreApplication::translate("Settlement",
+                                           "Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2")
+            .arg(maxFractionDigits)
             .arg(written);
     if (numerator <= 0 || denominator <= 0 || numerator > denominator)
         return fractionWanted.arg(written);
@@ -113,7 +118,9 @@ QString fractionProblem(const QString &text, qint64 &numerator, qint64 &denomina
     };
     const QString nd = digitsOf(n), dd = digitsOf(d);
     if (nd.size() > maxFractionDigits || dd.size() > maxFractionDigits) {
-        return u"Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2"_s.arg(maxFractionDigits)
+        return QCoreApplication::translate("Settlement",
+                                           "Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2")
+            .arg(maxFractionDigits)
             .arg(text.trimmed().left(60));
     }
     numerator = nd.toLongLong();
@@ -128,13 +135,13 @@ bool parseFraction(const QString &text, qint64 &numerator, qint64 &denominator)
 
 void check(const SettlementInput &input)
 {
-    kurus(input.grossDigits, u"Terekenin tamamı"_s);
-    kurus(input.funeralDigits, u"Teçhiz ve tekfin giderleri"_s);
+    kurus(input.grossDigits, QCoreApplication::translate("Settlement", "Terekenin tamamı"));
+    kurus(input.funeralDigits, QCoreApplication::translate("Settlement", "Teçhiz ve tekfin giderleri"));
     for (const Creditor &c : input.creditors)
-        kurus(c.amountDigits, u"Borç"_s);
+        kurus(c.amountDigits, QCoreApplication::translate("Settlement", "Borç"));
     for (const Bequest &b : input.bequests) {
         if (!b.isFraction()) {
-            kurus(b.amountDigits, u"Vasiyet"_s);
+            kurus(b.amountDigits, QCoreApplication::translate("Settlement", "Vasiyet"));
         } else if (const QString problem = fractionTermsProblem(b.numerator, b.denominator); !problem.isEmpty()) {
             throw VarzunError(problem);
         }
@@ -145,14 +152,14 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
 {
     check(input);
     if (received < 0)
-        throw VarzunError(u"Önceki terekelerden alınan tutar eksi olamaz."_s);
+        throw VarzunError(QCoreApplication::translate("Settlement", "Önceki terekelerden alınan tutar eksi olamaz."));
     SettlementResult r;
     r.received = received;
-    r.gross = kurus(input.grossDigits, u"Terekenin tamamı"_s) + received;
-    r.funeral = kurus(input.funeralDigits, u"Teçhiz ve tekfin giderleri"_s);
+    r.gross = kurus(input.grossDigits, QCoreApplication::translate("Settlement", "Terekenin tamamı")) + received;
+    r.funeral = kurus(input.funeralDigits, QCoreApplication::translate("Settlement", "Teçhiz ve tekfin giderleri"));
     QList<qint64> claims;
     for (const Creditor &c : input.creditors) {
-        claims << kurus(c.amountDigits, u"Borç"_s);
+        claims << kurus(c.amountDigits, QCoreApplication::translate("Settlement", "Borç"));
         r.debts += claims.last();
     }
 
@@ -188,7 +195,8 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
                 heirRow[j] = i;
         }
         if (heirRow[j] < 0)
-            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
+            throw VarzunError(
+                QCoreApplication::translate("Settlement", "Vasiyet edilen mirasçı listede yok: %1").arg(b.beneficiary));
         if (share[heirRow[j]].isZero())
             heirRow[j] = -1;
     }
@@ -208,7 +216,7 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
         for (qsizetype j = 0; j < n; ++j) {
             const Bequest &b = input.bequests[j];
             BequestOutcome o;
-            o.asked = b.isFraction() ? 0 : kurus(b.amountDigits, u"Vasiyet"_s);
+            o.asked = b.isFraction() ? 0 : kurus(b.amountDigits, QCoreApplication::translate("Settlement", "Vasiyet"));
             o.toHeir = heirRow[j] >= 0;
             r.bequests << o;
             r.bequestsAsked += o.asked;
@@ -226,8 +234,9 @@ SettlementResult settle(const SettlementInput &input, const QList<HeirShare> &he
     QList<ExactFraction> claim;
     for (qsizetype j = 0; j < n; ++j) {
         const Bequest &b = input.bequests[j];
-        const ExactFraction asked = b.isFraction() ? remaining * ExactFraction(b.numerator, b.denominator)
-                                                   : ExactFraction(kurus(b.amountDigits, u"Vasiyet"_s));
+        const ExactFraction asked =
+            b.isFraction() ? remaining * ExactFraction(b.numerator, b.denominator)
+                           : ExactFraction(kurus(b.amountDigits, QCoreApplication::translate("Settlement", "Vasiyet")));
         BequestOutcome o;
         o.asked = toInt64(asked.floor());
         o.toHeir = heirRow[j] >= 0;

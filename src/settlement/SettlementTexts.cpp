@@ -1,6 +1,9 @@
 #include "SettlementTexts.h"
 
 #include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -11,12 +14,25 @@ namespace {
 // "Label : amount" with the labels padded to one width, so the amounts stand in a column.
 QString line(const QString &label, qint64 kurus)
 {
-    return label.leftJustified(30) + u": "_s + TurkishNumber::hundredths(kurus).rightJustified(18);
+    return label.leftJustified(30) + u": "_s + ProgramLanguage::hundredths(kurus).rightJustified(18);
 }
 
 QString money(qint64 kurus)
 {
-    return TurkishNumber::hundredths(kurus);
+    return ProgramLanguage::hundredths(kurus);
+}
+
+// Whole lira held as digits (at most twelve of them, as Money reads them).
+QString estate(const QString &digits)
+{
+    if (ProgramLanguage::current() == ProgramLanguage::Language::Turkish)
+        return TurkishNumber::estate(digits);
+    return ProgramLanguage::hundredths(digits.toLongLong() * 100);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SettlementTexts", text);
 }
 
 } // namespace
@@ -24,60 +40,60 @@ QString money(qint64 kurus)
 QString creditorName(const QList<Creditor> &creditors, qsizetype index)
 {
     const QString name = creditors.value(index).name.trimmed();
-    return name.isEmpty() ? u"Alacaklı %1"_s.arg(index + 1) : name;
+    return name.isEmpty() ? tr("Alacaklı %1").arg(ProgramLanguage::integer(index + 1)) : name;
 }
 
 QString bequestText(const Bequest &bequest)
 {
-    const QString name = bequest.beneficiary.trimmed().isEmpty() ? u"(adsız)"_s : bequest.beneficiary.trimmed();
+    const QString name = bequest.beneficiary.trimmed().isEmpty() ? tr("(adsız)") : bequest.beneficiary.trimmed();
     return name + u": "_s +
-           (bequest.isFraction() ? u"%1/%2"_s.arg(bequest.numerator).arg(bequest.denominator)
-                                 : TurkishNumber::estate(bequest.amountDigits));
+           (bequest.isFraction() ? ProgramLanguage::fraction(bequest.numerator, bequest.denominator)
+                                 : estate(bequest.amountDigits));
 }
 
 QStringList summary(const SettlementInput &input, const SettlementResult &r)
 {
     QStringList out;
-    out << line(u"Terekenin tamamı"_s, r.gross);
+    out << line(tr("Terekenin tamamı"), r.gross);
     if (r.received > 0) {
-        out << u"  (Kendi malı %1, önceki terekelerden aldığı %2.)"_s.arg(money(r.gross - r.received),
-                                                                          money(r.received));
+        out << tr("  (Kendi malı %1, önceki terekelerden aldığı %2.)").arg(money(r.gross - r.received), money(r.received));
     }
-    out << line(u"- Teçhiz ve tekfin giderleri"_s, r.funeral - r.funeralUnpaid);
+    out << line(tr("- Teçhiz ve tekfin giderleri"), r.funeral - r.funeralUnpaid);
     if (r.funeralUnpaid > 0) {
-        out << u"  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa "
-               u"ona aittir.)"_s.arg(money(r.funeralUnpaid));
+        out << tr("  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa ona "
+                  "aittir.)")
+                   .arg(money(r.funeralUnpaid));
     }
-    out << line(u"- Borçlar"_s, r.debtsExceedEstate ? r.gross - (r.funeral - r.funeralUnpaid) : r.debts);
+    out << line(tr("- Borçlar"), r.debtsExceedEstate ? r.gross - (r.funeral - r.funeralUnpaid) : r.debts);
     if (r.debtsExceedEstate) {
-        out << u"  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında "
-               u"paylaşır:"_s;
+        out << tr("  Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz. Alacaklılar kalanı alacakları oranında "
+                  "paylaşır:");
         for (qsizetype i = 0; i < input.creditors.size(); ++i) {
-            out << u"    %1: alacağı %2, ödenen %3"_s.arg(creditorName(input.creditors, i),
-                                                          TurkishNumber::estate(input.creditors[i].amountDigits),
+            out << tr("    %1: alacağı %2, ödenen %3").arg(creditorName(input.creditors, i),
+                                                          estate(input.creditors[i].amountDigits),
                                                           money(r.creditorsPaid.value(i)));
         }
     }
-    out << line(u"= Kalan"_s, r.remaining);
-    out << line(u"Üçte bir sınırı"_s, r.third);
+    out << line(tr("= Kalan"), r.remaining);
+    out << line(tr("Üçte bir sınırı"), r.third);
     for (qsizetype i = 0; i < input.bequests.size() && i < r.bequests.size(); ++i) {
         const BequestOutcome &b = r.bequests[i];
-        QString text = u"    Vasiyet %1 (%2): istenen %3, ödenen %4"_s.arg(i + 1).arg(bequestText(input.bequests[i]),
-                                                                               money(b.asked), money(b.paid));
+        QString text = tr("    Vasiyet %1 (%2): istenen %3, ödenen %4")
+                           .arg(ProgramLanguage::integer(i + 1), bequestText(input.bequests[i]), money(b.asked),
+                                money(b.paid));
         // Why it was paid less than asked: the third, an heir's refusal, or the remaining estate.
         if (b.paid < b.asked && b.cutToThird)
-            text += u" (üçte bire indirildi)"_s;
+            text += tr(" (üçte bire indirildi)");
         else if (b.paid < b.asked && b.toHeir && b.notAllowed)
-            text += u" (mirasçıya vasiyet; mirasçıların izni kadar)"_s;
+            text += tr(" (mirasçıya vasiyet; mirasçıların izni kadar)");
         else if (b.paid < b.asked && b.scaledDown)
-            text += u" (vasiyetler kalanı aştığından oranla indirildi)"_s;
+            text += tr(" (vasiyetler kalanı aştığından oranla indirildi)");
         out << text;
     }
-    out << line(u"- Vasiyetler"_s, r.bequestsPaid);
-    out << line(u"= Mirasçılara kalan"_s, r.net);
+    out << line(tr("- Vasiyetler"), r.bequestsPaid);
+    out << line(tr("= Mirasçılara kalan"), r.net);
     if (r.undistributed > 0) {
-        out << u"  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır."_s.arg(
-            money(r.undistributed));
+        out << tr("  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.").arg(money(r.undistributed));
     }
     return out;
 }
@@ -86,11 +102,10 @@ QStringList listNotes(const SettlementInput &input, const SettlementResult &r, c
 {
     QStringList out;
     if (r.debtsExceedEstate)
-        out << u"Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz."_s;
+        out << tr("Borçlar terekeyi aşıyor; mirasçılara bir şey kalmaz.");
     // Without deductions the block that says so is not shown.
     if (r.undistributed > 0 && !input.hasDeductions()) {
-        out << u"Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır."_s.arg(
-            money(r.undistributed));
+        out << tr("Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.").arg(money(r.undistributed));
     }
     QStringList bearing;
     for (qsizetype i = 0; i < r.heirBearsBequest.size(); ++i) {
@@ -98,14 +113,16 @@ QStringList listNotes(const SettlementInput &input, const SettlementResult &r, c
             bearing << heirNames.value(i).trimmed();
     }
     if (!bearing.isEmpty() && input.consent == ConsentMode::Selected) {
-        out << u"Üçte biri aşan vasiyet ve mirasçıya vasiyet, yalnız izin veren mirasçıların (%1) paylarından "
-               u"ödendi."_s.arg(bearing.join(u", "_s));
+        out << tr("Üçte biri aşan vasiyet ve mirasçıya vasiyet, yalnız izin veren mirasçıların (%1) paylarından "
+                  "ödendi.")
+                   .arg(bearing.join(u", "_s));
     } else if (!bearing.isEmpty()) {
-        out << u"Üçte biri aşan vasiyet ve mirasçıya vasiyet, bütün mirasçıların izniyle ödendi."_s;
+        out << tr("Üçte biri aşan vasiyet ve mirasçıya vasiyet, bütün mirasçıların izniyle ödendi.");
     }
     for (qsizetype i = 0; i < r.heirRaised.size(); ++i) {
         if (r.heirRaised[i])
-            out << u"Yuvarlama: %1. satıra (%2) 1 kuruş eklendi."_s.arg(i + 1).arg(heirNames.value(i).trimmed());
+            out << tr("Yuvarlama: %1. satıra (%2) 1 kuruş eklendi.")
+                       .arg(ProgramLanguage::integer(i + 1), heirNames.value(i).trimmed());
     }
     return out;
 }
@@ -114,9 +131,9 @@ QStringList heirLines(bool extraKurus, bool bearsBequest)
 {
     QStringList out;
     if (bearsBequest)
-        out << u"- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi."_s;
+        out << tr("- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi.");
     if (extraKurus)
-        out << u"- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi."_s;
+        out << tr("- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi.");
     return out;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// The settlement in the program's Turkish: the block from the gross estate to the heirs' net
+// The settlement in the program's language: the block from the gross estate to the heirs' net
 // amount (the calculator, the report and the command line show the same lines), the notes under
 // the result list, and the lines an heir's explanation gains.
 namespace SettlementTexts {

@@ -2,6 +2,7 @@
 
 #include "VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,11 +33,14 @@ void ensureExists()
     if (info.isDir())
         return;
     if (info.exists())
-        throw VarzunError(u"Veri klasörü oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(folder)),
-                          u"Bu adda bir dosya var, klasör değil."_s);
+        throw VarzunError(QCoreApplication::translate("Storage", "Veri klasörü oluşturulamadı: %1")
+                              .arg(QDir::toNativeSeparators(folder)),
+                          QCoreApplication::translate("Storage", "Bu adda bir dosya var, klasör değil."));
     if (!QDir().mkpath(folder))
-        throw VarzunError(u"Veri klasörü oluşturulamadı: %1"_s.arg(QDir::toNativeSeparators(folder)),
-                          u"Klasör oluşturma izni yok ya da üst klasöre yazılamıyor."_s);
+        throw VarzunError(
+            QCoreApplication::translate("Storage", "Veri klasörü oluşturulamadı: %1")
+                .arg(QDir::toNativeSeparators(folder)),
+            QCoreApplication::translate("Storage", "Klasör oluşturma izni yok ya da üst klasöre yazılamıyor."));
 }
 
 } // namespace DataFolder

@@ -2,6 +2,7 @@
 
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +30,9 @@ std::optional<qint32> markOf(const QString &path, QString &detail)
     }
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(QByteArray(sqliteMagic, sizeof sqliteMagic))) {
-        detail = u"Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1)."_s.arg(
-            QString::fromLatin1(header.left(16).toHex(' ')));
+        detail = QCoreApplication::translate("Storage",
+                                             "Dosya bir SQLite veritabanı başlığıyla başlamıyor (ilk baytlar: %1).")
+                     .arg(QString::fromLatin1(header.left(16).toHex(' ')));
         return std::nullopt;
     }
     return qFromBigEndian<qint32>(header.constData() + applicationIdOffset);
@@ -44,7 +46,7 @@ Problem fromHeader(const QString &path, QString &detail)
         return Problem::Unreadable;
     }
     if (file.size() == 0) {
-        detail = u"Dosya boyutu: 0 bayt"_s;
+        detail = QCoreApplication::translate("Storage", "Dosya boyutu: 0 bayt");
         return Problem::Empty;
     }
     file.close();
@@ -52,7 +54,9 @@ Problem fromHeader(const QString &path, QString &detail)
     if (!mark)
         return Problem::NotDatabase;
     if (*mark != 0 && *mark != Schema::applicationId) {
-        detail = u"application_id: %1 (bu programınki %2)"_s.arg(*mark).arg(Schema::applicationId);
+        detail = QCoreApplication::translate("Storage", "application_id: %1 (bu programınki %2)")
+                     .arg(*mark)
+                     .arg(Schema::applicationId);
         return Problem::Foreign;
     }
     return Problem::None;
@@ -98,58 +102,69 @@ Problem fromEngineCode(int code)
 
 QString busyMessage(const QString &path)
 {
-    return u"Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:\n%1\n\n"
-           u"Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da "
-           u"kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı."_s.arg(
-               QDir::toNativeSeparators(path));
+    return QCoreApplication::translate(
+               "Storage",
+               "Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:\n%1\n\n"
+               "Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program işini bitirdiğinde ya da "
+               "kapatıldığında işlemi yeniden deneyin; girdiğiniz bilgiler kaybolmadı.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString message(Problem problem, const QString &path)
 {
-    const QString reset = u"Boş bir veritabanıyla başlamak için Ayarlar menüsünden \"Programı Sıfırla\" komutunu "
-                          u"seçin: bu dosya silinmez, yanında \"Varzun4.mdb.bozuk-TARİH\" adıyla saklanır."_s;
-    const QString permission = u"Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın."_s;
+    const QString reset = QCoreApplication::translate(
+        "Storage", "Boş bir veritabanıyla başlamak için Ayarlar menüsünden \"Programı Sıfırla\" komutunu "
+                   "seçin: bu dosya silinmez, yanında \"Varzun4.mdb.bozuk-TARİH\" adıyla saklanır.");
+    const QString permission = QCoreApplication::translate(
+        "Storage", "Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın.");
     QString what;
     QString way = reset;
     switch (problem) {
     case Problem::None:
         return {};
     case Problem::Empty:
-        what = u"Dosya boş (0 bayt); içinde programın verileri yok."_s;
+        what = QCoreApplication::translate("Storage", "Dosya boş (0 bayt); içinde programın verileri yok.");
         break;
     case Problem::NotDatabase:
-        what = u"Dosya bozuk ya da bir veritabanı dosyası değil."_s;
+        what = QCoreApplication::translate("Storage", "Dosya bozuk ya da bir veritabanı dosyası değil.");
         break;
     case Problem::Foreign:
-        what = u"Dosya bu programın veritabanı değil; başka bir programa ait olabilir."_s;
+        what = QCoreApplication::translate("Storage",
+                                           "Dosya bu programın veritabanı değil; başka bir programa ait olabilir.");
         break;
     case Problem::Damaged:
-        what = u"Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var."_s;
+        what = QCoreApplication::translate(
+            "Storage", "Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var.");
         break;
     case Problem::Altered:
-        what = u"Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın "
-               u"yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için "
-               u"açılmadı."_s;
+        what = QCoreApplication::translate(
+            "Storage",
+            "Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın "
+            "yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için "
+            "açılmadı.");
         break;
     case Problem::Unreadable:
-        what = u"Dosya okunamıyor: okuma izni yok."_s;
+        what = QCoreApplication::translate("Storage", "Dosya okunamıyor: okuma izni yok.");
         way = permission;
         break;
     case Problem::ReadOnly:
-        what = u"Dosya salt okunur: program içine yazamıyor."_s;
+        what = QCoreApplication::translate("Storage", "Dosya salt okunur: program içine yazamıyor.");
         way = permission + u"\n\n"_s + reset;
         break;
     case Problem::NotCreated:
-        what = u"Dosya oluşturulamadı: veri klasörüne yazılamıyor ya da diskte yer yok."_s;
-        way = u"Veri klasörünün izinlerini ve diskteki boş yeri denetleyip programı yeniden başlatın."_s;
+        what = QCoreApplication::translate("Storage",
+                                           "Dosya oluşturulamadı: veri klasörüne yazılamıyor ya da diskte yer yok.");
+        way = QCoreApplication::translate(
+            "Storage", "Veri klasörünün izinlerini ve diskteki boş yeri denetleyip programı yeniden başlatın.");
         break;
     case Problem::Locked:
-        what = u"Dosya şu anda başka bir program tarafından kullanılıyor."_s;
-        way = u"Dosyayı kullanan programı kapatıp bu programı yeniden başlatın."_s;
+        what = QCoreApplication::translate("Storage", "Dosya şu anda başka bir program tarafından kullanılıyor.");
+        way = QCoreApplication::translate("Storage", "Dosyayı kullanan programı kapatıp bu programı yeniden başlatın.");
         break;
     }
-    return u"Veritabanı dosyası kullanılamıyor:\n%1\n\n%2\n\n%3\n\n"
-           u"Sorun giderilene kadar hesaplama komutları kapalıdır."_s.arg(QDir::toNativeSeparators(path), what, way);
+    return QCoreApplication::translate("Storage", "Veritabanı dosyası kullanılamıyor:\n%1\n\n%2\n\n%3\n\n"
+                                                  "Sorun giderilene kadar hesaplama komutları kapalıdır.")
+        .arg(QDir::toNativeSeparators(path), what, way);
 }
 
 } // namespace DatabaseFileCheck

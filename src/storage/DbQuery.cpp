@@ -3,6 +3,7 @@
 #include "DatabaseFileCheck.h"
 #include "VarzunError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,7 +18,7 @@ VarzunError engineError(const QString &connectionName, const QString &sql, const
     const int code = error.nativeErrorCode().toInt();
     const QString detail = u"SQL: %1\n%2"_s.arg(sql, error.text());
     if (!DatabaseFileCheck::isBusy(code))
-        return VarzunError(u"Veritabanı işlemi yapılamadı."_s, detail, code);
+        return VarzunError(QCoreApplication::translate("Storage", "Veritabanı işlemi yapılamadı."), detail, code);
     QString path = QSqlDatabase::database(connectionName, false).databaseName();
     if (path.startsWith(u"file:"_s))
         path = QUrl(path).toLocalFile();
@@ -78,7 +79,8 @@ QSqlQuery &DbQuery::prepared(const QString &sql)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen())
-        throw VarzunError(u"Veritabanı bağlantısı açık değil."_s, u"SQL: %1"_s.arg(sql));
+        throw VarzunError(QCoreApplication::translate("Storage", "Veritabanı bağlantısı açık değil."),
+                          u"SQL: %1"_s.arg(sql));
     // A recompute repeats the same texts (the counts above all), and every heir added posts the
     // same INSERT: keep their prepared statements so SQLite parses each text once per connection.
     auto it = m_prepared.find(sql);
@@ -247,7 +249,8 @@ int DbQuery::columnIndex(const QString &column) const
 {
     const int i = findColumn(column);
     if (i < 0)
-        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Sütun bulunamadı: %1\nSQL: %2"_s.arg(column, m_sql));
+        throw VarzunError(QCoreApplication::translate("Storage", "Veritabanı işlemi yapılamadı."),
+                          QCoreApplication::translate("Storage", "Sütun bulunamadı: %1\nSQL: %2").arg(column, m_sql));
     return i;
 }
 
@@ -273,8 +276,9 @@ qint64 DbQuery::asInt(const QString &column) const
     const qint64 v = row->values[i].toLongLong(&ok);
     if (!ok) {
         // The value shown is cut: a file someone sent may hold megabytes where a number belongs.
-        throw VarzunError(u"Veritabanındaki bir değer sayı değil."_s,
-                          u"Sütun %1: \"%2\"\nSQL: %3"_s.arg(column, row->values[i].toString().left(40), m_sql));
+        throw VarzunError(QCoreApplication::translate("Storage", "Veritabanındaki bir değer sayı değil."),
+                          QCoreApplication::translate("Storage", "Sütun %1: \"%2\"\nSQL: %3")
+                              .arg(column, row->values[i].toString().left(40), m_sql));
     }
     return v;
 }
@@ -292,7 +296,8 @@ void DbQuery::setValue(const QString &column, const QVariant &value)
 {
     Row *row = current();
     if (!row)
-        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Geçerli satır yok: %1\nSQL: %2"_s.arg(column, m_sql));
+        throw VarzunError(QCoreApplication::translate("Storage", "Veritabanı işlemi yapılamadı."),
+                          QCoreApplication::translate("Storage", "Geçerli satır yok: %1\nSQL: %2").arg(column, m_sql));
     const int i = columnIndex(column);
     while (row->values.size() <= i)
         row->values << QVariant();
@@ -326,7 +331,8 @@ void DbQuery::loadColumns(const QString &table)
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         const QSqlRecord rec = db.record(table);
         if (rec.isEmpty())
-            throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, u"Tablo bulunamadı: %1"_s.arg(table));
+            throw VarzunError(QCoreApplication::translate("Storage", "Veritabanı işlemi yapılamadı."),
+                              QCoreApplication::translate("Storage", "Tablo bulunamadı: %1").arg(table));
         QStringList columns;
         for (int i = 0; i < rec.count(); ++i)
             columns << rec.fieldName(i);
@@ -385,8 +391,9 @@ void DbQuery::post()
         QStringList marks;
         for (qsizetype i = 0; i < names.size(); ++i)
             marks << u"?"_s;
-        sql = names.isEmpty() ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(table)
-                              : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, names.join(u", "_s), marks.join(u", "_s));
+        sql = names.isEmpty()
+                  ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(table)
+                  : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, names.join(u", "_s), marks.join(u", "_s));
     } else {
         if (names.isEmpty()) {
             m_state = State::Browse;

@@ -2,6 +2,7 @@
 
 #include "VarzunError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,19 +31,19 @@ QString reasonFor(int errorNumber)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return u"Bu klasöre yazma izniniz yok."_s;
+        return QCoreApplication::translate("Storage", "Bu klasöre yazma izniniz yok.");
     case EROFS:
-        return u"Disk salt okunur."_s;
+        return QCoreApplication::translate("Storage", "Disk salt okunur.");
     case ENOSPC:
     case EDQUOT:
-        return u"Diskte yer kalmadı."_s;
+        return QCoreApplication::translate("Storage", "Diskte yer kalmadı.");
     case EISDIR:
-        return u"Bu ad bir klasörün adı."_s;
+        return QCoreApplication::translate("Storage", "Bu ad bir klasörün adı.");
     case ENOENT:
     case ENOTDIR:
-        return u"Klasör bulunamadı."_s;
+        return QCoreApplication::translate("Storage", "Klasör bulunamadı.");
     default:
-        return u"Dosya yazılamadı."_s;
+        return QCoreApplication::translate("Storage", "Dosya yazılamadı.");
     }
 }
 

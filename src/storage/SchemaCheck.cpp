@@ -3,6 +3,7 @@
 #include "DbQuery.h"
 #include "VarzunError.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -87,13 +88,13 @@ const Table *find(const Layout &layout, const QString &name)
 QString kindName(const QString &type)
 {
     if (type == u"view"_s)
-        return u"görünüm"_s;
+        return QCoreApplication::translate("Storage", "görünüm");
     if (type == u"trigger"_s)
-        return u"tetikleyici"_s;
+        return QCoreApplication::translate("Storage", "tetikleyici");
     if (type == u"index"_s)
-        return u"dizin"_s;
+        return QCoreApplication::translate("Storage", "dizin");
     if (type == u"table"_s)
-        return u"tablo"_s;
+        return QCoreApplication::translate("Storage", "tablo");
     return type;
 }
 
@@ -110,16 +111,19 @@ void compareColumns(const Table &want, const QList<Column> &have, Findings &find
         const auto it = std::find_if(want.columns.cbegin(), want.columns.cend(),
                                      [&h](const Column &c) { return c.name == h.name; });
         if (it == want.columns.cend()) {
-            findings.differences << u"%1.%2: fazladan sütun"_s.arg(want.name, h.name);
+            findings.differences
+                << QCoreApplication::translate("Storage", "%1.%2: fazladan sütun").arg(want.name, h.name);
             changed = true;
         } else if (!(*it == h)) {
-            findings.differences << u"%1.%2: sütunun tanımı farklı (%3 %4)"_s.arg(
-                want.name, h.name, h.type, h.hidden ? u"hesaplanan"_s : QString());
+            findings.differences << QCoreApplication::translate("Storage", "%1.%2: sütunun tanımı farklı (%3 %4)")
+                                        .arg(want.name, h.name, h.type,
+                                             h.hidden ? QCoreApplication::translate("Storage", "hesaplanan")
+                                                      : QString());
             changed = true;
         }
     }
     if (!changed && have != want.columns)
-        findings.differences << u"%1: sütunların sırası farklı"_s.arg(want.name);
+        findings.differences << QCoreApplication::translate("Storage", "%1: sütunların sırası farklı").arg(want.name);
 }
 
 } // namespace
@@ -151,7 +155,7 @@ Layout expected(const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty())
-        throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, failure);
+        throw VarzunError(QCoreApplication::translate("Storage", "Veritabanı işlemi yapılamadı."), failure);
     return layout;
 }
 
@@ -177,15 +181,15 @@ QString Findings::detail() const
 {
     QStringList lines;
     if (!missingTables.isEmpty())
-        lines << u"Eksik tablolar: "_s + missingTables.join(u", "_s);
+        lines << QCoreApplication::translate("Storage", "Eksik tablolar: ") + missingTables.join(u", "_s);
     if (!missingColumns.isEmpty())
-        lines << u"Eksik sütunlar: "_s + missingColumns.join(u", "_s);
+        lines << QCoreApplication::translate("Storage", "Eksik sütunlar: ") + missingColumns.join(u", "_s);
     if (!strangers.isEmpty())
-        lines << u"Programın yazmadığı nesneler: "_s + strangers.join(u"; "_s);
+        lines << QCoreApplication::translate("Storage", "Programın yazmadığı nesneler: ") + strangers.join(u"; "_s);
     if (tooManyObjects)
-        lines << u"Dosyada programın yazdığından çok daha fazla nesne var."_s;
+        lines << QCoreApplication::translate("Storage", "Dosyada programın yazdığından çok daha fazla nesne var.");
     if (!differences.isEmpty())
-        lines << u"Farklı tablolar: "_s + differences.join(u"; "_s);
+        lines << QCoreApplication::translate("Storage", "Farklı tablolar: ") + differences.join(u"; "_s);
     return lines.join(u'\n');
 }
 
@@ -222,7 +226,7 @@ Findings compare(const QString &connectionName, const Layout &expected)
         compareColumns(want, have.columns, findings);
         for (const QString &index : have.indexes) {
             if (!want.indexes.contains(index))
-                findings.strangers << u"dizin "_s + index;
+                findings.strangers << QCoreApplication::translate("Storage", "dizin ") + index;
         }
     }
     return findings;

@@ -6,6 +6,7 @@
 #include "TransactionGuard.h"
 #include "VarzunError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -282,7 +283,8 @@ void Td::openInMemory()
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
     db.setDatabaseName(u":memory:"_s);
     if (!db.open())
-        throw VarzunError(u"Bellekte veritabanı açılamadı."_s, db.lastError().text());
+        throw VarzunError(QCoreApplication::translate("Storage", "Bellekte veritabanı açılamadı."),
+                          db.lastError().text());
     for (const QString &sql : newFileStatements())
         execOrThrow(db, sql);
 }
@@ -327,7 +329,8 @@ void Td::beginTransaction()
         const QString begin = m_readOnly ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s;
         QSqlQuery q(db);
         if (!q.exec(begin))
-            failTransaction(db, u"Veritabanı işlemi başlatılamadı."_s, begin, q.lastError());
+            failTransaction(db, QCoreApplication::translate("Storage", "Veritabanı işlemi başlatılamadı."), begin,
+                            q.lastError());
     } else {
         execOrThrow(db, u"SAVEPOINT varzun_"_s + QString::number(m_transactionDepth));
     }
@@ -340,7 +343,8 @@ void Td::commit()
     if (m_transactionDepth > 1) {
         execOrThrow(db, u"RELEASE varzun_"_s + QString::number(m_transactionDepth - 1));
     } else if (!db.commit()) {
-        failTransaction(db, u"Veritabanı değişiklikleri kaydedilemedi."_s, u"COMMIT"_s, db.lastError());
+        failTransaction(db, QCoreApplication::translate("Storage", "Veritabanı değişiklikleri kaydedilemedi."),
+                        u"COMMIT"_s, db.lastError());
     }
     m_transactionDepth = std::max(m_transactionDepth - 1, 0);
 }
@@ -368,9 +372,10 @@ void Td::HisseTNewRecord(DbQuery &dataSet)
     const qint64 last = Q.asInt(u"IDNo"_s); // no row yet reads as 0
     if (last >= std::numeric_limits<qint32>::max()) {
         Q.close();
-        throw VarzunError(u"Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere "
-                          u"(2.147.483.647) ulaştı. \"Programı Sıfırla\" komutu veritabanını boşaltır ve "
-                          u"numaraları yeniden 1'den başlatır."_s,
+        throw VarzunError(QCoreApplication::translate(
+                              "Storage", "Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere "
+                                         "(2.147.483.647) ulaştı. \"Programı Sıfırla\" komutu veritabanını boşaltır ve "
+                                         "numaraları yeniden 1'den başlatır."),
                           u"HisseSEQ.IDNo = %1"_s.arg(last));
     }
     Q.edit(); // on the empty table this appends the single row

@@ -6,6 +6,7 @@
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <atomic>
@@ -72,7 +73,8 @@ QList<ExactFraction> FlatDivision::divide(const QList<Heir> &heirs)
         if (!refusal.isEmpty())
             throw VarzunError(refusal);
         if (++counts[kind] > HeirAdmission::maxOfOneKind)
-            throw VarzunError(u"Bir türden en çok %1 mirasçı girilebilir."_s.arg(HeirAdmission::maxOfOneKind));
+            throw VarzunError(QCoreApplication::translate("HeirAdmission", "Bir türden en çok %1 mirasçı girilebilir.")
+                                  .arg(HeirAdmission::maxOfOneKind));
         position.insert(HeirRows::append(*m_db, kind, heirs[i].answers), i);
     }
     m_calc->HisseleriYaz();

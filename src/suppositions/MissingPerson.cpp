@@ -2,6 +2,7 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 using namespace Qt::StringLiterals;
@@ -27,18 +28,24 @@ QString refusal(const GenealogyDate &birth, const GenealogyDate &judgment, const
 {
     const GenealogyDate death = deathDate(birth, judgment);
     if (death.isEmpty()) {
-        return u"Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını "
-               u"dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz."_s.arg(presumedAgeYears);
+        return QCoreApplication::translate(
+                   "MissingPerson",
+                   "Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını "
+                   "dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.")
+            .arg(presumedAgeYears);
     }
     if (GenealogyDates::notAfter(death, day))
         return {};
     if (judgment.isKnown()) {
-        return u"Kayıp kişi için ölüm kararı %1 tarihlidir; malı bu tarihten önce taksim edilemez."_s.arg(
-            death.turkishText());
+        return QCoreApplication::translate(
+                   "MissingPerson", "Kayıp kişi için ölüm kararı %1 tarihlidir; malı bu tarihten önce taksim edilemez.")
+            .arg(death.turkishText());
     }
-    return u"Kayıp kişinin malı, ölümüne hükmedilinceye kadar taksim edilmez: %1 yaşını %2 tarihinde dolduracak. Daha "
-           u"önce taksim için hâkimin ölüm kararının tarihini giriniz."_s.arg(presumedAgeYears)
-               .arg(death.turkishText());
+    return QCoreApplication::translate("MissingPerson", "Kayıp kişinin malı, ölümüne hükmedilinceye kadar taksim "
+                                                        "edilmez: %1 yaşını %2 tarihinde dolduracak. Daha "
+                                                        "önce taksim için hâkimin ölüm kararının tarihini giriniz.")
+        .arg(presumedAgeYears)
+        .arg(death.turkishText());
 }
 
 Person asDeceased(const Person &person, const GenealogyDate &judgment, const GenealogyDate &day)

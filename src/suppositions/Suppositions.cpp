@@ -3,9 +3,11 @@
 #include "HeirPairs.h"
 #include "SuppositionTexts.h"
 #include "case/HeirCatalogue.h"
+#include "settings/ProgramLanguage.h"
 #include "settlement/LargestRemainder.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -70,7 +72,8 @@ QString capitalised(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    return QLocale(QLocale::Turkish).toUpper(text.left(1)) + text.mid(1);
+    // Turkish capitals with the Turkish İ; the other languages their own.
+    return ProgramLanguage::locale().toUpper(text.left(1)) + text.mid(1);
 }
 
 QString joined(const QList<Label> &labels, int without = -2)
@@ -346,7 +349,7 @@ std::optional<std::pair<QString, ExactFraction>> yusufClassOf(const SuppositionC
         if (HeirPairs::of(resolved.childKinds[k]) == pair)
             total += resolved.children[k];
     }
-    return std::pair{pair->neutralName, total};
+    return std::pair{QCoreApplication::translate("HeirPairs", pair->neutralName.toUtf8().constData()), total};
 }
 
 QString results(const QList<std::pair<QString, ExactFraction>> &values)
@@ -414,7 +417,7 @@ QString fractionText(const ExactFraction &f)
 {
     if (f.denominator() == 1)
         return QString::number(toInt64(f.numerator()));
-    return u"%1/%2"_s.arg(toInt64(f.numerator())).arg(toInt64(f.denominator()));
+    return ProgramLanguage::fraction(toInt64(f.numerator()), toInt64(f.denominator()));
 }
 
 QString heirName(const SuppositionCase &c, int heir)
@@ -422,18 +425,19 @@ QString heirName(const SuppositionCase &c, int heir)
     const SuppositionHeir &h = c.heirs.at(heir);
     QString name;
     if (h.uncertainty == Uncertainty::Hunsa && HeirPairs::ofMale(h.kind)) {
-        name = HeirPairs::ofMale(h.kind)->neutralName + u" (hünsa)"_s;
+        name = QCoreApplication::translate("HeirPairs", HeirPairs::ofMale(h.kind)->neutralName.toUtf8().constData()) +
+               QCoreApplication::translate("Suppositions", " (hünsa)");
     } else {
         const HeirKind *k = HeirCatalogue::find(h.kind);
-        name = k ? k->resultName.simplified() : QString::number(h.kind);
+        name = k ? HeirCatalogue::resultName(*k).simplified() : QString::number(h.kind);
         if (h.uncertainty == Uncertainty::Missing)
-            name += u" (kayıp)"_s;
+            name += QCoreApplication::translate("Suppositions", " (kayıp)");
     }
     const auto same = std::count_if(c.heirs.cbegin(), c.heirs.cend(), [&h](const SuppositionHeir &o) {
         return o.kind == h.kind && o.uncertainty == h.uncertainty;
     });
     if (same > 1)
-        name += u" [%1. sıra]"_s.arg(heir + 1);
+        name += QCoreApplication::translate("Suppositions", " [%1. sıra]").arg(heir + 1);
     return name;
 }
 
@@ -448,7 +452,7 @@ void check(const SuppositionCase &c)
         if (h.uncertainty == Uncertainty::Hunsa) {
             if (!HeirPairs::ofMale(h.kind)) {
                 const HeirKind *k = HeirCatalogue::find(h.kind);
-                throw VarzunError(Texts::notAPair(k->resultName.simplified()));
+                throw VarzunError(Texts::notAPair(HeirCatalogue::resultName(*k).simplified()));
             }
             if (!HeirPairs::ofMale(h.kind)->sexNeutral)
                 ++hunsas;
@@ -588,7 +592,8 @@ SuppositionResult divide(const SuppositionCase &c, const FlatDivision::Options &
             else if (same)
                 lines << Texts::sameInEvery(name, f(out.now[i]));
             else if (!excluded.isEmpty())
-                lines << Texts::excludedInSome(name, excluded.join(u" ya da "_s));
+                lines << Texts::excludedInSome(name,
+                                               excluded.join(QCoreApplication::translate("Suppositions", " ya da ")));
             else
                 lines << Texts::leastOf(name, results(all), f(out.now[i]));
         }
@@ -676,7 +681,7 @@ SuppositionChange change(const SuppositionCase &c, const SuppositionResult &befo
         out.children << (had ? after.children[k].share - before.children[k].share : after.children[k].share);
         out.childrenKurus << (had ? m1.children[k] - m0.children[k] : m1.children[k]);
         const HeirKind *kind = HeirCatalogue::find(after.children[k].kind);
-        out.sentences << Texts::childReceives(kind ? kind->resultName.simplified() : QString(),
+        out.sentences << Texts::childReceives(kind ? HeirCatalogue::resultName(*kind).simplified() : QString(),
                                               fractionText(out.children.last()));
     }
     if (!after.reserve.isZero())

@@ -1,5 +1,6 @@
 #include "Addresses.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,7 @@ namespace {
 
 struct Lesson
 {
-    QString title;        // the list item for language code 1
+    const char *title;    // the list item for language code 1, translated for the others
     QString builtInTitle; // the window's own item, shown for every other code
     QString address;
 };
@@ -20,39 +21,41 @@ struct Lesson
 const QList<Lesson> &lessons()
 {
     static const QList<Lesson> table = {
-        {u"1.Ders - İslam Miras Hukuku - I"_s, u"  1.Ders - İslam Miras Hukuku - I "_s,
+        {QT_TRANSLATE_NOOP("Addresses", "1.Ders - İslam Miras Hukuku - I"), u"  1.Ders - İslam Miras Hukuku - I "_s,
          u"https://www.youtube.com/results?search_query=islam+miras+hukuku+ders+1"_s},
-        {u"2.Ders - İslam Miras Hukuku - II"_s, u"  2.Ders - İslam Miras Hukuku - II"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "2.Ders - İslam Miras Hukuku - II"), u"  2.Ders - İslam Miras Hukuku - II"_s,
          u"https://www.youtube.com/results?search_query=islam+miras+hukuku+ders+2"_s},
-        {u"3.Ders - İslam Miras Hukuku - III"_s, u"  3.Ders - İslam Miras Hukuku - III"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "3.Ders - İslam Miras Hukuku - III"), u"  3.Ders - İslam Miras Hukuku - III"_s,
          u"https://www.youtube.com/results?search_query=islam+miras+hukuku+ders+3"_s},
-        {u"4.Ders - İslam Miras Hukuku - IV"_s, u"  4.Ders - İslam Miras Hukuku - IV"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "4.Ders - İslam Miras Hukuku - IV"), u"  4.Ders - İslam Miras Hukuku - IV"_s,
          u"https://www.youtube.com/results?search_query=islam+miras+hukuku+ders+4"_s},
-        {u"5.Ders - Baba"_s, u"  5.Ders - Baba "_s,
+        {QT_TRANSLATE_NOOP("Addresses", "5.Ders - Baba"), u"  5.Ders - Baba "_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+babanin+hissesi"_s},
-        {u"6.Ders - Dede"_s, u"  6.Ders - Dede"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "6.Ders - Dede"), u"  6.Ders - Dede"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+dedenin+hissesi"_s},
-        {u"7.Ders - Ana Bir Kardeşler, Hanım, Koca"_s, u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "7.Ders - Ana Bir Kardeşler, Hanım, Koca"),
+         u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+ana+bir+kardesler+hanim+koca"_s},
-        {u"8.Ders - Kız"_s, u"  8.Ders - Kız"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "8.Ders - Kız"), u"  8.Ders - Kız"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+kizin+hissesi"_s},
-        {u"9.Ders - Oğlun Kızı"_s, u"  9.Ders - Oğlun Kızı"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "9.Ders - Oğlun Kızı"), u"  9.Ders - Oğlun Kızı"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+oglun+kizi"_s},
-        {u"10.Ders - Ana Baba Bir Kız Kardeşler"_s, u"10.Ders - Ana Baba Bir Kız Kardeşler"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "10.Ders - Ana Baba Bir Kız Kardeşler"),
+         u"10.Ders - Ana Baba Bir Kız Kardeşler"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+ana+baba+bir+kiz+kardesler"_s},
-        {u"11.Ders - Baba Bir Kız Kardeşler"_s, u"11.Ders - Baba Bir Kız Kardeşler"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "11.Ders - Baba Bir Kız Kardeşler"), u"11.Ders - Baba Bir Kız Kardeşler"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+baba+bir+kiz+kardesler"_s},
-        {u"12.Ders - Anne, Babanne, Ananne"_s, u"12.Ders - Anne, Babanne, Ananne"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "12.Ders - Anne, Babanne, Ananne"), u"12.Ders - Anne, Babanne, Ananne"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+anne+babaanne+anneanne"_s},
-        {u"13.Ders - Tashihu'l Mesail Nedir?"_s, u"13.Ders - Tashihu'l Mesail Nedir?"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "13.Ders - Tashihu'l Mesail Nedir?"), u"13.Ders - Tashihu'l Mesail Nedir?"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+tashihul+mesail"_s},
-        {u"14.Ders - Tashihu'l Mesail Nedir?"_s, u"14.Ders - Tashihu'l Mesail Nedir?"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "14.Ders - Tashihu'l Mesail Nedir?"), u"14.Ders - Tashihu'l Mesail Nedir?"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+tashihul+mesail"_s},
-        {u"15.Ders - Adile, Avdliye Nedir?"_s, u"15.Ders - Adile, Avdliye Nedir?"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "15.Ders - Adile, Avdliye Nedir?"), u"15.Ders - Adile, Avdliye Nedir?"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+adile+avliye"_s},
-        {u"16.Ders - Reddiye Nedir?"_s, u"16.Ders - Reddiye Nedir?"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "16.Ders - Reddiye Nedir?"), u"16.Ders - Reddiye Nedir?"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+reddiye"_s},
-        {u"17.Ders - Asabe Kimdir?"_s, u"17.Ders - Asabe Kimdir?"_s,
+        {QT_TRANSLATE_NOOP("Addresses", "17.Ders - Asabe Kimdir?"), u"17.Ders - Asabe Kimdir?"_s,
          u"https://www.youtube.com/results?search_query=miras+hukuku+asabe+kimdir"_s},
     };
     return table;
@@ -64,7 +67,15 @@ QStringList lessonTitles(int languageCode)
 {
     QStringList titles;
     for (const Lesson &lesson : lessons())
-        titles << (languageCode == 1 ? lesson.title : lesson.builtInTitle);
+        titles << (languageCode == 1 ? QString::fromUtf8(lesson.title) : lesson.builtInTitle);
+    return titles;
+}
+
+QStringList lessonTitles()
+{
+    QStringList titles;
+    for (const Lesson &lesson : lessons())
+        titles << QCoreApplication::translate("Addresses", lesson.title);
     return titles;
 }
 
@@ -89,12 +100,14 @@ QString downloadAddress()
 
 Contact programContact()
 {
-    return {u"Varzun Program Ekibi"_s, u"0 (000) 000 00 00"_s, u"iletisim@varzun.example.org"_s};
+    return {QCoreApplication::translate("Addresses", "Varzun Program Ekibi"), u"0 (000) 000 00 00"_s,
+            u"iletisim@varzun.example.org"_s};
 }
 
 Contact technicalSupport()
 {
-    return {u"Varzun Teknik Destek"_s, u"0 (000) 000 00 01"_s, u"destek@varzun.example.org"_s};
+    return {QCoreApplication::translate("Addresses", "Varzun Teknik Destek"), u"0 (000) 000 00 01"_s,
+            u"destek@varzun.example.org"_s};
 }
 
 } // namespace Addresses

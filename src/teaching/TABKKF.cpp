@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TABKKF::TABKKF(QWidget *parent) : TeachingWindow(u"ABKKF"_s, parent)
-{
-}
+TABKKF::TABKKF(QWidget *parent) : TeachingWindow(u"ABKKF"_s, parent) {}

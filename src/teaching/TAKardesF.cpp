@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TAKardesF::TAKardesF(QWidget *parent) : TeachingWindow(u"AKardesF"_s, parent)
-{
-}
+TAKardesF::TAKardesF(QWidget *parent) : TeachingWindow(u"AKardesF"_s, parent) {}

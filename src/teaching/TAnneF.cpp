@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TAnneF::TAnneF(QWidget *parent) : TeachingWindow(u"AnneF"_s, parent)
-{
-}
+TAnneF::TAnneF(QWidget *parent) : TeachingWindow(u"AnneF"_s, parent) {}

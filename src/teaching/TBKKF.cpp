@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TBKKF::TBKKF(QWidget *parent) : TeachingWindow(u"BKKF"_s, parent)
-{
-}
+TBKKF::TBKKF(QWidget *parent) : TeachingWindow(u"BKKF"_s, parent) {}

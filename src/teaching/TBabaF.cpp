@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TBabaF::TBabaF(QWidget *parent) : TeachingWindow(u"BabaF"_s, parent)
-{
-}
+TBabaF::TBabaF(QWidget *parent) : TeachingWindow(u"BabaF"_s, parent) {}

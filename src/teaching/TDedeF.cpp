@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TDedeF::TDedeF(QWidget *parent) : TeachingWindow(u"DedeF"_s, parent)
-{
-}
+TDedeF::TDedeF(QWidget *parent) : TeachingWindow(u"DedeF"_s, parent) {}

@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TKariF::TKariF(QWidget *parent) : TeachingWindow(u"KariF"_s, parent)
-{
-}
+TKariF::TKariF(QWidget *parent) : TeachingWindow(u"KariF"_s, parent) {}

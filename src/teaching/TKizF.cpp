@@ -4,9 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-TKizF::TKizF(QWidget *parent) : TeachingWindow(u"KizF"_s, parent)
-{
-}
+TKizF::TKizF(QWidget *parent) : TeachingWindow(u"KizF"_s, parent) {}
 
 bool TKizF::escapeCloses() const
 {

@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TKocaF::TKocaF(QWidget *parent) : TeachingWindow(u"KocaF"_s, parent)
-{
-}
+TKocaF::TKocaF(QWidget *parent) : TeachingWindow(u"KocaF"_s, parent) {}

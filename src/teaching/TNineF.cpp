@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TNineF::TNineF(QWidget *parent) : TeachingWindow(u"NineF"_s, parent)
-{
-}
+TNineF::TNineF(QWidget *parent) : TeachingWindow(u"NineF"_s, parent) {}

@@ -2,6 +2,4 @@
 
 using namespace Qt::StringLiterals;
 
-TOglunKiziF::TOglunKiziF(QWidget *parent) : TeachingWindow(u"OglunKiziF"_s, parent)
-{
-}
+TOglunKiziF::TOglunKiziF(QWidget *parent) : TeachingWindow(u"OglunKiziF"_s, parent) {}

@@ -152,9 +152,9 @@ SourcesPage buildSourcesPage(QWidget *page)
     PageColours::textColour(complaint, QColor(0xc0, 0x00, 0x00));
     layout->addWidget(complaint);
     const Addresses::Contact contact = Addresses::programContact();
-    auto *contactLine = named(new QLabel(u"İletişim: %1   Tel: %2   E-posta: %3"_s.arg(contact.name, contact.telephone,
-                                                                                     contact.email)),
-                              u"contactLine"_s);
+    auto *contactLine =
+        named(new QLabel(u"İletişim: %1   Tel: %2   E-posta: %3"_s.arg(contact.name, contact.telephone, contact.email)),
+              u"contactLine"_s);
     contactLine->setFont(text);
     contactLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(contactLine);

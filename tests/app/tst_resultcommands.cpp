@@ -104,15 +104,14 @@ private slots:
         QCOMPARE(mainControl<QPlainTextEdit>(&w(), u"Memo5"_s)->toPlainText(), QString());
     }
 
-    void otherLanguagesLeaveTheMemo()
+    // Every language explains, in the program's current language (Turkish here).
+    void otherLanguagesExplainToo()
     {
         enterFatherAndDaughter();
         clickLine(0);
         w().session().setLanguage(0);
         clickLine(1);
-        QCOMPARE(memo(), father);
-        mainControl<QAction>(&w(), u"Yenile1"_s)->trigger();
-        QCOMPARE(memo(), father);
+        QCOMPARE(memo(), daughter);
     }
 
     // Shift+F10 opens the popup menu at the selected line, as the Menu key does.
@@ -177,9 +176,9 @@ private slots:
         QCOMPARE(mainControl<QTableWidget>(&w(), u"StringGrid1"_s)->currentRow(), 1);
         QCOMPARE(memo(), daughter);
 
-        // Another language: no explanation under the heirs.
+        // Another language explains as well.
         w().session().setLanguage(2);
-        QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), summary);
+        QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), explained);
     }
 
     // The deduction block is copied whole with "Kopyala" in its context menu or with Ctrl+C when

@@ -706,7 +706,7 @@ private slots:
 
     void reasonsKindred() { check(); }
 
-    void onlyTurkishExplains()
+    void everyLanguageExplains()
     {
         Td db(u"lang"_s);
         db.openInMemory();
@@ -714,8 +714,10 @@ private slots:
         const qint64 id = HeirRows::append(db, 6);
         Calculation calc(db, prompt);
         calc.HisseleriYaz();
-        QVERIFY(AciklamaTurkce(calc, id, u"1"_s).has_value());
-        for (const QString &code : {u"0"_s, u"2"_s, u"3"_s, QString(), u"1 "_s})
+        // The three languages explain (in the program's current language); a code of none does not.
+        for (const QString &code : {u"0"_s, u"1"_s, u"2"_s})
+            QVERIFY2(AciklamaTurkce(calc, id, code).has_value(), qPrintable(code));
+        for (const QString &code : {u"3"_s, QString(), u"1 "_s})
             QVERIFY2(!AciklamaTurkce(calc, id, code).has_value(), qPrintable(code));
         // The total line carries no identifier: the memo is emptied.
         QCOMPARE(AciklamaTurkce(calc, 0, u"1"_s), std::optional<QStringList>(QStringList()));

@@ -60,8 +60,10 @@ private slots:
         QTest::addColumn<bool>("explained");
         QTest::newRow("summary") << int(ResultReport::Kind::Summary) << u"1"_s << false;
         QTest::newRow("with explanations") << int(ResultReport::Kind::WithExplanations) << u"1"_s << true;
-        // Only Turkish explains: another language must not repeat some earlier explanation.
-        QTest::newRow("with explanations, language 2") << int(ResultReport::Kind::WithExplanations) << u"2"_s << false;
+        // Every language explains, in the program's current language (Turkish here); a code of no
+        // language must not repeat some earlier explanation.
+        QTest::newRow("with explanations, language 2") << int(ResultReport::Kind::WithExplanations) << u"2"_s << true;
+        QTest::newRow("with explanations, language 3") << int(ResultReport::Kind::WithExplanations) << u"3"_s << false;
     }
 
     // Father's father (kept out by the father), father and daughter; an estate of 1200.
