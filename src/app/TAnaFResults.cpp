@@ -36,10 +36,6 @@ void TAnaF::StringGrid1Click()
     if (shownDivision() < 0)
         return;
     const qint64 id = selectedHeirId();
-    // Only Turkish explains; another language leaves the memo as it was (the case's language
-    // decides for the dead heirs' divisions too).
-    if (m_session.languageCode() != u"1"_s && workingDivision() != 0)
-        return;
     runAction([&] {
         if (const auto lines = m_session.explain(workingDivision(), id))
             Memo5->setPlainText(lines->join(u'\n'));

@@ -15,6 +15,7 @@
 #include "results/TurkishNumber.h"
 #include "settings/DataReset.h"
 #include "settings/LanguageSetting.h"
+#include "settings/ProgramLanguage.h"
 #include "settings/StyleFile.h"
 #include "settlement/Money.h"
 #include "settlement/SettlementTexts.h"
@@ -862,7 +863,8 @@ void CaseSession::replaceState(const QString &commandName, const CaseState &stat
 
 std::optional<QStringList> CaseSession::explain(int division, qint64 rowId) const
 {
-    if (m_language != u"1"_s)
+    // Every language the program knows explains, in the program's current language.
+    if (!ProgramLanguage::fromCode(m_language))
         return std::nullopt;
     if (division < 0 || division >= divisionCount())
         return QStringList();

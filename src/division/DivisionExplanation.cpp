@@ -2,6 +2,7 @@
 
 #include "case/IUserPrompt.h"
 #include "results/ExplanationGenerator.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/Td.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ QStringList lines(const DivisionOutcome &outcome, qint64 rowId)
     calc.Edit9 = outcome.Edit9;
     calc.Edit10 = outcome.Edit10;
     ExplanationGenerator generator(calc, outcome.snapshot);
-    return generator.AciklamaTurkce(rowId);
+    return ProgramLanguage::arabicTermsOnFirstUse(generator.AciklamaTurkce(rowId));
 }
 
 } // namespace DivisionExplanation

@@ -65,7 +65,7 @@ CaseResult build(const QList<HisseRow> &rows, const CalculationNotes &notes, con
         row.person = i < persons.size() ? persons[i] : 0;
         row.murisId = r.MurisID;
         row.lineNo = ++k;
-        row.name = kind ? kind->resultName : QString();
+        row.name = kind ? HeirCatalogue::resultName(*kind) : QString();
         row.fixed = r.Hisse_EF;
         row.residuary = r.Hisse_AS;
         row.radd = r.Hisse_Red;
