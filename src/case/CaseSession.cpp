@@ -365,9 +365,12 @@ QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const He
                            int *added) const
 {
     Family &family = state.family;
-    const Person *dead = family.person(deceased);
-    if (!dead)
+    const Person *found = family.person(deceased);
+    if (!found)
         return u"Bu bölüm hesapta yok."_s;
+    // A copy: placing adds persons, which moves the family's list.
+    const Person deadCopy = *found;
+    const Person *dead = &deadCopy;
     const QString prefix = deceased == state.deceased ? QString() : dead->name + u" → "_s;
     // A dead heir's sex is known from his kind: the lists' own words for what it rules out.
     if (deceased != state.deceased && kind == 4 && dead->sex == Sex::Male)
