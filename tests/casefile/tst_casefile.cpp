@@ -228,7 +228,7 @@ private slots:
     {
         Session first;
         first.enter(CalculationMode::Direct, u"5 16 14"_s, someone, u"240000"_s);
-        const QList<ResultRow> &rows = first.session.result().rows; // wife, daughter, son
+        const QList<ResultRow> rows = first.session.result().rows; // wife, daughter, son (a copy: every change recomputes)
         first.session.setFuneral(u"1000"_s);
         first.session.setCreditors({{u"Banka"_s, u"4000"_s}, {u"Ali"_s, u"5000"_s}});
         // Bequests and consent name heirs by person.
