@@ -113,6 +113,45 @@
     </message>
 </context>
 <context>
+    <name>CaseDivisions</name>
+    <message>
+        <source>Beytülmal (Hazine)</source>
+        <translation>بيت المال</translation>
+    </message>
+    <message>
+        <source>%1. Muris: %2 (%3. kişi)</source>
+        <translation>المورِّث %1: %2 (الشخص %3)</translation>
+    </message>
+    <message>
+        <source>%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz.</source>
+        <translation>%1: لا نصيب له من التركة الأولى؛ فلا تضيف مسألته شيئًا إلى الجامعة.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
+        <translation>%1: نصيبه %2؛ لا وارث له، فيذهب نصيبه إلى بيت المال.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının payları %4 ile çarpıldı.</source>
+        <translation>%1: نصيبه %2، ومسألته %3: مماثلة (ينقسم نصيبه على مسألته)؛ تبقى الجامعة كما هي، وضُربت سهام ورثته في %4.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: %4 ile tevâfuk; ilk mesele %5 ile, mirasçılarının payları %6 ile çarpıldı.</source>
+        <translation>%1: نصيبه %2، ومسألته %3: موافقة بـ%4؛ ضُربت المسألة الأولى في %5، وسهام ورثته في %6.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: tebâyün; ilk mesele %4 ile, mirasçılarının payları %5 ile çarpıldı.</source>
+        <translation>%1: نصيبه %2، ومسألته %3: مباينة؛ ضُربت المسألة الأولى في %4، وسهام ورثته في %5.</translation>
+    </message>
+    <message>
+        <source>Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız.</source>
+        <translation>من الورثة المتوفَّين من ترك مالًا خاصًّا به: ينتقل هذا المال إلى ورثته وحدهم. لا يمكن بيان ما يستحقه كل شخص بكسور التركة الأولى؛ انظر عمود المبالغ.</translation>
+    </message>
+    <message>
+        <source>Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını.</source>
+        <translation>أُخرج من تركة أحد الورثة المتوفَّين تجهيز أو دين أو وصية: يبيّن عمود المبالغ الباقي بعدها، والكسور أنصبة الميراث وحدها.</translation>
+    </message>
+</context>
+<context>
     <name>CaseDocumentTree</name>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı: %1</source>
@@ -145,6 +184,328 @@
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı.</source>
         <translation>تعذّر بناء العائلة في الملف القديم على شكل شجرة.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseFile</name>
+    <message>
+        <source>Bu dosya bir Varzun miras dosyası değil.</source>
+        <translation>هذا الملف ليس ملف ميراث من ملفات Varzun.</translation>
+    </message>
+    <message>
+        <source>Dosya bozuk; içindeki bilgiler okunamıyor.</source>
+        <translation>الملف تالف؛ لا يمكن قراءة ما فيه.</translation>
+    </message>
+    <message>
+        <source>Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da değiştirilmiş olabilir; güvenli olmadığı için açılmadı.</source>
+        <translation>محتوى الملف ليس كما كتبه البرنامج: فيه عروض أو مشغِّلات أو فهارس أو جداول أو أعمدة لم يكتبها البرنامج. ربما أُعدّ أو عُدّل ببرنامج آخر؛ لم يُفتح لأنه غير آمن.</translation>
+    </message>
+    <message>
+        <source>varis</source>
+        <translation>وارثًا</translation>
+    </message>
+    <message>
+        <source>alacaklı</source>
+        <translation>دائنًا</translation>
+    </message>
+    <message>
+        <source>vasiyet</source>
+        <translation>وصية</translation>
+    </message>
+    <message>
+        <source>vefat kaydı</source>
+        <translation>سجل وفاة</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin mirasçısı</source>
+        <translation>وارثًا للورثة المتوفَّين</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin alacaklısı</source>
+        <translation>دائنًا للورثة المتوفَّين</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin izin kaydı</source>
+        <translation>سجل إجازة لورثة المتوفَّين</translation>
+    </message>
+    <message>
+        <source>kişi</source>
+        <translation>شخصًا</translation>
+    </message>
+    <message>
+        <source>anne-baba bağı</source>
+        <translation>صلة أبوة أو أمومة</translation>
+    </message>
+    <message>
+        <source>evlilik</source>
+        <translation>زواجًا</translation>
+    </message>
+    <message>
+        <source>ölüme sebep olma kaydı</source>
+        <translation>سجل تسبّب في الوفاة</translation>
+    </message>
+    <message>
+        <source>liste kaydı</source>
+        <translation>سجل قائمة</translation>
+    </message>
+    <message>
+        <source>liste satırı</source>
+        <translation>سطر قائمة</translation>
+    </message>
+    <message>
+        <source>muris</source>
+        <translation>مورِّثًا</translation>
+    </message>
+    <message>
+        <source>izin kaydı</source>
+        <translation>سجل إجازة</translation>
+    </message>
+    <message>
+        <source>kayıt</source>
+        <translation>سجلًّا</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1
+%2</source>
+        <translation>تعذّر فتح الملف: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi yapılamadı.</source>
+        <translation>تعذّر إجراء عملية قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki tutarlardan biri geçersiz.</source>
+        <translation>أحد المبالغ في الملف غير صالح.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış.</source>
+        <translation>في الملف وصية لوارث ليس في القائمة.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın tereke bilgileri geçersiz.</source>
+        <translation>بيانات تركة الوفاة رقم %1 في الملف غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyasında en çok %1 %2 olabilir.</source>
+        <translation>لا يجوز أن يحوي ملف الميراث أكثر من %1 %2.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyasındaki her yazı en çok %1 karakter olabilir.</source>
+        <translation>لا يجوز أن يزيد أي نص في ملف الميراث على %1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok %2 biçimini açabilir). Açmak için programın yeni sürümünü kurun.</source>
+        <translation>حُفظ الملف بإصدار أحدث من البرنامج (صيغة الملف %1؛ هذا الإصدار يفتح حتى الصيغة %2). ثبّت الإصدار الجديد من البرنامج لفتحه.</translation>
+    </message>
+    <message>
+        <source> Bu dosyada daha fazlası var.</source>
+        <translation> وفي هذا الملف أكثر من ذلك.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefat kaydı geçersiz.</source>
+        <translation>سجل الوفاة رقم %1 في الملف غير صالح.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın mirasçılarından biri geçersiz.</source>
+        <translation>أحد ورثة الوفاة رقم %1 في الملف غير صالح.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2</source>
+        <translation>لا يمكن قبول قائمة ورثة الوفاة رقم %1 في الملف: %2</translation>
+    </message>
+    <message>
+        <source>Dosyadaki hesap ayarları geçersiz.</source>
+        <translation>إعدادات الحساب في الملف غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. varisin türü bilinmiyor (kod %2).</source>
+        <translation>صنف الوارث رقم %1 في الملف غير معروف (الرمز %2).</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı).</source>
+        <translation>إجابات الوارث رقم %1 في الملف غير صالحة (يجب أن تكون كل إجابة 0 أو 1).</translation>
+    </message>
+    <message>
+        <source>Dosyada bir türden %1 varisten fazlası var.</source>
+        <translation>في الملف أكثر من %1 وارثًا من صنف واحد.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki bir vasiyet geçersiz.</source>
+        <translation>في الملف وصية غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki aile bilgileri geçersiz.</source>
+        <translation>بيانات الأسرة في الملف غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Dosya bulunamadı.</source>
+        <translation>لم يُعثر على الملف.</translation>
+    </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>هذا الاسم اسم مجلد.</translation>
+    </message>
+    <message>
+        <source>Dosyayı okuma izniniz yok.</source>
+        <translation>ليس لديك إذن بقراءة الملف.</translation>
+    </message>
+    <message>
+        <source>Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir).</source>
+        <translation>الملف أكبر من أن يكون ملف ميراث (الحد %1 ميغابايت).</translation>
+    </message>
+    <message>
+        <source>Bu dosya bir aile ağacı tutuyor; miras listeleri olarak okunamaz.</source>
+        <translation>هذا الملف يحوي شجرة أسرة؛ لا يمكن قراءته قوائمَ ورثة.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>لم يُعثر على المجلد.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyası en çok %1 MB olabilir.</source>
+        <translation>لا يجوز أن يزيد ملف الميراث على %1 ميغابايت.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseSession</name>
+    <message>
+        <source>Bu bölüm hesapta yok.</source>
+        <translation>هذه القسمة ليست في الحساب.</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>الشخص</translation>
+    </message>
+    <message>
+        <source>PAY</source>
+        <translation>السهام</translation>
+    </message>
+    <message>
+        <source>PAYDA</source>
+        <translation>المقام</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>النسبة %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
+        <translation>المتوفى %1 رجل؛ لا يكون له زوج.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir kadın; hanımı olamaz.</source>
+        <translation>المتوفاة %1 امرأة؛ لا تكون لها زوجة.</translation>
+    </message>
+    <message>
+        <source>%1 → Evlat Edineni (vefat etmiş)</source>
+        <translation>%1 ← المتبنّي (متوفى)</translation>
+    </message>
+    <message>
+        <source>Mirasçı ekle: %1</source>
+        <translation>إضافة وارث: %1</translation>
+    </message>
+    <message>
+        <source>Bu kişi bu bölümde yok.</source>
+        <translation>هذا الشخص ليس في هذه القسمة.</translation>
+    </message>
+    <message>
+        <source>Kişiyi eşleştir: %1</source>
+        <translation>ربط الشخص: %1</translation>
+    </message>
+    <message>
+        <source>Adım adım giriş</source>
+        <translation>الإدخال خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>Mirasçıyı sil: %1</source>
+        <translation>حذف الوارث: %1</translation>
+    </message>
+    <message>
+        <source>Bütün mirasçıları sil</source>
+        <translation>حذف جميع الورثة</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı hesapta yok.</source>
+        <translation>هذا الوارث ليس في الحساب.</translation>
+    </message>
+    <message>
+        <source>Murisin kendisi sonradan vefat eden olarak işaretlenemez.</source>
+        <translation>لا يمكن وسم المورِّث نفسه متوفًّى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli (%2).</source>
+        <translation>%1 موسوم بالوفاة من قبل (%2).</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli.</source>
+        <translation>%1 موسوم بالوفاة من قبل.</translation>
+    </message>
+    <message>
+        <source>Vefat edenin kendi malı</source>
+        <translation>مال المتوفى الخاص</translation>
+    </message>
+    <message>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>لا يمكن اختيار &quot;في الوقت نفسه&quot; لـ%1: لم يمت قبله وارث.</translation>
+    </message>
+    <message>
+        <source>Vefat kaydı: %1</source>
+        <translation>تسجيل وفاة: %1</translation>
+    </message>
+    <message>
+        <source>Vefat kaydını kaldır: %1</source>
+        <translation>إزالة تسجيل الوفاة: %1</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı</source>
+        <translation>التركة كلها</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l-erham yöntemi</source>
+        <translation>طريقة توريث ذوي الأرحام</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı listede yok: %1</source>
+        <translation>الوارث الموصى له ليس في القائمة: %1</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>نفقات التجهيز والتكفين</translation>
+    </message>
+    <message>
+        <source>%1 (kendi malı: %2)</source>
+        <translation>%1 (ماله الخاص: %2)</translation>
+    </message>
+    <message>
+        <source>CÂMİA: her kişinin ilk terekeden toplam payı</source>
+        <translation>الجامعة: مجموع نصيب كل شخص من التركة الأولى</translation>
+    </message>
+    <message>
+        <source>    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)</source>
+        <translation>    (السهام: %1/%2)  (النسبة: %3 %)   (المبلغ: %4)</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1
+%2</source>
+        <translation>تعذّر فتح الملف: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -432,6 +793,17 @@
 %1</source>
         <translation>تعذّر حذف هذه الملفات:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EstateFlow</name>
+    <message>
+        <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
+        <translation>يبدو أن الشخص نفسه مات مرتين.</translation>
+    </message>
+    <message>
+        <source>Vefat etmiş bir kişiye, ölümünden sonraki bir terekeden pay düşüyor.</source>
+        <translation>يُصيب شخصٌ متوفى نصيبًا من تركة بعد وفاته.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1527,49 @@
     <message>
         <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
         <translation>- عند الإمام محمد إذا وُجد ولد أخت شقيقة واحدة أخذت فروع الإخوة لأب ١/٦ من نصيب ذوي الأرحام. يأخذ هنا %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FlatCaseState</name>
+    <message>
+        <source>%1. Muris: %2 (%3. kişi)</source>
+        <translation>المورِّث %1: %2 (الشخص %3)</translation>
+    </message>
+    <message>
+        <source>Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok.</source>
+        <translation>الشخص %1 المذكور متوفًّى أو المربوط وارثًا ليس في الحساب.</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli (%2).</source>
+        <translation>%1 موسوم بالوفاة من قبل (%2).</translation>
+    </message>
+    <message>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>لا يمكن اختيار &quot;في الوقت نفسه&quot; لـ%1: لم يمت قبله وارث.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
+        <translation>المتوفى %1 رجل؛ لا يكون له زوج.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir kadın; hanımı olamaz.</source>
+        <translation>المتوفاة %1 امرأة؛ لا تكون لها زوجة.</translation>
+    </message>
+    <message>
+        <source>Vefat eden kişi kendisine mirasçı olamaz.</source>
+        <translation>لا يكون المتوفى وارثًا لنفسه.</translation>
+    </message>
+    <message>
+        <source>%1, %2 sırasında hayatta değildi; mirasçı olamaz.</source>
+        <translation>%1 لم يكن حيًّا عند %2؛ فلا يكون وارثًا.</translation>
+    </message>
+    <message>
+        <source>Bu kişi bu bölümde zaten bir mirasçı olarak var.</source>
+        <translation>هذا الشخص وارث في هذه القسمة من قبل.</translation>
+    </message>
+    <message>
+        <source>%1, %2 ile aynı anda (ya da hangisinin önce öldüğü bilinmeden) vefat ettiğinden ona mirasçı olamaz; önce onu %3 mirasçıları arasından çıkarınız.</source>
+        <translation>مات %1 مع %2 في وقت واحد (أو لا يُعلم أيهما مات أولًا)، فلا يرثه؛ احذفه أولًا من ورثة %3.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2938,340 @@
     </message>
 </context>
 <context>
+    <name>HesapCommandLine</name>
+    <message>
+        <source>
+Ayrıntılar:
+</source>
+        <translation>
+التفاصيل:
+</translation>
+    </message>
+    <message>
+        <source>%1 değeri lira olarak yalnız rakamlarla yazılır: %2</source>
+        <translation>تُكتب قيمة %1 بالليرة وبالأرقام وحدها: %2</translation>
+    </message>
+    <message>
+        <source>Haceriye yapıldı</source>
+        <translation>طُبّقت المسألة الحِمارية (الحَجَرية)</translation>
+    </message>
+    <message>
+        <source>Avliye yapıldı</source>
+        <translation>طُبّق العول</translation>
+    </message>
+    <message>
+        <source>Avliyeden önceki payda</source>
+        <translation>المقام قبل العول</translation>
+    </message>
+    <message>
+        <source>Avliyeden sonraki payda</source>
+        <translation>المقام بعد العول</translation>
+    </message>
+    <message>
+        <source>Oğlunun kızları, oğlunun oğlunun oğlu ile asabe oldu</source>
+        <translation>صارت بنات الابن عصبة بابن ابن الابن</translation>
+    </message>
+    <message>
+        <source>Asabeye kalan pay</source>
+        <translation>الباقي للعصبة</translation>
+    </message>
+    <message>
+        <source>Anne, eşten kalanın 1/3&apos;ünü aldı</source>
+        <translation>أخذت الأم ثلث الباقي بعد فرض الزوج</translation>
+    </message>
+    <message>
+        <source>Muris: %1</source>
+        <translation>المورِّث: %1</translation>
+    </message>
+    <message>
+        <source>, ölüm %1</source>
+        <translation>، الوفاة %1</translation>
+    </message>
+    <message>
+        <source>, taksim %1</source>
+        <translation>، القسمة %1</translation>
+    </message>
+    <message>
+        <source>  %1. satır: %2%3 — %4
+</source>
+        <translation>  السطر %1: %2%3 — %4
+</translation>
+    </message>
+    <message>
+        <source>Mirasçı olmayan yakınlar:
+</source>
+        <translation>أقارب غير وارثين:
+</translation>
+    </message>
+    <message>
+        <source>, kendi malı %1</source>
+        <translation>، ماله الخاص %1</translation>
+    </message>
+    <message>
+        <source>, önceki terekelerden aldığı %1</source>
+        <translation>، ما ناله من التركات السابقة %1</translation>
+    </message>
+    <message>
+        <source>
+CÂMİA (payda %1)
+</source>
+        <translation>
+الجامعة (المقام %1)
+</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>الشخص</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>PAY</source>
+        <translation>السهام</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>النسبة %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...
+          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]
+          varzun-hesap --gedcom DOSYA --muris XREF [--olum YYYY-AA-GG] [--taksim YYYY-AA-GG] [SEÇENEK...]
+
+Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.
+
+VARİS: KOD[xADET][:BAYRAK...]
+  KOD     varis türünün kodu (1-25, 30-37, 50-54, 60-87, 90-103; liste için --help)
+  ADET    bu türden kaç varis olduğu, 1 ile 1000 arası (varsayılan 1)
+  BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi
+
+Seçenekler:
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
+  --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
+  --techiz N   teçhiz ve tekfin giderleri
+  --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
+  --vasiyet DEGER[@KIME]
+               vasiyet: DEGER bir tutar ya da borçlardan sonra kalanın bir kesri (1/3 gibi);
+               KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
+  --izin hepsi|yok|K,K...
+               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
+  --vefat P [--mal N] [--ayni-anda] VARİS...
+               P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
+               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
+               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
+               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
+               #K ve K orada onun K. mirasçısıdır.
+  --aciklama   her varisin açıklamasını da yazar
+  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,
+               --tereke ve --yusuf dosyadaki değerlerin yerine geçer
+  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)
+  --gedcom D   mirasçıları D soy ağacı dosyasındaki (GEDCOM 5.5/5.5.1) aileden bulur
+  --muris XREF soy ağacında murisin kimliği (@I12@ gibi)
+  --olum T     murisin ölüm tarihi (YYYY-AA-GG); dosyada yoksa ya da onun yerine
+  --taksim T   terekenin taksim tarihi (YYYY-AA-GG): murisden sonra ve bu tarihten önce ölen
+               mirasçıların payları kendi mirasçılarına geçer
+               Soy ağacıyla #K ve --izin K, sonuç listesinin K. satırıdır.
+  --json       sonucu tek bir JSON nesnesi olarak yazar
+  --dil D      iletilerin ve açıklamaların dili: tr (varsayılan), en ya da ar; JSON anahtarları
+               değişmez
+  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar
+  --help       bu yardımı gösterir
+
+Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)
+Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis,
+3 dosya kaydedilemedi.
+</source>
+        <translation>الاستعمال: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] وارث...
+       varzun-hesap --dosya ملف [خيار...] [وارث...]
+       varzun-hesap --gedcom ملف --muris XREF [--olum YYYY-MM-DD] [--taksim YYYY-MM-DD] [خيار...]
+
+يقسم التركة بين الورثة المعطَين على المذهب الحنفي ويكتب قائمة النتائج.
+
+الوارث: رمز[xعدد][:علامة...]
+  الرمز   رمز صنف الوارث (1-25، 30-37، 50-54، 60-87، 90-103؛ القائمة مع --help)
+  العدد   عدد الورثة من هذا الصنف، من 1 إلى 1000 (الافتراضي 1)
+  العلامة g: غير مسلم، s: تسبّب في الوفاة، a: متبنًّى، v: أُعطي للتبني
+
+الخيارات:
+  --yusuf      طريقة الإمام أبي يوسف في ذوي الأرحام (الافتراضي: الإمام محمد)
+  --haceriye   يجيب عن سؤال المسألة الحِمارية بـ&quot;نعم&quot; (الافتراضي: لا)
+  --tereke N   التركة كلها (الإجمالية)، أرقام فقط، 12 رقمًا على الأكثر (الافتراضي 0)
+  --techiz N   نفقات التجهيز والتكفين
+  --borc N     دين دائن واحد (مرة لكل دائن)؛ والمهر دين أيضًا
+  --vasiyet قيمة[@لمن]
+               وصية: القيمة مبلغ أو كسر من الباقي بعد الديون (مثل 1/3)؛
+               لمن اسم أو #K (الوارث رقم K، بعد فتح الأعداد)
+  --izin hepsi|yok|K,K...
+               الورثة الذين يجيزون الوصية فيما زاد على الثلث والوصية للوارث
+               (hepsi: الكل، yok: لا أحد؛ الافتراضي لا أحد)
+  --imameyn    رأي الصاحبين حين تتزاحم الوصايا في الثلث (الافتراضي أبو حنيفة)
+  --vefat P [--mal N] [--ayni-anda] وارث...
+               الشخص P مات قبل القسمة (ماله الخاص N)؛ والورثة الذين يلونه ورثته.
+               الأشخاص: ورثة المورِّث الأول بترتيبهم (بعد فتح الأعداد)، ثم الورثة الجدد لكل وفاة.
+               الرمز=Q هو الشخص رقم Q الموجود في الحساب (11=3:g).
+               --ayni-anda: مات مع الوفاة السابقة في وقت واحد أو لا يُعلم ترتيبهما.
+               --techiz و--borc و--vasiyet و--izin و--imameyn بعد --vefat تُطبَّق على تركته
+               (ماله الخاص وما ناله من التركات السابقة)؛ و#K وK هناك وارثه رقم K.
+  --aciklama   يكتب شرح كل وارث أيضًا
+  --dosya F    يفتح الحساب المحفوظ في الملف F؛ ويُضاف إليه الورثة المعطَون،
+               ويحلّ --tereke و--yusuf محلّ قيم الملف
+  --kaydet F   يحفظ الحساب أيضًا في الملف F (.varzun)
+  --gedcom F   يستخرج الورثة من الأسرة في ملف شجرة النسب F (GEDCOM 5.5/5.5.1)
+  --muris XREF معرّف المورِّث في شجرة النسب (مثل @I12@)
+  --olum D     تاريخ وفاة المورِّث (YYYY-MM-DD)، إن لم يكن في الملف أو بدلًا منه
+  --taksim D   تاريخ قسمة التركة (YYYY-MM-DD): أنصبة الورثة الذين ماتوا بعد المورِّث وقبل
+               هذا التاريخ تنتقل إلى ورثتهم
+               مع شجرة النسب، #K و--izin K هما السطر رقم K من قائمة النتائج.
+  --json       يكتب النتيجة كائن JSON واحدًا
+  --dil L      لغة الرسائل والشروح: tr (الافتراضي) أو en أو ar؛ لا تتغير مفاتيح JSON
+  --ayrinti    يكتب تحت رسالة الخطأ تفاصيل قاعدة البيانات أيضًا
+  --help       يعرض هذه المساعدة
+
+مثال: varzun-hesap 4 11x2 7   (الزوج، أختان شقيقتان، الأم)
+رمز الخروج: 0 نجاح، 1 تعذّر الحساب، 2 إدخال خاطئ أو وارث مرفوض،
+3 تعذّر حفظ الملف.
+</translation>
+    </message>
+    <message>
+        <source>Kişi numarası geçersiz &quot;%1&quot;: %2</source>
+        <translation>رقم شخص غير صالح &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1</source>
+        <translation>الشخص الموجود في الحساب وارث واحد؛ لا يُعطى عددًا: %1</translation>
+    </message>
+    <message>
+        <source>Geçersiz adet &quot;%1&quot; (1 ile %2 arasında bir sayı olmalı): %3</source>
+        <translation>عدد غير صالح &quot;%1&quot; (يجب أن يكون بين 1 و%2): %3</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a veya v olmalı): %2</source>
+        <translation>علامة غير معروفة &quot;%1&quot; (يجب أن تكون g أو s أو a أو v): %2</translation>
+    </message>
+    <message>
+        <source>Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1</source>
+        <translation>يجب أن تكون الوصية مبلغًا (أرقامًا فقط) أو كسرًا: %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı yok: %1 (%2 kişi var)</source>
+        <translation>لا يوجد الوارث الموصى له: %1 (عدد الأشخاص %2)</translation>
+    </message>
+    <message>
+        <source>--izin: &quot;hepsi&quot;, &quot;yok&quot; ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
+        <translation>--izin: يجب أن يكون &quot;hepsi&quot; (الكل) أو &quot;yok&quot; (لا أحد) أو أرقام أشخاص (من 1 إلى %1): %2</translation>
+    </message>
+    <message>
+        <source>--tereke seçeneğinin değeri eksik.</source>
+        <translation>الخيار --tereke بلا قيمة.</translation>
+    </message>
+    <message>
+        <source>%1 seçeneğinin değeri eksik.</source>
+        <translation>الخيار %1 بلا قيمة.</translation>
+    </message>
+    <message>
+        <source>--vefat seçeneğinin değeri eksik.</source>
+        <translation>الخيار --vefat بلا قيمة.</translation>
+    </message>
+    <message>
+        <source>--vefat bir kişi numarası ister (1, 2, ...): %1</source>
+        <translation>--vefat يحتاج إلى رقم شخص (1، 2، ...): %1</translation>
+    </message>
+    <message>
+        <source>%1 yalnız bir --vefat seçeneğinden sonra gelir.</source>
+        <translation>%1 لا يأتي إلا بعد الخيار --vefat.</translation>
+    </message>
+    <message>
+        <source>--mal seçeneğinin değeri eksik.</source>
+        <translation>الخيار --mal بلا قيمة.</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen seçenek: %1</source>
+        <translation>خيار غير معروف: %1</translation>
+    </message>
+    <message>
+        <source>Hesapta olan bir kişi (&quot;=Q&quot;) yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
+        <translation>الشخص الموجود في الحساب (&quot;=Q&quot;) لا يكون وارثًا إلا بعد الخيار --vefat: %1</translation>
+    </message>
+    <message>
+        <source>--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi).</source>
+        <translation>مع --gedcom يجب إعطاء معرّف المورِّث بالخيار --muris (مثل @I12@).</translation>
+    </message>
+    <message>
+        <source>--gedcom ile --dosya birlikte verilemez.</source>
+        <translation>لا يجتمع --gedcom و--dosya.</translation>
+    </message>
+    <message>
+        <source>--gedcom ile mirasçılar soy ağacından bulunur; varis ya da --vefat verilmez.</source>
+        <translation>مع --gedcom يُستخرج الورثة من شجرة النسب؛ فلا يُعطى ورثة ولا --vefat.</translation>
+    </message>
+    <message>
+        <source>--muris yalnız --gedcom ile verilir.</source>
+        <translation>لا يُعطى --muris إلا مع --gedcom.</translation>
+    </message>
+    <message>
+        <source>Hiç varis verilmedi.</source>
+        <translation>لم يُعطَ أي وارث.</translation>
+    </message>
+    <message>
+        <source>--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>لا يُعطى --ayni-anda لأول --vefat: لم يمت قبله وارث.</translation>
+    </message>
+    <message>
+        <source>Muris soy ağacında yok: %1</source>
+        <translation>المورِّث ليس في شجرة النسب: %1</translation>
+    </message>
+    <message>
+        <source>Aile ağacı tutan bir dosyada sonraki vefatlar ağaçtan bulunur; --vefat verilmez.</source>
+        <translation>في ملف يحوي شجرة أسرة تُستخرج الوفيات اللاحقة من الشجرة؛ فلا يُعطى --vefat.</translation>
+    </message>
+    <message>
+        <source>Taksim tarihi (%1) murisin ölümünden (%2) önce olamaz.</source>
+        <translation>لا يكون تاريخ القسمة (%1) قبل وفاة المورِّث (%2).</translation>
+    </message>
+    <message>
+        <source>Bir türden en çok %1 varis olabilir.</source>
+        <translation>لا يزيد ورثة الصنف الواحد على %1.</translation>
+    </message>
+    <message>
+        <source>varzun-hesap: %1. kişinin mirasçıları: </source>
+        <translation>varzun-hesap: ورثة الشخص %1: </translation>
+    </message>
+    <message>
+        <source>varzun-hesap: %1. kişinin terekesi: </source>
+        <translation>varzun-hesap: تركة الشخص %1: </translation>
+    </message>
+    <message>
+        <source>--dil seçeneğinin değeri eksik.</source>
+        <translation>الخيار --dil بلا قيمة.</translation>
+    </message>
+    <message>
+        <source>--dil tr, en ya da ar olmalı: %1</source>
+        <translation>يجب أن يكون --dil أحد tr أو en أو ar: %1</translation>
+    </message>
+    <message>
+        <source>
+Kodlar:
+</source>
+        <translation>
+الرموز:
+</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı : </source>
+        <translation>التركة كلها : </translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -3534,6 +4283,100 @@
     <message>
         <source>Yazdırılamadı.</source>
         <translation>تعذّرت الطباعة.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>NO</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>VARİS TİPİ</source>
+        <translation>الوارث</translation>
+    </message>
+    <message>
+        <source>EF</source>
+        <translation>فرض</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>عصبة</translation>
+    </message>
+    <message>
+        <source>RD</source>
+        <translation>رد</translation>
+    </message>
+    <message>
+        <source>ZE</source>
+        <translation>رحم</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>السهام</translation>
+    </message>
+    <message>
+        <source>PAYDA</source>
+        <translation>المقام</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>النسبة %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>MÜS</source>
+        <translation>مسلم</translation>
+    </message>
+    <message>
+        <source>ÖS</source>
+        <translation>قاتل</translation>
+    </message>
+    <message>
+        <source>EA</source>
+        <translation>متبنًّى</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>مُعطًى للتبني</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>المجموع</translation>
+    </message>
+</context>
+<context>
+    <name>ResultReport</name>
+    <message>
+        <source>Adı Soyadı</source>
+        <translation>الاسم واللقب</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No</source>
+        <translation>رقم الهوية التركية</translation>
+    </message>
+    <message>
+        <source>Anne-Baba Adı</source>
+        <translation>اسم الأبوين</translation>
+    </message>
+    <message>
+        <source>Doğum Tarihi</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message>
+        <source>Ölüm Tarihi</source>
+        <translation>تاريخ الوفاة</translation>
+    </message>
+    <message>
+        <source>Ölüm Saati</source>
+        <translation>ساعة الوفاة</translation>
+    </message>
+    <message>
+        <source>    (Oran :%1/%2)  (Yüzde :%3)   (Hisse :%4)</source>
+        <translation>    (النسبة: %1/%2)  (المئوية: %3)   (المبلغ: %4)</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,45 @@
     </message>
 </context>
 <context>
+    <name>CaseDivisions</name>
+    <message>
+        <source>Beytülmal (Hazine)</source>
+        <translation>Public treasury (bayt al-māl)</translation>
+    </message>
+    <message>
+        <source>%1. Muris: %2 (%3. kişi)</source>
+        <translation>Deceased %1: %2 (person %3)</translation>
+    </message>
+    <message>
+        <source>%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz.</source>
+        <translation>%1: holds nothing of the first estate; his case adds nothing to the table.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
+        <translation>%1: share %2; nobody inherits from him, his share goes to the public treasury (bayt al-māl).</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının payları %4 ile çarpıldı.</source>
+        <translation>%1: share %2, his case %3: equal (tamāthul: the share divides by his case); the table stays as it is, his heirs&apos; shares were multiplied by %4.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: %4 ile tevâfuk; ilk mesele %5 ile, mirasçılarının payları %6 ile çarpıldı.</source>
+        <translation>%1: share %2, his case %3: agreement (tawāfuq) by %4; the first case was multiplied by %5, his heirs&apos; shares by %6.</translation>
+    </message>
+    <message>
+        <source>%1: payı %2, meselesi %3: tebâyün; ilk mesele %4 ile, mirasçılarının payları %5 ile çarpıldı.</source>
+        <translation>%1: share %2, his case %3: no common factor (tabāyun); the first case was multiplied by %4, his heirs&apos; shares by %5.</translation>
+    </message>
+    <message>
+        <source>Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız.</source>
+        <translation>A deceased heir left property of his own: it passes to his heirs only. What each person receives cannot be shown as fractions of the first estate; see the amounts column.</translation>
+    </message>
+    <message>
+        <source>Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını.</source>
+        <translation>Funeral costs, debts or bequests came out of a deceased heir&apos;s estate: the amounts column shows what is left after them, the fractions only the shares of inheritance.</translation>
+    </message>
+</context>
+<context>
     <name>CaseDocumentTree</name>
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı: %1</source>
@@ -145,6 +184,328 @@
     <message>
         <source>Eski dosyadaki aile bir ağaç olarak kurulamadı.</source>
         <translation>The family in the old file could not be built as a tree.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseFile</name>
+    <message>
+        <source>Bu dosya bir Varzun miras dosyası değil.</source>
+        <translation>This file is not a Varzun inheritance file.</translation>
+    </message>
+    <message>
+        <source>Dosya bozuk; içindeki bilgiler okunamıyor.</source>
+        <translation>The file is damaged; what it holds cannot be read.</translation>
+    </message>
+    <message>
+        <source>Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da değiştirilmiş olabilir; güvenli olmadığı için açılmadı.</source>
+        <translation>The file is not as the program wrote it: it holds views, triggers, indexes, tables or columns the program did not write. It may have been made or changed by another program; it was not opened because it is not safe.</translation>
+    </message>
+    <message>
+        <source>varis</source>
+        <translation>heirs</translation>
+    </message>
+    <message>
+        <source>alacaklı</source>
+        <translation>creditors</translation>
+    </message>
+    <message>
+        <source>vasiyet</source>
+        <translation>bequests</translation>
+    </message>
+    <message>
+        <source>vefat kaydı</source>
+        <translation>death records</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin mirasçısı</source>
+        <translation>heirs of the deceased heirs</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin alacaklısı</source>
+        <translation>creditors of the deceased heirs</translation>
+    </message>
+    <message>
+        <source>vefat edenlerin izin kaydı</source>
+        <translation>consents of the deceased heirs&apos; heirs</translation>
+    </message>
+    <message>
+        <source>kişi</source>
+        <translation>persons</translation>
+    </message>
+    <message>
+        <source>anne-baba bağı</source>
+        <translation>parent ties</translation>
+    </message>
+    <message>
+        <source>evlilik</source>
+        <translation>marriages</translation>
+    </message>
+    <message>
+        <source>ölüme sebep olma kaydı</source>
+        <translation>records of causing a death</translation>
+    </message>
+    <message>
+        <source>liste kaydı</source>
+        <translation>list records</translation>
+    </message>
+    <message>
+        <source>liste satırı</source>
+        <translation>list rows</translation>
+    </message>
+    <message>
+        <source>muris</source>
+        <translation>deceased</translation>
+    </message>
+    <message>
+        <source>izin kaydı</source>
+        <translation>consents</translation>
+    </message>
+    <message>
+        <source>kayıt</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1
+%2</source>
+        <translation>The file could not be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Veritabanı işlemi yapılamadı.</source>
+        <translation>The database operation could not be done.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki tutarlardan biri geçersiz.</source>
+        <translation>One of the amounts in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış.</source>
+        <translation>A bequest in the file is made to an heir who is not in the list.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın tereke bilgileri geçersiz.</source>
+        <translation>The estate of death %1 in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyasında en çok %1 %2 olabilir.</source>
+        <translation>An inheritance file may hold at most %1 %2.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyasındaki her yazı en çok %1 karakter olabilir.</source>
+        <translation>Each text in an inheritance file may be at most %1 characters long.</translation>
+    </message>
+    <message>
+        <source>Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok %2 biçimini açabilir). Açmak için programın yeni sürümünü kurun.</source>
+        <translation>The file was saved by a newer version of the program (file format %1; this version opens formats up to %2). Install the new version of the program to open it.</translation>
+    </message>
+    <message>
+        <source> Bu dosyada daha fazlası var.</source>
+        <translation> This file holds more.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefat kaydı geçersiz.</source>
+        <translation>Death record %1 in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın mirasçılarından biri geçersiz.</source>
+        <translation>One of the heirs of death %1 in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2</source>
+        <translation>The heir list of death %1 in the file cannot be accepted: %2</translation>
+    </message>
+    <message>
+        <source>Dosyadaki hesap ayarları geçersiz.</source>
+        <translation>The calculation settings in the file are not valid.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. varisin türü bilinmiyor (kod %2).</source>
+        <translation>The kind of heir %1 in the file is unknown (code %2).</translation>
+    </message>
+    <message>
+        <source>Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı).</source>
+        <translation>The answers of heir %1 in the file are not valid (each answer must be 0 or 1).</translation>
+    </message>
+    <message>
+        <source>Dosyada bir türden %1 varisten fazlası var.</source>
+        <translation>The file holds more than %1 heirs of one kind.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki bir vasiyet geçersiz.</source>
+        <translation>A bequest in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Dosyadaki aile bilgileri geçersiz.</source>
+        <translation>The family in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Dosya bulunamadı.</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>Bu ad bir klasörün adı.</source>
+        <translation>This name is the name of a folder.</translation>
+    </message>
+    <message>
+        <source>Dosyayı okuma izniniz yok.</source>
+        <translation>You have no permission to read the file.</translation>
+    </message>
+    <message>
+        <source>Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir).</source>
+        <translation>The file is too large to be an inheritance file (at most %1 MB).</translation>
+    </message>
+    <message>
+        <source>Bu dosya bir aile ağacı tutuyor; miras listeleri olarak okunamaz.</source>
+        <translation>This file holds a family tree; it cannot be read as heir lists.</translation>
+    </message>
+    <message>
+        <source>Klasör bulunamadı.</source>
+        <translation>The folder was not found.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Bir miras dosyası en çok %1 MB olabilir.</source>
+        <translation>An inheritance file may be at most %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseSession</name>
+    <message>
+        <source>Bu bölüm hesapta yok.</source>
+        <translation>This division is not in the case.</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>PERSON</translation>
+    </message>
+    <message>
+        <source>PAY</source>
+        <translation>SHARE</translation>
+    </message>
+    <message>
+        <source>PAYDA</source>
+        <translation>DENOM.</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>PERCENT %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>AMOUNT</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
+        <translation>The deceased %1 is a man; he cannot have a husband.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir kadın; hanımı olamaz.</source>
+        <translation>The deceased %1 is a woman; she cannot have a wife.</translation>
+    </message>
+    <message>
+        <source>%1 → Evlat Edineni (vefat etmiş)</source>
+        <translation>%1 → his adopter (deceased)</translation>
+    </message>
+    <message>
+        <source>Mirasçı ekle: %1</source>
+        <translation>Add heir: %1</translation>
+    </message>
+    <message>
+        <source>Bu kişi bu bölümde yok.</source>
+        <translation>This person is not in this division.</translation>
+    </message>
+    <message>
+        <source>Kişiyi eşleştir: %1</source>
+        <translation>Link person: %1</translation>
+    </message>
+    <message>
+        <source>Adım adım giriş</source>
+        <translation>Step-by-step entry</translation>
+    </message>
+    <message>
+        <source>Mirasçıyı sil: %1</source>
+        <translation>Remove heir: %1</translation>
+    </message>
+    <message>
+        <source>Bütün mirasçıları sil</source>
+        <translation>Remove all heirs</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı hesapta yok.</source>
+        <translation>This heir is not in the case.</translation>
+    </message>
+    <message>
+        <source>Murisin kendisi sonradan vefat eden olarak işaretlenemez.</source>
+        <translation>The deceased himself cannot be marked as a later death.</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli (%2).</source>
+        <translation>%1 is already marked as deceased (%2).</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli.</source>
+        <translation>%1 is already marked as deceased.</translation>
+    </message>
+    <message>
+        <source>Vefat edenin kendi malı</source>
+        <translation>The deceased heir&apos;s own property</translation>
+    </message>
+    <message>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>&quot;At the same time&quot; cannot be chosen for %1: no heir died before him.</translation>
+    </message>
+    <message>
+        <source>Vefat kaydı: %1</source>
+        <translation>Record death: %1</translation>
+    </message>
+    <message>
+        <source>Vefat kaydını kaldır: %1</source>
+        <translation>Remove death record: %1</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı</source>
+        <translation>The whole estate</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l-erham yöntemi</source>
+        <translation>Method for the distant kindred</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı listede yok: %1</source>
+        <translation>The heir named in the bequest is not in the list: %1</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>Funeral and shroud costs</translation>
+    </message>
+    <message>
+        <source>%1 (kendi malı: %2)</source>
+        <translation>%1 (own property: %2)</translation>
+    </message>
+    <message>
+        <source>CÂMİA: her kişinin ilk terekeden toplam payı</source>
+        <translation>COMBINED TABLE (al-jāmiʿa): each person&apos;s total share of the first estate</translation>
+    </message>
+    <message>
+        <source>    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)</source>
+        <translation>    (Share :%1/%2)  (Percent :%3 %)   (Amount :%4)</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1
+%2</source>
+        <translation>The file could not be opened: %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -432,6 +793,17 @@
 %1</source>
         <translation>These files could not be deleted:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EstateFlow</name>
+    <message>
+        <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
+        <translation>The same person appears to have died twice.</translation>
+    </message>
+    <message>
+        <source>Vefat etmiş bir kişiye, ölümünden sonraki bir terekeden pay düşüyor.</source>
+        <translation>A deceased person receives a share of an estate left after his own death.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1527,49 @@
     <message>
         <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
         <translation>- According to Imam Muḥammad, when there is one full sister&apos;s child, the consanguine siblings&apos; lines take 1/6 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
+    </message>
+</context>
+<context>
+    <name>FlatCaseState</name>
+    <message>
+        <source>%1. Muris: %2 (%3. kişi)</source>
+        <translation>Deceased %1: %2 (person %3)</translation>
+    </message>
+    <message>
+        <source>Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok.</source>
+        <translation>Person %1, given as deceased or linked as an heir, is not in the case.</translation>
+    </message>
+    <message>
+        <source>%1 zaten vefat etmiş olarak işaretli (%2).</source>
+        <translation>%1 is already marked as deceased (%2).</translation>
+    </message>
+    <message>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>&quot;At the same time&quot; cannot be chosen for %1: no heir died before him.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
+        <translation>The deceased %1 is a man; he cannot have a husband.</translation>
+    </message>
+    <message>
+        <source>Vefat eden %1 bir kadın; hanımı olamaz.</source>
+        <translation>The deceased %1 is a woman; she cannot have a wife.</translation>
+    </message>
+    <message>
+        <source>Vefat eden kişi kendisine mirasçı olamaz.</source>
+        <translation>A deceased person cannot be his own heir.</translation>
+    </message>
+    <message>
+        <source>%1, %2 sırasında hayatta değildi; mirasçı olamaz.</source>
+        <translation>%1 was not alive at %2; he cannot be an heir.</translation>
+    </message>
+    <message>
+        <source>Bu kişi bu bölümde zaten bir mirasçı olarak var.</source>
+        <translation>This person is already an heir in this division.</translation>
+    </message>
+    <message>
+        <source>%1, %2 ile aynı anda (ya da hangisinin önce öldüğü bilinmeden) vefat ettiğinden ona mirasçı olamaz; önce onu %3 mirasçıları arasından çıkarınız.</source>
+        <translation>%1 died at the same time as %2 (or without knowing who died first), so he cannot inherit from him; first remove him from the heirs of %3.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2938,342 @@
     </message>
 </context>
 <context>
+    <name>HesapCommandLine</name>
+    <message>
+        <source>
+Ayrıntılar:
+</source>
+        <translation>
+Details:
+</translation>
+    </message>
+    <message>
+        <source>%1 değeri lira olarak yalnız rakamlarla yazılır: %2</source>
+        <translation>The value of %1 is written in lira, with digits only: %2</translation>
+    </message>
+    <message>
+        <source>Haceriye yapıldı</source>
+        <translation>The Ḥimāriyya (Ḥajariyya) case was applied</translation>
+    </message>
+    <message>
+        <source>Avliye yapıldı</source>
+        <translation>Increase (ʿawl) was applied</translation>
+    </message>
+    <message>
+        <source>Avliyeden önceki payda</source>
+        <translation>Denominator before the increase (ʿawl)</translation>
+    </message>
+    <message>
+        <source>Avliyeden sonraki payda</source>
+        <translation>Denominator after the increase (ʿawl)</translation>
+    </message>
+    <message>
+        <source>Oğlunun kızları, oğlunun oğlunun oğlu ile asabe oldu</source>
+        <translation>The son&apos;s daughters became residuaries (ʿaṣaba) with the son&apos;s son&apos;s son</translation>
+    </message>
+    <message>
+        <source>Asabeye kalan pay</source>
+        <translation>Share left to the residuaries (ʿaṣaba)</translation>
+    </message>
+    <message>
+        <source>Anne, eşten kalanın 1/3&apos;ünü aldı</source>
+        <translation>The mother took one third of what the spouse left</translation>
+    </message>
+    <message>
+        <source>Muris: %1</source>
+        <translation>Deceased: %1</translation>
+    </message>
+    <message>
+        <source>, ölüm %1</source>
+        <translation>, died %1</translation>
+    </message>
+    <message>
+        <source>, taksim %1</source>
+        <translation>, division %1</translation>
+    </message>
+    <message>
+        <source>  %1. satır: %2%3 — %4
+</source>
+        <translation>  line %1: %2%3 — %4
+</translation>
+    </message>
+    <message>
+        <source>Mirasçı olmayan yakınlar:
+</source>
+        <translation>Relatives who are not heirs:
+</translation>
+    </message>
+    <message>
+        <source>, kendi malı %1</source>
+        <translation>, own property %1</translation>
+    </message>
+    <message>
+        <source>, önceki terekelerden aldığı %1</source>
+        <translation>, received from earlier estates %1</translation>
+    </message>
+    <message>
+        <source>
+CÂMİA (payda %1)
+</source>
+        <translation>
+COMBINED TABLE (al-jāmiʿa) (denominator %1)
+</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>PERSON</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>PAY</source>
+        <translation>SHARE</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>PERCENT %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>AMOUNT</translation>
+    </message>
+    <message>
+        <source>Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...
+          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]
+          varzun-hesap --gedcom DOSYA --muris XREF [--olum YYYY-AA-GG] [--taksim YYYY-AA-GG] [SEÇENEK...]
+
+Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.
+
+VARİS: KOD[xADET][:BAYRAK...]
+  KOD     varis türünün kodu (1-25, 30-37, 50-54, 60-87, 90-103; liste için --help)
+  ADET    bu türden kaç varis olduğu, 1 ile 1000 arası (varsayılan 1)
+  BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi
+
+Seçenekler:
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
+  --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
+  --techiz N   teçhiz ve tekfin giderleri
+  --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
+  --vasiyet DEGER[@KIME]
+               vasiyet: DEGER bir tutar ya da borçlardan sonra kalanın bir kesri (1/3 gibi);
+               KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
+  --izin hepsi|yok|K,K...
+               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
+  --vefat P [--mal N] [--ayni-anda] VARİS...
+               P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
+               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
+               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
+               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
+               #K ve K orada onun K. mirasçısıdır.
+  --aciklama   her varisin açıklamasını da yazar
+  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,
+               --tereke ve --yusuf dosyadaki değerlerin yerine geçer
+  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)
+  --gedcom D   mirasçıları D soy ağacı dosyasındaki (GEDCOM 5.5/5.5.1) aileden bulur
+  --muris XREF soy ağacında murisin kimliği (@I12@ gibi)
+  --olum T     murisin ölüm tarihi (YYYY-AA-GG); dosyada yoksa ya da onun yerine
+  --taksim T   terekenin taksim tarihi (YYYY-AA-GG): murisden sonra ve bu tarihten önce ölen
+               mirasçıların payları kendi mirasçılarına geçer
+               Soy ağacıyla #K ve --izin K, sonuç listesinin K. satırıdır.
+  --json       sonucu tek bir JSON nesnesi olarak yazar
+  --dil D      iletilerin ve açıklamaların dili: tr (varsayılan), en ya da ar; JSON anahtarları
+               değişmez
+  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar
+  --help       bu yardımı gösterir
+
+Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)
+Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis,
+3 dosya kaydedilemedi.
+</source>
+        <translation>Usage: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] HEIR...
+       varzun-hesap --dosya FILE [OPTION...] [HEIR...]
+       varzun-hesap --gedcom FILE --muris XREF [--olum YYYY-MM-DD] [--taksim YYYY-MM-DD] [OPTION...]
+
+Divides the estate among the given heirs by the Hanafi school and writes the result list.
+
+HEIR: CODE[xCOUNT][:FLAG...]
+  CODE    the code of the kind of heir (1-25, 30-37, 50-54, 60-87, 90-103; list with --help)
+  COUNT   how many heirs of this kind, 1 to 1000 (default 1)
+  FLAG    g: not Muslim, s: caused the death, a: adopted in, v: given away for adoption
+
+Options:
+  --yusuf      Imam Abu Yusuf&apos;s method for the distant kindred (default: Imam Muhammad)
+  --haceriye   answers the Ḥimāriyya question with &quot;Yes&quot; (default: No)
+  --tereke N   the whole estate (gross), digits only, at most 12 digits (default 0)
+  --techiz N   funeral and shroud costs
+  --borc N     one creditor&apos;s claim (once for each creditor); the dower (mahr) is a debt too
+  --vasiyet VALUE[@TO]
+               a bequest: VALUE an amount or a fraction of what is left after the debts (such as 1/3);
+               TO a name or #K (the K-th heir, counts expanded)
+  --izin hepsi|yok|K,K...
+               the heirs who consent to bequests beyond one third and to bequests to heirs
+               (hepsi: all, yok: none; default none)
+  --imameyn    the view of the two companions (Imāmayn) when bequests share the third (default Abu Hanifa)
+  --vefat P [--mal N] [--ayni-anda] HEIR...
+               person P died before the division (own property N); the heirs that follow are his
+               heirs. Persons: first the first deceased&apos;s heirs in order (counts expanded), then each
+               death&apos;s new heirs. CODE=Q is the Q-th person already in the case (11=3:g).
+               --ayni-anda: died at the same time as the previous death, or in unknown order.
+               --techiz, --borc, --vasiyet, --izin and --imameyn after a --vefat apply to his
+               estate (his own property and what he received from earlier estates);
+               #K and K there are his K-th heir.
+  --aciklama   writes every heir&apos;s explanation too
+  --dosya F    opens the case saved in file F; the given heirs are added to it,
+               --tereke and --yusuf replace the file&apos;s values
+  --kaydet F   also saves the case to file F (.varzun)
+  --gedcom F   finds the heirs from the family in the genealogy file F (GEDCOM 5.5/5.5.1)
+  --muris XREF the deceased&apos;s identifier in the family tree (such as @I12@)
+  --olum D     the deceased&apos;s date of death (YYYY-MM-DD), where the file has none or instead of it
+  --taksim D   the date the estate is divided (YYYY-MM-DD): the shares of heirs who died after the
+               deceased and before this date pass to their own heirs
+               With a family tree, #K and --izin K are the K-th line of the result list.
+  --json       writes the result as one JSON object
+  --dil L      the language of messages and explanations: tr (default), en or ar; the JSON keys
+               do not change
+  --ayrinti    also writes the database&apos;s own details under an error message
+  --help       shows this help
+
+Example: varzun-hesap 4 11x2 7   (husband, two full sisters, mother)
+Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an heir refused,
+3 the file could not be saved.
+</translation>
+    </message>
+    <message>
+        <source>Kişi numarası geçersiz &quot;%1&quot;: %2</source>
+        <translation>Invalid person number &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1</source>
+        <translation>A person already in the case is a single heir; no count may be given: %1</translation>
+    </message>
+    <message>
+        <source>Geçersiz adet &quot;%1&quot; (1 ile %2 arasında bir sayı olmalı): %3</source>
+        <translation>Invalid count &quot;%1&quot; (must be a number from 1 to %2): %3</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a veya v olmalı): %2</source>
+        <translation>Unknown flag &quot;%1&quot; (must be g, s, a or v): %2</translation>
+    </message>
+    <message>
+        <source>Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1</source>
+        <translation>A bequest must be an amount (digits only) or a fraction: %1</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen mirasçı yok: %1 (%2 kişi var)</source>
+        <translation>No such heir for the bequest: %1 (there are %2 persons)</translation>
+    </message>
+    <message>
+        <source>--izin: &quot;hepsi&quot;, &quot;yok&quot; ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
+        <translation>--izin: must be &quot;hepsi&quot; (all), &quot;yok&quot; (none) or person numbers (1 to %1): %2</translation>
+    </message>
+    <message>
+        <source>--tereke seçeneğinin değeri eksik.</source>
+        <translation>The option --tereke has no value.</translation>
+    </message>
+    <message>
+        <source>%1 seçeneğinin değeri eksik.</source>
+        <translation>The option %1 has no value.</translation>
+    </message>
+    <message>
+        <source>--vefat seçeneğinin değeri eksik.</source>
+        <translation>The option --vefat has no value.</translation>
+    </message>
+    <message>
+        <source>--vefat bir kişi numarası ister (1, 2, ...): %1</source>
+        <translation>--vefat needs a person number (1, 2, ...): %1</translation>
+    </message>
+    <message>
+        <source>%1 yalnız bir --vefat seçeneğinden sonra gelir.</source>
+        <translation>%1 may only follow a --vefat option.</translation>
+    </message>
+    <message>
+        <source>--mal seçeneğinin değeri eksik.</source>
+        <translation>The option --mal has no value.</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen seçenek: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Hesapta olan bir kişi (&quot;=Q&quot;) yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
+        <translation>A person already in the case (&quot;=Q&quot;) may be an heir only after a --vefat option: %1</translation>
+    </message>
+    <message>
+        <source>--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi).</source>
+        <translation>With --gedcom the deceased&apos;s identifier must be given with --muris (such as @I12@).</translation>
+    </message>
+    <message>
+        <source>--gedcom ile --dosya birlikte verilemez.</source>
+        <translation>--gedcom and --dosya cannot be given together.</translation>
+    </message>
+    <message>
+        <source>--gedcom ile mirasçılar soy ağacından bulunur; varis ya da --vefat verilmez.</source>
+        <translation>With --gedcom the heirs are found from the family tree; no heirs or --vefat may be given.</translation>
+    </message>
+    <message>
+        <source>--muris yalnız --gedcom ile verilir.</source>
+        <translation>--muris is given only with --gedcom.</translation>
+    </message>
+    <message>
+        <source>Hiç varis verilmedi.</source>
+        <translation>No heirs were given.</translation>
+    </message>
+    <message>
+        <source>--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>--ayni-anda cannot be given for the first --vefat: no heir died before him.</translation>
+    </message>
+    <message>
+        <source>Muris soy ağacında yok: %1</source>
+        <translation>The deceased is not in the family tree: %1</translation>
+    </message>
+    <message>
+        <source>Aile ağacı tutan bir dosyada sonraki vefatlar ağaçtan bulunur; --vefat verilmez.</source>
+        <translation>In a file that holds a family tree the later deaths are found from the tree; --vefat may not be given.</translation>
+    </message>
+    <message>
+        <source>Taksim tarihi (%1) murisin ölümünden (%2) önce olamaz.</source>
+        <translation>The division date (%1) cannot be before the death of the deceased (%2).</translation>
+    </message>
+    <message>
+        <source>Bir türden en çok %1 varis olabilir.</source>
+        <translation>There may be at most %1 heirs of one kind.</translation>
+    </message>
+    <message>
+        <source>varzun-hesap: %1. kişinin mirasçıları: </source>
+        <translation>varzun-hesap: the heirs of person %1: </translation>
+    </message>
+    <message>
+        <source>varzun-hesap: %1. kişinin terekesi: </source>
+        <translation>varzun-hesap: the estate of person %1: </translation>
+    </message>
+    <message>
+        <source>--dil seçeneğinin değeri eksik.</source>
+        <translation>The option --dil has no value.</translation>
+    </message>
+    <message>
+        <source>--dil tr, en ya da ar olmalı: %1</source>
+        <translation>--dil must be tr, en or ar: %1</translation>
+    </message>
+    <message>
+        <source>
+Kodlar:
+</source>
+        <translation>
+Codes:
+</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı : </source>
+        <translation>The whole estate : </translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -3534,6 +4285,100 @@
     <message>
         <source>Yazdırılamadı.</source>
         <translation>Could not print.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultList</name>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>VARİS TİPİ</source>
+        <translation>HEIR</translation>
+    </message>
+    <message>
+        <source>EF</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>RE</translation>
+    </message>
+    <message>
+        <source>RD</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>ZE</source>
+        <translation>DK</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>PAYDA</source>
+        <translation>DENOM.</translation>
+    </message>
+    <message>
+        <source>YÜZDE %</source>
+        <translation>PERCENT %</translation>
+    </message>
+    <message>
+        <source>HİSSE</source>
+        <translation>AMOUNT</translation>
+    </message>
+    <message>
+        <source>MÜS</source>
+        <translation>MUS</translation>
+    </message>
+    <message>
+        <source>ÖS</source>
+        <translation>KIL</translation>
+    </message>
+    <message>
+        <source>EA</source>
+        <translation>AIN</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>AOUT</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>TOTAL</translation>
+    </message>
+</context>
+<context>
+    <name>ResultReport</name>
+    <message>
+        <source>Adı Soyadı</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No</source>
+        <translation>Turkish ID No</translation>
+    </message>
+    <message>
+        <source>Anne-Baba Adı</source>
+        <translation>Parents&apos; names</translation>
+    </message>
+    <message>
+        <source>Doğum Tarihi</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Ölüm Tarihi</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Ölüm Saati</source>
+        <translation>Time of death</translation>
+    </message>
+    <message>
+        <source>    (Oran :%1/%2)  (Yüzde :%3)   (Hisse :%4)</source>
+        <translation>    (Ratio :%1/%2)  (Percent :%3)   (Amount :%4)</translation>
     </message>
 </context>
 <context>

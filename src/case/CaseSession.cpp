@@ -24,6 +24,7 @@
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QSet>
@@ -34,10 +35,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The kind's name as a person placed by the lists is called: kept in the case, so always Turkish.
 QString kindName(qint64 kind)
 {
     const HeirKind *k = HeirCatalogue::find(kind);
     return k ? k->resultName.simplified() : QString();
+}
+
+// The kind's name in the program's language, for the names of the steps in the history.
+QString shownKindName(qint64 kind)
+{
+    const HeirKind *k = HeirCatalogue::find(kind);
+    return k ? HeirCatalogue::resultName(*k).simplified() : QString();
 }
 
 GenealogyDate today()
@@ -115,7 +124,7 @@ void CaseSession::resetProgram()
 const Division &CaseSession::division(int index) const
 {
     if (index < 0 || index >= m_outcome.divisions.size())
-        throw VarzunError(u"Bu bölüm hesapta yok."_s);
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Bu bölüm hesapta yok."));
     return m_outcome.divisions[index];
 }
 
@@ -221,12 +230,18 @@ void CaseSession::refreshModels()
         kurus += c.treasuryKurus;
         percent += c.treasuryPercentHundredths;
     }
-    lines << ResultTableLine{{QString(), u"TOPLAM"_s, QString::number(shares), QString::number(c.table.denominator),
+    lines << ResultTableLine{{QString(), QCoreApplication::translate("CaseSession", "TOPLAM"), QString::number(shares), QString::number(c.table.denominator),
                               TurkishNumber::hundredths(percent) + u" %"_s, TurkishNumber::hundredths(kurus)},
                              0,
                              0,
                              true};
-    m_camiaModel->setTable({u"NO"_s, u"KİŞİ"_s, u"PAY"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s}, lines,
+    m_camiaModel->setTable({QCoreApplication::translate("CaseSession", "NO"),
+                            QCoreApplication::translate("CaseSession", "KİŞİ"),
+                            QCoreApplication::translate("CaseSession", "PAY"),
+                            QCoreApplication::translate("CaseSession", "PAYDA"),
+                            QCoreApplication::translate("CaseSession", "YÜZDE %"),
+                            QCoreApplication::translate("CaseSession", "HİSSE")},
+                           lines,
                            {true, false, true, true, true, true});
 }
 
@@ -367,16 +382,16 @@ QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const He
     Family &family = state.family;
     const Person *found = family.person(deceased);
     if (!found)
-        return u"Bu bölüm hesapta yok."_s;
+        return QCoreApplication::translate("CaseSession", "Bu bölüm hesapta yok.");
     // A copy: placing adds persons, which moves the family's list.
     const Person deadCopy = *found;
     const Person *dead = &deadCopy;
     const QString prefix = deceased == state.deceased ? QString() : dead->name + u" → "_s;
     // A dead heir's sex is known from his kind: the lists' own words for what it rules out.
     if (deceased != state.deceased && kind == 4 && dead->sex == Sex::Male)
-        return u"Vefat eden %1 bir erkek; kocası olamaz."_s.arg(dead->name);
+        return QCoreApplication::translate("CaseSession", "Vefat eden %1 bir erkek; kocası olamaz.").arg(dead->name);
     if (deceased != state.deceased && kind == 5 && dead->sex == Sex::Female)
-        return u"Vefat eden %1 bir kadın; hanımı olamaz."_s.arg(dead->name);
+        return QCoreApplication::translate("CaseSession", "Vefat eden %1 bir kadın; hanımı olamaz.").arg(dead->name);
     const ParentTieKind last = answers.EvAl ? ParentTieKind::Adoptive : ParentTieKind::Blood;
     // A person made an heir of this deceased by ties is no longer kept out of his division by an
     // earlier removal from its list.
@@ -406,7 +421,7 @@ QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const He
         Person adopter;
         adopter.placeholder = true;
         adopter.dead = true;
-        adopter.name = u"%1 → Evlat Edineni (vefat etmiş)"_s.arg(p.name);
+        adopter.name = QCoreApplication::translate("CaseSession", "%1 → Evlat Edineni (vefat etmiş)").arg(p.name);
         const int a = family.add(adopter);
         family.parentTies << ParentTie{a, id, ParentTieKind::Adoptive, false};
     }
@@ -443,7 +458,7 @@ QString CaseSession::admit(int division, qint64 kind, const HeirAnswers &answers
     CaseState next = m_state;
     if (const QString problem = place(next, d.deceased, kind, answers, linkTo); !problem.isEmpty())
         return problem;
-    commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+    commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
     return {};
 }
 
@@ -494,13 +509,13 @@ void CaseSession::identify(int division, int person, int existing)
     const auto row = std::find_if(d.rows.cbegin(), d.rows.cend(),
                                   [person](const EngineRow &r) { return CaseComputer::personOfKey(r.key) == person; });
     if (row == d.rows.cend() || !m_state.family.person(existing))
-        throw VarzunError(u"Bu kişi bu bölümde yok."_s);
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Bu kişi bu bölümde yok."));
     CaseState next = m_state;
     HeirPlacement::remove(next.family, d.deceased, person);
     next.estates.remove(person);
     if (const QString problem = place(next, d.deceased, row->kind, row->answers, existing); !problem.isEmpty())
         throw VarzunError(problem);
-    commit(u"Kişiyi eşleştir: %1"_s.arg(personName(existing)), next);
+    commit(QCoreApplication::translate("CaseSession", "Kişiyi eşleştir: %1").arg(personName(existing)), next);
 }
 
 void CaseSession::writeEntryRows(Td &entry, int division) const
@@ -545,7 +560,7 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
         int id = 0;
         if (const QString problem = place(next, d.deceased, kind, {}, 0, &id); !problem.isEmpty())
             return problem;
-        commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+        commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
         if (added)
             *added << id;
         return {};
@@ -566,7 +581,7 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
     CaseState next = m_state;
     if (const QString problem = placeEntered(next, division, entry, before, added); !problem.isEmpty())
         return problem;
-    commit(u"Mirasçı ekle: %1"_s.arg(kindName(kind)), next);
+    commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
     return {};
 }
 
@@ -600,7 +615,7 @@ GuidedFlow::End CaseSession::runGuidedFlow(int division, IStepAsker &asker, QLis
         m_prompt.showMessage(problem);
         return end;
     }
-    commit(u"Adım adım giriş"_s, next);
+    commit(QCoreApplication::translate("CaseSession", "Adım adım giriş"), next);
     return end;
 }
 
@@ -686,7 +701,7 @@ void CaseSession::remove(int division, qint64 rowId)
         return;
     CaseState next = m_state;
     removeFrom(next, d, person);
-    commit(u"Mirasçıyı sil: %1"_s.arg(personName(person)), next);
+    commit(QCoreApplication::translate("CaseSession", "Mirasçıyı sil: %1").arg(personName(person)), next);
 }
 
 void CaseSession::removeAll(int division)
@@ -703,29 +718,31 @@ void CaseSession::removeAll(int division)
     }
     for (int person : std::as_const(persons))
         removeFrom(next, d, person);
-    commit(u"Bütün mirasçıları sil"_s, next);
+    commit(QCoreApplication::translate("CaseSession", "Bütün mirasçıları sil"), next);
 }
 
 int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool simultaneous)
 {
     const Person *p = m_state.family.person(person);
     if (!p || p->placeholder)
-        throw VarzunError(u"Bu mirasçı hesapta yok."_s);
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Bu mirasçı hesapta yok."));
     if (person == m_state.deceased)
-        throw VarzunError(u"Murisin kendisi sonradan vefat eden olarak işaretlenemez."_s);
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Murisin kendisi sonradan vefat eden olarak işaretlenemez."));
     if (p->isDead()) {
         const int at = divisionOf(person);
-        throw VarzunError(u"%1 zaten vefat etmiş olarak işaretli%2."_s.arg(
-            p->name, at >= 0 ? u" (%1)"_s.arg(divisionTitle(at)) : QString()));
+        throw VarzunError(at >= 0 ? QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli (%2).")
+                                        .arg(p->name, divisionTitle(at))
+                                  : QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli.")
+                                        .arg(p->name));
     }
     const QString own =
-        Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits, u"Vefat edenin kendi malı"_s)
+        Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits, QCoreApplication::translate("CaseSession", "Vefat edenin kendi malı"))
             .liraDigits();
     int rank = 0;
     for (const Person &q : m_state.family.persons)
         rank = qMax(rank, q.laterDeathRank);
     if (simultaneous && rank == 0)
-        throw VarzunError(u"%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok."_s.arg(p->name));
+        throw VarzunError(QCoreApplication::translate("CaseSession", "%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok.").arg(p->name));
     CaseState next = m_state;
     // In the order they happened; together with the previous one: the same rank, no order between them.
     next.family.person(person)->laterDeathRank = simultaneous ? rank : rank + 1;
@@ -735,7 +752,7 @@ int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool sim
     if (first.sex == Sex::Unknown)
         first.sex = Sex::Male;
     next.estates[person].settlement.grossDigits = own;
-    commit(u"Vefat kaydı: %1"_s.arg(p->name), next);
+    commit(QCoreApplication::translate("CaseSession", "Vefat kaydı: %1").arg(p->name), next);
     return divisionOf(person);
 }
 
@@ -759,18 +776,18 @@ void CaseSession::removeDeath(int person)
         }
     }
     next.estates.remove(person);
-    commit(u"Vefat kaydını kaldır: %1"_s.arg(p->name), next);
+    commit(QCoreApplication::translate("CaseSession", "Vefat kaydını kaldır: %1").arg(p->name), next);
 }
 
 bool CaseSession::setEstate(const QString &digits)
 {
     const QString value =
-        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Terekenin tamamı"_s).liraDigits();
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, QCoreApplication::translate("CaseSession", "Terekenin tamamı")).liraDigits();
     if (value == estateDigits())
         return false;
     CaseState next = m_state;
     next.estates[next.deceased].settlement.grossDigits = value;
-    commit(u"Terekenin tamamı"_s, next);
+    commit(QCoreApplication::translate("CaseSession", "Terekenin tamamı"), next);
     return true;
 }
 
@@ -778,7 +795,7 @@ void CaseSession::setMethod(Calculation::KindredMethod method)
 {
     CaseState next = m_state;
     next.method = method;
-    commit(u"Zevi'l-erham yöntemi"_s, next);
+    commit(QCoreApplication::translate("CaseSession", "Zevi'l-erham yöntemi"), next);
 }
 
 void CaseSession::setParticulars(const Particulars &particulars)
@@ -806,7 +823,7 @@ void CaseSession::setSettlement(int division, const SettlementInput &settlement)
     Settlement::check(settlement);
     for (const Bequest &b : settlement.bequests) {
         if (b.heirId != 0 && d.rowsOfPerson(int(b.heirId)).isEmpty())
-            throw VarzunError(u"Vasiyet edilen mirasçı listede yok: %1"_s.arg(b.beneficiary));
+            throw VarzunError(QCoreApplication::translate("CaseSession", "Vasiyet edilen mirasçı listede yok: %1").arg(b.beneficiary));
     }
     CaseState next = m_state;
     next.estates[d.deceased].settlement = settlement;
@@ -817,7 +834,7 @@ void CaseSession::setFuneral(int division, const QString &digits)
 {
     SettlementInput s = settlementInput(division);
     s.funeralDigits =
-        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, u"Teçhiz ve tekfin giderleri"_s).liraDigits();
+        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, QCoreApplication::translate("CaseSession", "Teçhiz ve tekfin giderleri")).liraDigits();
     setSettlement(division, s);
 }
 
@@ -895,13 +912,14 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         QString title = division.title;
         const SettlementInput s = settlementInput(d);
         if (s.grossDigits.toLongLong() > 0)
-            title += u" (kendi malı: "_s + TurkishNumber::estate(s.grossDigits) + u')';
+            title = QCoreApplication::translate("CaseSession", "%1 (kendi malı: %2)")
+                        .arg(title, TurkishNumber::estate(s.grossDigits));
         out << QString() << rule << title << rule;
         if (division.received > 0 || s.hasDeductions())
             out << SettlementTexts::summary(division.result.settlementInput, division.result.settlement) << QString();
         out << ResultReport::heirBlocks(explainIn(d), division.result, kind);
     }
-    out << QString() << rule << u"CÂMİA: her kişinin ilk terekeden toplam payı"_s << rule;
+    out << QString() << rule << QCoreApplication::translate("CaseSession", "CÂMİA: her kişinin ilk terekeden toplam payı") << rule;
     if (!m_outcome.camia) {
         if (m_outcome.camiaFailure)
             out << *m_outcome.camiaFailure;
@@ -910,13 +928,13 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
     const CamiaOutcome &c = *m_outcome.camia;
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         out << u"* %1. %2"_s.arg(c.persons[i]).arg(personName(c.persons[i]));
-        out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.shares.value(c.persons[i]))
+        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)").arg(c.table.shares.value(c.persons[i]))
                    .arg(c.table.denominator)
                    .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
     }
     if (c.hasTreasury()) {
         out << u"* "_s + CamiaOutcome::treasuryName();
-        out << u"    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)"_s.arg(c.table.treasury)
+        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)").arg(c.table.treasury)
                    .arg(c.table.denominator)
                    .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths), TurkishNumber::hundredths(c.treasuryKurus));
     }
@@ -961,7 +979,7 @@ void CaseSession::open(const QString &path)
         load(state, path);
     } catch (const VarzunError &e) {
         // A family the divisions cannot be derived from: the file is refused as any other.
-        throw VarzunError(u"Dosya açılamadı: %1\n%2"_s.arg(QDir::toNativeSeparators(path), e.message()), e.detail());
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Dosya açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), e.message()), e.detail());
     }
 }
 

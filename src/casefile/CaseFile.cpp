@@ -11,6 +11,7 @@
 #include "storage/SchemaCheck.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,11 +30,20 @@ namespace CaseFile {
 
 namespace {
 
-const QString notACaseFile = u"Bu dosya bir Varzun miras dosyası değil."_s;
-const QString damaged = u"Dosya bozuk; içindeki bilgiler okunamıyor."_s;
-const QString altered = u"Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, "
-                        u"dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da "
-                        u"değiştirilmiş olabilir; güvenli olmadığı için açılmadı."_s;
+QString notACaseFile()
+{
+    return QCoreApplication::translate("CaseFile", "Bu dosya bir Varzun miras dosyası değil.");
+}
+QString damaged()
+{
+    return QCoreApplication::translate("CaseFile", "Dosya bozuk; içindeki bilgiler okunamıyor.");
+}
+QString altered()
+{
+    return QCoreApplication::translate("CaseFile", "Dosyanın içi programın yazdığı gibi değil: programın yazmadığı görünümler, tetikleyiciler, "
+                        "dizinler, tablolar ya da sütunlar var. Dosya başka bir programla hazırlanmış ya da "
+                        "değiştirilmiş olabilir; güvenli olmadığı için açılmadı.");
+}
 
 // The largest case file read. Every kind of heir as often as it may be entered takes under 1.5 MB,
 // as many heirs of later deaths as much again; the bound keeps what the engine parses of a file's
@@ -167,25 +177,25 @@ QList<RowLimit> rowLimits()
     return {
         {u"varzun_file"_s, QString(), 1},
         {u"case_data"_s, QString(), 1},
-        {u"heirs"_s, u"varis"_s, heirs},
-        {u"creditors"_s, u"alacaklı"_s, HeirAdmission::maxOfOneKind},
-        {u"bequests"_s, u"vasiyet"_s, HeirAdmission::maxOfOneKind},
-        {u"deaths"_s, u"vefat kaydı"_s, HeirAdmission::maxOfOneKind},
-        {u"death_heirs"_s, u"vefat edenlerin mirasçısı"_s, heirs},
-        {u"death_settlements"_s, u"vefat kaydı"_s, HeirAdmission::maxOfOneKind},
-        {u"death_creditors"_s, u"vefat edenlerin alacaklısı"_s, HeirAdmission::maxOfOneKind},
+        {u"heirs"_s, QCoreApplication::translate("CaseFile", "varis"), heirs},
+        {u"creditors"_s, QCoreApplication::translate("CaseFile", "alacaklı"), HeirAdmission::maxOfOneKind},
+        {u"bequests"_s, QCoreApplication::translate("CaseFile", "vasiyet"), HeirAdmission::maxOfOneKind},
+        {u"deaths"_s, QCoreApplication::translate("CaseFile", "vefat kaydı"), HeirAdmission::maxOfOneKind},
+        {u"death_heirs"_s, QCoreApplication::translate("CaseFile", "vefat edenlerin mirasçısı"), heirs},
+        {u"death_settlements"_s, QCoreApplication::translate("CaseFile", "vefat kaydı"), HeirAdmission::maxOfOneKind},
+        {u"death_creditors"_s, QCoreApplication::translate("CaseFile", "vefat edenlerin alacaklısı"), HeirAdmission::maxOfOneKind},
         {u"death_bequests"_s, u"vefat edenlerin vasiyeti"_s, HeirAdmission::maxOfOneKind},
-        {u"death_consents"_s, u"vefat edenlerin izin kaydı"_s, heirs},
-        {u"persons"_s, u"kişi"_s, maxPersons},
-        {u"parent_ties"_s, u"anne-baba bağı"_s, 3 * maxPersons},
-        {u"marriages"_s, u"evlilik"_s, maxPersons},
-        {u"killings"_s, u"ölüme sebep olma kaydı"_s, HeirAdmission::maxOfOneKind},
-        {u"listed_heirships"_s, u"liste kaydı"_s, heirs},
-        {u"listed_rows"_s, u"liste satırı"_s, heirs},
-        {u"estates"_s, u"muris"_s, HeirAdmission::maxOfOneKind},
-        {u"estate_creditors"_s, u"alacaklı"_s, HeirAdmission::maxOfOneKind},
-        {u"estate_bequests"_s, u"vasiyet"_s, HeirAdmission::maxOfOneKind},
-        {u"estate_consents"_s, u"izin kaydı"_s, heirs},
+        {u"death_consents"_s, QCoreApplication::translate("CaseFile", "vefat edenlerin izin kaydı"), heirs},
+        {u"persons"_s, QCoreApplication::translate("CaseFile", "kişi"), maxPersons},
+        {u"parent_ties"_s, QCoreApplication::translate("CaseFile", "anne-baba bağı"), 3 * maxPersons},
+        {u"marriages"_s, QCoreApplication::translate("CaseFile", "evlilik"), maxPersons},
+        {u"killings"_s, QCoreApplication::translate("CaseFile", "ölüme sebep olma kaydı"), HeirAdmission::maxOfOneKind},
+        {u"listed_heirships"_s, QCoreApplication::translate("CaseFile", "liste kaydı"), heirs},
+        {u"listed_rows"_s, QCoreApplication::translate("CaseFile", "liste satırı"), heirs},
+        {u"estates"_s, QCoreApplication::translate("CaseFile", "muris"), HeirAdmission::maxOfOneKind},
+        {u"estate_creditors"_s, QCoreApplication::translate("CaseFile", "alacaklı"), HeirAdmission::maxOfOneKind},
+        {u"estate_bequests"_s, QCoreApplication::translate("CaseFile", "vasiyet"), HeirAdmission::maxOfOneKind},
+        {u"estate_consents"_s, QCoreApplication::translate("CaseFile", "izin kaydı"), heirs},
     };
 }
 
@@ -195,7 +205,7 @@ RowLimit rowLimitOf(const QString &table)
         if (limit.table == table)
             return limit;
     }
-    return {table, u"kayıt"_s, HeirAdmission::maxOfOneKind};
+    return {table, QCoreApplication::translate("CaseFile", "kayıt"), HeirAdmission::maxOfOneKind};
 }
 
 // A refusal already worded for the user, passed on as it is by the catch-alls below.
@@ -207,7 +217,7 @@ public:
 
 [[noreturn]] void refuse(const QString &path, const QString &reason, const QString &detail = {})
 {
-    throw FileError(u"Dosya açılamadı: %1\n%2"_s.arg(QDir::toNativeSeparators(path), reason), detail);
+    throw FileError(QCoreApplication::translate("CaseFile", "Dosya açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), reason), detail);
 }
 
 [[noreturn]] void failSave(const QString &path, const QString &reason, const QString &detail = {})
@@ -281,7 +291,7 @@ public:
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (!(begin ? db.transaction() : db.commit()))
-            throw VarzunError(u"Veritabanı işlemi yapılamadı."_s, db.lastError().text());
+            throw VarzunError(QCoreApplication::translate("CaseFile", "Veritabanı işlemi yapılamadı."), db.lastError().text());
     }
 
 private:
@@ -325,7 +335,7 @@ QString digits(const QString &text, const QString &path)
 {
     const Money::Reading amount = Money::readLiraDigits(text);
     if (!amount.isAmount())
-        refuse(path, u"Dosyadaki tutarlardan biri geçersiz."_s, text.left(40));
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki tutarlardan biri geçersiz."), text.left(40));
     return amount.value().liraDigits();
 }
 
@@ -337,7 +347,7 @@ Bequest readBequest(const DbQuery &row, qsizetype heirs, const QString &path)
     b.beneficiary = row.asText(u"beneficiary"_s);
     b.heirId = row.asInt(u"heir_position"_s);
     if (b.heirId < 0 || b.heirId > heirs)
-        refuse(path, u"Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki bir vasiyet, listede olmayan bir mirasçıya yapılmış."));
     if (row.isNull(u"amount_digits"_s)) {
         b.numerator = row.asInt(u"numerator"_s);
         b.denominator = row.asInt(u"denominator"_s);
@@ -362,7 +372,7 @@ void readDeathSettlement(FileConnection &c, const QString &path, qint64 position
     if (!hasTable(c, u"death_settlements"_s))
         return;
     const QString where = u" WHERE death="_s + QString::number(position);
-    const QString invalid = u"Dosyadaki %1. vefatın tereke bilgileri geçersiz."_s.arg(number);
+    const QString invalid = QCoreApplication::translate("CaseFile", "Dosyadaki %1. vefatın tereke bilgileri geçersiz.").arg(number);
     DbQuery data(c.name(), u"SELECT * FROM death_settlements"_s + where);
     data.open();
     data.first();
@@ -410,7 +420,7 @@ void refuseStraySettlements(FileConnection &c, const QString &path, const QList<
     for (const QString &table :
          {u"death_settlements"_s, u"death_creditors"_s, u"death_bequests"_s, u"death_consents"_s}) {
         if (c.value(u"SELECT count(*) AS n FROM "_s + table + outside, u"n"_s) != u"0"_s)
-            refuse(path, damaged, table);
+            refuse(path, damaged(), table);
     }
 }
 
@@ -427,8 +437,8 @@ QString outOfBounds(FileConnection &c, const SchemaCheck::Layout &layout)
         rows.open();
         if (rows.asInt(u"n"_s) > limit.most) {
             return limit.what.isEmpty()
-                       ? damaged
-                       : u"Bir miras dosyasında en çok %1 %2 olabilir."_s.arg(limit.most).arg(limit.what);
+                       ? damaged()
+                       : QCoreApplication::translate("CaseFile", "Bir miras dosyasında en çok %1 %2 olabilir.").arg(limit.most).arg(limit.what);
         }
         QStringList tooLong;
         for (const SchemaCheck::Column &column : t.columns)
@@ -437,7 +447,7 @@ QString outOfBounds(FileConnection &c, const SchemaCheck::Layout &layout)
                                      t.name, tooLong.join(u" OR "_s)));
         values.open();
         if (values.asInt(u"n"_s) > 0)
-            return u"Bir miras dosyasındaki her yazı en çok %1 karakter olabilir."_s.arg(maxValueLength);
+            return QCoreApplication::translate("CaseFile", "Bir miras dosyasındaki her yazı en çok %1 karakter olabilir.").arg(maxValueLength);
     }
     return {};
 }
@@ -454,34 +464,34 @@ qint64 checkedFormat(FileConnection &c, const QString &path)
                                          [](const SchemaCheck::Table &t) { return t.name == u"varzun_file"_s; });
     const SchemaCheck::Findings stamp = SchemaCheck::compare(c.name(), {*stampTable});
     if (!stamp.missingTables.isEmpty() || !stamp.missingColumns.isEmpty() || !stamp.differences.isEmpty())
-        refuse(path, stamp.strangers.isEmpty() ? damaged : notACaseFile, stamp.detail());
+        refuse(path, stamp.strangers.isEmpty() ? damaged() : notACaseFile(), stamp.detail());
     DbQuery version(c.name(), u"SELECT format_version FROM varzun_file LIMIT 2"_s);
     version.open();
     if (version.recordCount() != 1)
-        refuse(path, damaged, u"varzun_file: %1 satır"_s.arg(version.recordCount()));
+        refuse(path, damaged(), u"varzun_file: %1 satır"_s.arg(version.recordCount()));
     version.first();
     const qint64 format = version.asInt(u"format_version"_s);
     if (format > formatVersion) {
-        refuse(path, u"Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok "
-                     u"%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun."_s.arg(format)
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosya, programın daha yeni bir sürümüyle kaydedilmiş (dosya biçimi %1; bu sürüm en çok "
+                     "%2 biçimini açabilir). Açmak için programın yeni sürümünü kurun.").arg(format)
                          .arg(formatVersion));
     }
     if (format < 1)
-        refuse(path, damaged, u"format_version %1"_s.arg(format));
+        refuse(path, damaged(), u"format_version %1"_s.arg(format));
 
     const SchemaCheck::Layout layout = layoutOf(int(format));
     const SchemaCheck::Findings findings = SchemaCheck::compare(c.name(), layout);
     if (findings.isAltered())
-        refuse(path, altered, findings.detail());
+        refuse(path, altered(), findings.detail());
     if (!findings.isExact())
-        refuse(path, damaged, findings.detail());
+        refuse(path, damaged(), findings.detail());
     const QString beyond = outOfBounds(c, layout);
     if (!beyond.isEmpty())
-        refuse(path, beyond == damaged ? damaged : beyond + u" Bu dosyada daha fazlası var."_s);
+        refuse(path, beyond == damaged() ? damaged() : beyond + QCoreApplication::translate("CaseFile", " Bu dosyada daha fazlası var."));
     // The pages themselves, now that there are no more of them than a case needs.
     const QString check = c.value(u"PRAGMA quick_check"_s, u"quick_check"_s);
     if (check != u"ok"_s)
-        refuse(path, damaged, check.left(200));
+        refuse(path, damaged(), check.left(200));
     return format;
 }
 
@@ -501,7 +511,7 @@ void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
         const bool hasAnswer = !deaths.isNull(u"hicariye_answer"_s);
         const qint64 answer = deaths.asInt(u"hicariye_answer"_s);
         if (d.deceasedPerson < 1 || d.deceasedPerson > persons || !isBit(simultaneous) || (hasAnswer && !isBit(answer)))
-            refuse(path, u"Dosyadaki %1. vefat kaydı geçersiz."_s.arg(doc.deaths.size() + 1));
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. vefat kaydı geçersiz.").arg(doc.deaths.size() + 1));
         d.simultaneous = simultaneous == 1;
         if (hasAnswer)
             d.hicariyeAnswer = answer == 1;
@@ -515,10 +525,10 @@ void readDeaths(FileConnection &c, const QString &path, CaseDocument &doc)
             const std::optional<HeirAnswers> answers = readAnswers(heirs);
             const qint64 person = heirs.asInt(u"person"_s);
             if (!HeirCatalogue::find(h.kind) || !answers || person < 0 || person > persons)
-                refuse(path, u"Dosyadaki %1. vefatın mirasçılarından biri geçersiz."_s.arg(doc.deaths.size() + 1));
+                refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. vefatın mirasçılarından biri geçersiz.").arg(doc.deaths.size() + 1));
             const QString refusal = HeirAdmission::refusal(h.kind, [&counts](qint64 kind) { return counts.value(kind); });
             if (!refusal.isEmpty())
-                refuse(path, u"Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2"_s.arg(doc.deaths.size() + 1)
+                refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. vefatın mirasçı listesi kabul edilemez: %2").arg(doc.deaths.size() + 1)
                                  .arg(refusal));
             ++counts[h.kind];
             h.answers = *answers;
@@ -541,7 +551,7 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     DbQuery data(c.name(), u"SELECT * FROM case_data"_s);
     data.open();
     if (data.recordCount() != 1)
-        refuse(path, damaged, u"case_data: %1 satır"_s.arg(data.recordCount()));
+        refuse(path, damaged(), u"case_data: %1 satır"_s.arg(data.recordCount()));
     data.first();
     doc.particulars = {data.asText(u"full_name"_s),  data.asText(u"id_number"_s),  data.asText(u"parents"_s),
                        data.asText(u"birth_date"_s), data.asText(u"death_date"_s), data.asText(u"death_time"_s)};
@@ -561,7 +571,7 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     }
     if (!isBit(method) || (mode != 1 && mode != 3) || !isBit(sex) || (hasAnswer && !isBit(answer)) || !isBit(view) ||
         consent < 0 || consent > 2)
-        refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki hesap ayarları geçersiz."));
     settlement.view = view == 1 ? BequestView::Imameyn : BequestView::EbuHanife;
     settlement.consent = ConsentMode(consent);
     doc.method = method == 1 ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
@@ -579,10 +589,10 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
         CaseHeir h;
         h.kind = heirs.asInt(u"kind"_s);
         if (!HeirCatalogue::find(h.kind))
-            refuse(path, u"Dosyadaki %1. varisin türü bilinmiyor (kod %2)."_s.arg(position).arg(h.kind));
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. varisin türü bilinmiyor (kod %2).").arg(position).arg(h.kind));
         const std::optional<HeirAnswers> answers = readAnswers(heirs);
         if (!answers)
-            refuse(path, u"Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı)."_s.arg(position));
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı).").arg(position));
         h.answers = *answers;
         h.fixed = heirs.asInt(u"fixed_share"_s);
         h.residuary = heirs.asInt(u"residuary_share"_s);
@@ -592,7 +602,7 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
         if (version >= 2) {
             const qint64 consents = heirs.asInt(u"consents"_s);
             if (!isBit(consents))
-                refuse(path, u"Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı)."_s.arg(position));
+                refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki %1. varisin cevapları geçersiz (her cevap 0 veya 1 olmalı).").arg(position));
             if (consents == 1 && settlement.consent == ConsentMode::Selected)
                 settlement.consentingHeirs << position;
         }
@@ -601,7 +611,7 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
         if (!refusal.isEmpty())
             refuse(path, u"Dosyadaki varis listesi kabul edilemez: %1"_s.arg(refusal));
         if (++counts[h.kind] > HeirAdmission::maxOfOneKind) {
-            refuse(path, u"Dosyada bir türden %1 varisten fazlası var."_s.arg(HeirAdmission::maxOfOneKind));
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyada bir türden %1 varisten fazlası var.").arg(HeirAdmission::maxOfOneKind));
         }
         doc.heirs << h;
     }
@@ -619,7 +629,7 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     try {
         Settlement::check(settlement);
     } catch (const VarzunError &e) {
-        refuse(path, u"Dosyadaki bir vasiyet geçersiz."_s, e.message());
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki bir vasiyet geçersiz."), e.message());
     }
     if (version >= 3)
         readDeaths(c, path, doc);
@@ -631,18 +641,18 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
 CaseState readFamilyCase(FileConnection &c, const QString &path)
 {
     CaseState state;
-    const QString invalid = u"Dosyadaki aile bilgileri geçersiz."_s;
+    const QString invalid = QCoreApplication::translate("CaseFile", "Dosyadaki aile bilgileri geçersiz.");
     DbQuery data(c.name(), u"SELECT * FROM case_data"_s);
     data.open();
     if (data.recordCount() != 1)
-        refuse(path, damaged, u"case_data: %1 satır"_s.arg(data.recordCount()));
+        refuse(path, damaged(), u"case_data: %1 satır"_s.arg(data.recordCount()));
     data.first();
     state.particulars = {data.asText(u"full_name"_s),  data.asText(u"id_number"_s),  data.asText(u"parents"_s),
                          data.asText(u"birth_date"_s), data.asText(u"death_date"_s), data.asText(u"death_time"_s)};
     const qint64 method = data.asInt(u"kindred_method"_s);
     const qint64 mode = data.asInt(u"mode"_s);
     if (!isBit(method) || (mode != 1 && mode != 3))
-        refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki hesap ayarları geçersiz."));
     state.method = method == 1 ? Calculation::KindredMethod::EbuYusuf : Calculation::KindredMethod::Muhammed;
     state.mode = CalculationMode(mode);
     state.deceased = int(data.asInt(u"deceased_person"_s));
@@ -751,7 +761,7 @@ CaseState readFamilyCase(FileConnection &c, const QString &path)
         const qint64 view = estates.asInt(u"bequest_view"_s), consent = estates.asInt(u"consent_mode"_s);
         const qint64 answer = estates.asInt(u"hicariye_answer"_s);
         if (!isBit(view) || consent < 0 || consent > 2 || (!estates.isNull(u"hicariye_answer"_s) && !isBit(answer)))
-            refuse(path, u"Dosyadaki hesap ayarları geçersiz."_s);
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki hesap ayarları geçersiz."));
         e.settlement.view = view == 1 ? BequestView::Imameyn : BequestView::EbuHanife;
         e.settlement.consent = ConsentMode(consent);
         if (!estates.isNull(u"hicariye_answer"_s))
@@ -796,7 +806,7 @@ CaseState readFamilyCase(FileConnection &c, const QString &path)
         try {
             Settlement::check(it->settlement);
         } catch (const VarzunError &e) {
-            refuse(path, u"Dosyadaki bir vasiyet geçersiz."_s, e.message());
+            refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki bir vasiyet geçersiz."), e.message());
         }
     }
     return state;
@@ -818,16 +828,16 @@ auto readChecked(const QString &path, Reader reader)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        refuse(path, u"Dosya bulunamadı."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosya bulunamadı."));
     if (info.isDir())
-        refuse(path, u"Bu ad bir klasörün adı."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Bu ad bir klasörün adı."));
     if (!info.isReadable())
-        refuse(path, u"Dosyayı okuma izniniz yok."_s);
+        refuse(path, QCoreApplication::translate("CaseFile", "Dosyayı okuma izniniz yok."));
     if (info.size() == 0)
-        refuse(path, notACaseFile);
+        refuse(path, notACaseFile());
     if (info.size() > maxFileBytes) {
         refuse(path,
-               u"Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir)."_s.arg(maxFileBytes /
+               QCoreApplication::translate("CaseFile", "Dosya bir miras dosyası olamayacak kadar büyük (en çok %1 MB olabilir).").arg(maxFileBytes /
                                                                                                 (1024 * 1024)),
                u"Dosya boyutu: %1 bayt"_s.arg(info.size()));
     }
@@ -835,19 +845,19 @@ auto readChecked(const QString &path, Reader reader)
     QString found;
     const std::optional<qint32> mark = DatabaseFileCheck::markOf(path, found);
     if (!mark)
-        refuse(path, notACaseFile, found);
+        refuse(path, notACaseFile(), found);
     if (*mark != applicationId)
-        refuse(path, notACaseFile, u"application_id: %1"_s.arg(*mark));
+        refuse(path, notACaseFile(), u"application_id: %1"_s.arg(*mark));
 
     FileConnection c(path, true);
     if (!c.opened())
-        refuse(path, notACaseFile, c.error());
+        refuse(path, notACaseFile(), c.error());
     try {
         return reader(c, checkedFormat(c, path));
     } catch (const FileError &) {
         throw;
     } catch (const VarzunError &e) {
-        refuse(path, damaged, e.detail());
+        refuse(path, damaged(), e.detail());
     }
 }
 
@@ -890,7 +900,7 @@ CaseDocument readLists(const QString &path)
 {
     return readChecked(path, [&path](FileConnection &c, qint64 format) {
         if (format >= 5)
-            refuse(path, u"Bu dosya bir aile ağacı tutuyor; miras listeleri olarak okunamaz."_s);
+            refuse(path, QCoreApplication::translate("CaseFile", "Bu dosya bir aile ağacı tutuyor; miras listeleri olarak okunamaz."));
         return readCase(c, path, format);
     });
 }
@@ -899,10 +909,10 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
 {
     const QFileInfo target(path);
     if (target.isDir())
-        failSave(path, u"Bu ad bir klasörün adı."_s);
+        failSave(path, QCoreApplication::translate("CaseFile", "Bu ad bir klasörün adı."));
     const QString folder = target.absolutePath();
     if (!QFileInfo(folder).isDir())
-        failSave(path, u"Klasör bulunamadı."_s);
+        failSave(path, QCoreApplication::translate("CaseFile", "Klasör bulunamadı."));
 
     // The temporary file's name is reserved by creating it empty: SQLite takes an empty file as a
     // new database.
@@ -910,7 +920,7 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
     temporary.setAutoRemove(true);
     if (!temporary.open())
         failSave(path,
-                 QFileInfo(folder).isWritable() ? u"Dosya yazılamadı."_s : FileReplace::reasonFor(EACCES),
+                 QFileInfo(folder).isWritable() ? QCoreApplication::translate("CaseFile", "Dosya yazılamadı.") : FileReplace::reasonFor(EACCES),
                  temporary.errorString());
     const QString temporaryPath = temporary.fileName();
     temporary.close();
@@ -919,7 +929,7 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
         {
             FileConnection c(temporaryPath, false);
             if (!c.opened())
-                failSave(path, u"Dosya yazılamadı."_s, c.error());
+                failSave(path, QCoreApplication::translate("CaseFile", "Dosya yazılamadı."), c.error());
             c.exec(u"PRAGMA journal_mode=DELETE"_s);
             c.exec(u"PRAGMA application_id=%1"_s.arg(applicationId));
             c.exec(u"PRAGMA user_version=%1"_s.arg(formatVersion));
@@ -1120,7 +1130,7 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
                 failSave(path, beyond);
         }
         if (QFileInfo(temporaryPath).size() > maxFileBytes)
-            failSave(path, u"Bir miras dosyası en çok %1 MB olabilir."_s.arg(maxFileBytes / (1024 * 1024)));
+            failSave(path, QCoreApplication::translate("CaseFile", "Bir miras dosyası en çok %1 MB olabilir.").arg(maxFileBytes / (1024 * 1024)));
 
         if (hooks.beforeReplace)
             hooks.beforeReplace(temporaryPath);
@@ -1136,7 +1146,7 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
     } catch (const VarzunError &e) {
         // The database engine failed while writing: a full disk above all.
         QFile::remove(temporaryPath);
-        failSave(path, u"Dosya yazılamadı."_s, e.fullText());
+        failSave(path, QCoreApplication::translate("CaseFile", "Dosya yazılamadı."), e.fullText());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "family/CaseDocumentTree.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -96,45 +97,45 @@ void check(const CaseDocument &document)
         persons << Listed{kindName(h.kind), HeirSexes::of(h.kind)};
     const auto title = [&](int death) {
         const int dead = document.deaths[death - 1].deceasedPerson;
-        return u"%1. Muris: %2 (%3. kişi)"_s.arg(death + 1).arg(persons[dead - 1].name).arg(dead);
+        return QCoreApplication::translate("FlatCaseState", "%1. Muris: %2 (%3. kişi)").arg(death + 1).arg(persons[dead - 1].name).arg(dead);
     };
     for (qsizetype k = 0; k < document.deaths.size(); ++k) {
         const DeathDocument &death = document.deaths[k];
         const int number = int(k) + 1;
         if (death.deceasedPerson < 1 || death.deceasedPerson > persons.size())
-            throw VarzunError(u"Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok."_s.arg(death.deceasedPerson));
+            throw VarzunError(QCoreApplication::translate("FlatCaseState", "Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok.").arg(death.deceasedPerson));
         Listed &deadNow = persons[death.deceasedPerson - 1];
         if (deadNow.diedIn > 0)
-            throw VarzunError(u"%1 zaten vefat etmiş olarak işaretli (%2)."_s.arg(deadNow.name, title(deadNow.diedIn)));
+            throw VarzunError(QCoreApplication::translate("FlatCaseState", "%1 zaten vefat etmiş olarak işaretli (%2).").arg(deadNow.name, title(deadNow.diedIn)));
         deadNow.diedIn = number;
         // A copy: the list grows below.
         const Listed dead = deadNow;
         if (death.simultaneous && k == 0) {
             throw VarzunError(
-                u"%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok."_s.arg(dead.name));
+                QCoreApplication::translate("FlatCaseState", "%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok.").arg(dead.name));
         }
         QSet<int> linked;
         const qsizetype before = persons.size();
         for (qsizetype i = 0; i < death.heirs.size(); ++i) {
             const qint64 kind = death.heirs[i].kind;
             if (kind == 4 && dead.sex == HeirSex::Male)
-                throw VarzunError(u"Vefat eden %1 bir erkek; kocası olamaz."_s.arg(dead.name));
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "Vefat eden %1 bir erkek; kocası olamaz.").arg(dead.name));
             if (kind == 5 && dead.sex == HeirSex::Female)
-                throw VarzunError(u"Vefat eden %1 bir kadın; hanımı olamaz."_s.arg(dead.name));
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "Vefat eden %1 bir kadın; hanımı olamaz.").arg(dead.name));
             const int q = death.heirPersons.value(i);
             if (q == 0) {
                 persons << Listed{dead.name + u" → "_s + kindName(kind), HeirSexes::of(kind)};
                 continue;
             }
             if (q < 1 || q > before)
-                throw VarzunError(u"Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok."_s.arg(q));
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "Vefat eden ya da mirasçı olarak bağlanan %1. kişi hesapta yok.").arg(q));
             const Listed &p = persons[q - 1];
             if (q == death.deceasedPerson)
-                throw VarzunError(u"Vefat eden kişi kendisine mirasçı olamaz."_s);
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "Vefat eden kişi kendisine mirasçı olamaz."));
             if (p.diedIn > 0 && p.diedIn <= number)
-                throw VarzunError(u"%1, %2 sırasında hayatta değildi; mirasçı olamaz."_s.arg(p.name, title(number)));
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "%1, %2 sırasında hayatta değildi; mirasçı olamaz.").arg(p.name, title(number)));
             if (linked.contains(q))
-                throw VarzunError(u"Bu kişi bu bölümde zaten bir mirasçı olarak var."_s);
+                throw VarzunError(QCoreApplication::translate("FlatCaseState", "Bu kişi bu bölümde zaten bir mirasçı olarak var."));
             linked << q;
             const HeirSex sex = HeirSexes::of(kind);
             if (sex != HeirSex::Unknown && p.sex != HeirSex::Unknown && sex != p.sex)
@@ -148,8 +149,8 @@ void check(const CaseDocument &document)
         const QList<int> &previousHeirs = document.deaths[k - 1].heirPersons;
         const int dead = document.deaths[k].deceasedPerson;
         if (previousHeirs.contains(dead)) {
-            throw VarzunError(u"%1, %2 ile aynı anda (ya da hangisinin önce öldüğü bilinmeden) vefat ettiğinden ona "
-                              u"mirasçı olamaz; önce onu %3 mirasçıları arasından çıkarınız."_s.arg(
+            throw VarzunError(QCoreApplication::translate("FlatCaseState", "%1, %2 ile aynı anda (ya da hangisinin önce öldüğü bilinmeden) vefat ettiğinden ona "
+                              "mirasçı olamaz; önce onu %3 mirasçıları arasından çıkarınız.").arg(
                                   persons[dead - 1].name, persons[document.deaths[k - 1].deceasedPerson - 1].name,
                                   title(int(k))));
         }

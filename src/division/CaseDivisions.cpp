@@ -7,6 +7,7 @@
 #include "storage/Td.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -57,7 +58,7 @@ const Division *CaseOutcome::divisionOf(int deceased) const
 
 QString CamiaOutcome::treasuryName()
 {
-    return u"Beytülmal (Hazine)"_s;
+    return QCoreApplication::translate("CaseDivisions", "Beytülmal (Hazine)");
 }
 
 namespace CaseDivisions {
@@ -67,7 +68,7 @@ QString title(int index, const Person *deceased)
     if (index == 0)
         return u"1. Muris"_s;
     // The person's number tells two sons apart.
-    return deceased ? u"%1. Muris: %2 (%3. kişi)"_s.arg(index + 1).arg(deceased->name).arg(deceased->id)
+    return deceased ? QCoreApplication::translate("CaseDivisions", "%1. Muris: %2 (%3. kişi)").arg(index + 1).arg(deceased->name).arg(deceased->id)
                     : u"%1. Muris: ?"_s.arg(index + 1);
 }
 
@@ -90,21 +91,44 @@ bool diedBeforeTheDivision(const Person &p, const GenealogyDate &divisionDate)
 
 QString stageText(const CamiaStage &st, const QString &title)
 {
-    const QString head = u"%1: payı %2, meselesi %3: "_s.arg(title).arg(st.holding).arg(st.mesele);
-    const QString raised =
-        u"ilk mesele %1 ile, mirasçılarının payları %2 ile çarpıldı."_s.arg(st.multiplier).arg(st.heirsMultiplier);
+    // Each relation is one whole sentence, so that a translation can order its words freely.
     switch (st.relation) {
     case CamiaStage::Relation::Nothing:
-        return u"%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz."_s.arg(title);
+        return QCoreApplication::translate("CaseDivisions",
+                                           "%1: ilk terekeden payı yok; meselesi tabloya bir şey katmaz.")
+            .arg(title);
     case CamiaStage::Relation::NoHeirs:
-        return u"%1: payı %2; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır."_s.arg(title).arg(st.holding);
+        return QCoreApplication::translate("CaseDivisions",
+                                           "%1: payı %2; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır.")
+            .arg(title)
+            .arg(st.holding);
     case CamiaStage::Relation::Temasul:
-        return head + u"temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının "
-                      u"payları %1 ile çarpıldı."_s.arg(st.heirsMultiplier);
+        return QCoreApplication::translate("CaseDivisions",
+                                           "%1: payı %2, meselesi %3: temâsül (payı meselesine bölünür); tablo olduğu "
+                                           "gibi kalır, mirasçılarının payları %4 ile çarpıldı.")
+            .arg(title)
+            .arg(st.holding)
+            .arg(st.mesele)
+            .arg(st.heirsMultiplier);
     case CamiaStage::Relation::Tevafuk:
-        return head + u"%1 ile tevâfuk; "_s.arg(st.common) + raised;
+        return QCoreApplication::translate("CaseDivisions",
+                                           "%1: payı %2, meselesi %3: %4 ile tevâfuk; ilk mesele %5 ile, mirasçılarının "
+                                           "payları %6 ile çarpıldı.")
+            .arg(title)
+            .arg(st.holding)
+            .arg(st.mesele)
+            .arg(st.common)
+            .arg(st.multiplier)
+            .arg(st.heirsMultiplier);
     case CamiaStage::Relation::Tebayun:
-        return head + u"tebâyün; "_s + raised;
+        return QCoreApplication::translate("CaseDivisions",
+                                           "%1: payı %2, meselesi %3: tebâyün; ilk mesele %4 ile, mirasçılarının payları "
+                                           "%5 ile çarpıldı.")
+            .arg(title)
+            .arg(st.holding)
+            .arg(st.mesele)
+            .arg(st.multiplier)
+            .arg(st.heirsMultiplier);
     }
     return {};
 }
@@ -161,12 +185,12 @@ CamiaOutcome camiaOf(const QList<Division> &divisions, const EstateFlow::Result 
         laterDeductions = laterDeductions || s.hasDeductions();
     }
     if (out.ownProperty) {
-        out.notes << u"Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. "
-                     u"Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız."_s;
+        out.notes << QCoreApplication::translate("CaseDivisions", "Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. "
+                     "Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız.");
     }
     if (laterDeductions) {
-        out.notes << u"Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar "
-                     u"sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını."_s;
+        out.notes << QCoreApplication::translate("CaseDivisions", "Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar "
+                     "sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını.");
     }
     return out;
 }

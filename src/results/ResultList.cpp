@@ -7,6 +7,8 @@
 #include "storage/HisseRow.h"
 #include "storage/Td.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -114,11 +116,25 @@ QString numberCell(qint64 value)
 ResultTable table(const CaseResult &result)
 {
     ResultTable table;
-    table.headers = {QString(), QString(), u"NO"_s, u"VARİS TİPİ"_s, u"EF"_s, u"AS"_s, u"RD"_s, u"ZE"_s,
-                     u"TH"_s, u"PAYDA"_s, u"YÜZDE %"_s, u"HİSSE"_s};
+    // The column headings of the result list: fixed shares, residuary, return, distant kindred, the
+    // heir's total over the common denominator.
+    table.headers = {QString(),
+                     QString(),
+                     QCoreApplication::translate("ResultList", "NO"),
+                     QCoreApplication::translate("ResultList", "VARİS TİPİ"),
+                     QCoreApplication::translate("ResultList", "EF"),
+                     QCoreApplication::translate("ResultList", "AS"),
+                     QCoreApplication::translate("ResultList", "RD"),
+                     QCoreApplication::translate("ResultList", "ZE"),
+                     QCoreApplication::translate("ResultList", "TH"),
+                     QCoreApplication::translate("ResultList", "PAYDA"),
+                     QCoreApplication::translate("ResultList", "YÜZDE %"),
+                     QCoreApplication::translate("ResultList", "HİSSE")};
     table.widths = {1, 1, 30, 160, 30, 30, 30, 30, 30, 46, 55, 80};
     if (result.withAnswerColumns) {
-        table.headers << u"MÜS"_s << u"ÖS"_s << u"EA"_s << u"EV"_s;
+        // Muslim, caused the death, adopted in, given away.
+        table.headers << QCoreApplication::translate("ResultList", "MÜS") << QCoreApplication::translate("ResultList", "ÖS")
+                      << QCoreApplication::translate("ResultList", "EA") << QCoreApplication::translate("ResultList", "EV");
         table.widths << 30 << 30 << 30 << 30;
     }
     for (const ResultRow &r : result.rows) {
@@ -133,7 +149,7 @@ ResultTable table(const CaseResult &result)
         table.lines << line;
     }
     QStringList total(table.headers.size());
-    total[3] = u"TOPLAM"_s;
+    total[3] = QCoreApplication::translate("ResultList", "TOPLAM");
     const ResultTotals &s = result.totals;
     total[4] = numberCell(s.fixed);
     total[5] = numberCell(s.residuary);

@@ -5,6 +5,8 @@
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace ResultReport {
@@ -18,12 +20,12 @@ QStringList lines(const Explain &explain, const CaseResult &result, const Partic
     const auto particular = [](const QString &label, const QString &value) -> QString {
         return label + u"\t: "_s + value;
     };
-    out << particular(u"Adı Soyadı"_s, particulars.AdiSoyadi);
-    out << particular(u"TC Kimlik No"_s, particulars.TCno);
-    out << particular(u"Anne-Baba Adı"_s, particulars.AnneBabaAdi);
-    out << particular(u"Doğum Tarihi"_s, particulars.DogumTarihi);
-    out << particular(u"Ölüm Tarihi"_s, particulars.OlumTarihi);
-    out << particular(u"Ölüm Saati"_s, particulars.OlumSaati);
+    out << particular(QCoreApplication::translate("ResultReport", "Adı Soyadı"), particulars.AdiSoyadi);
+    out << particular(QCoreApplication::translate("ResultReport", "TC Kimlik No"), particulars.TCno);
+    out << particular(QCoreApplication::translate("ResultReport", "Anne-Baba Adı"), particulars.AnneBabaAdi);
+    out << particular(QCoreApplication::translate("ResultReport", "Doğum Tarihi"), particulars.DogumTarihi);
+    out << particular(QCoreApplication::translate("ResultReport", "Ölüm Tarihi"), particulars.OlumTarihi);
+    out << particular(QCoreApplication::translate("ResultReport", "Ölüm Saati"), particulars.OlumSaati);
     out << QString() << stars << QString();
     // What came out of the estate before the division.
     if (result.settlementInput.hasDeductions())
@@ -37,8 +39,9 @@ QStringList heirBlocks(const Explain &explain, const CaseResult &result, Kind ki
     QStringList out;
     for (const ResultRow &row : result.rows) {
         out << u"* "_s + row.name;
-        out << u"    (Oran :"_s + ResultList::numberCell(row.total()) + u'/' + ResultList::numberCell(row.denominator) +
-                   u")  (Yüzde :"_s + row.percent + u")   (Hisse :"_s + row.money + u')';
+        out << QCoreApplication::translate("ResultReport", "    (Oran :%1/%2)  (Yüzde :%3)   (Hisse :%4)")
+                   .arg(ResultList::numberCell(row.total()), ResultList::numberCell(row.denominator), row.percent,
+                        row.money);
         if (kind == Kind::WithExplanations) {
             if (const auto explanation = explain(row.id))
                 out << *explanation;

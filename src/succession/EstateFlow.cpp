@@ -2,6 +2,8 @@
 
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -15,14 +17,14 @@ Result run(const QList<Division> &divisions)
     QHash<PersonId, int> diedIn;
     for (int d = 1; d < divisions.size(); ++d) {
         if (diedIn.contains(divisions[d].deceased))
-            throw VarzunError(u"Aynı kişi iki kez vefat etmiş görünüyor."_s);
+            throw VarzunError(QCoreApplication::translate("EstateFlow", "Aynı kişi iki kez vefat etmiş görünüyor."));
         diedIn.insert(divisions[d].deceased, d);
     }
     const auto pay = [&](int division, PersonId person, qint64 kurus, bool bequest) {
         if (kurus <= 0)
             return;
         if (diedIn.value(person, divisions.size()) <= division)
-            throw VarzunError(u"Vefat etmiş bir kişiye, ölümünden sonraki bir terekeden pay düşüyor."_s);
+            throw VarzunError(QCoreApplication::translate("EstateFlow", "Vefat etmiş bir kişiye, ölümünden sonraki bir terekeden pay düşüyor."));
         out.living[person] += kurus;
         out.payments << Payment{division, person, kurus, bequest};
     };

@@ -16,7 +16,11 @@
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomXref.h"
 
+#include "settings/ProgramLanguage.h"
+
+#include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,7 +50,7 @@ void printError(QTextStream &err, const QString &message, const QString &detail,
 {
     err << u"varzun-hesap: "_s << message << Qt::endl;
     if (withDetail && !detail.isEmpty())
-        err << u"\nAyrıntılar:\n"_s << detail << Qt::endl;
+        err << QCoreApplication::translate("HesapCommandLine", "\nAyrıntılar:\n") << detail << Qt::endl;
 }
 
 // An amount option's value: whole lira as plain digits, leading zeros not counted. Returns the
@@ -57,7 +61,7 @@ QString readAmount(const QString &option, const QString &value, QString &digits)
     if (amount.outcome == Money::Outcome::TooLarge)
         return u"%1 %2: %3"_s.arg(option, echoed(value), Money::tooLarge());
     if (!amount.isAmount())
-        return u"%1 değeri lira olarak yalnız rakamlarla yazılır: %2"_s.arg(option, echoed(value));
+        return QCoreApplication::translate("HesapCommandLine", "%1 değeri lira olarak yalnız rakamlarla yazılır: %2").arg(option, echoed(value));
     digits = amount.value().liraDigits();
     return {};
 }
@@ -73,7 +77,7 @@ public:
     {
         m_err << text << Qt::endl;
         if (m_withDetail && !details.isEmpty())
-            m_err << u"\nAyrıntılar:\n"_s << details << Qt::endl;
+            m_err << QCoreApplication::translate("HesapCommandLine", "\nAyrıntılar:\n") << details << Qt::endl;
     }
 
 private:
@@ -96,16 +100,16 @@ const Note notes[] = {
 QString noteMeaning(const QString &name, const QString &value)
 {
     if (name == u"Edit2"_s)
-        return value == u"2"_s ? u"Haceriye yapıldı"_s : u"Avliye yapıldı"_s;
+        return value == u"2"_s ? QCoreApplication::translate("HesapCommandLine", "Haceriye yapıldı") : QCoreApplication::translate("HesapCommandLine", "Avliye yapıldı");
     if (name == u"Edit3"_s)
-        return u"Avliyeden önceki payda"_s;
+        return QCoreApplication::translate("HesapCommandLine", "Avliyeden önceki payda");
     if (name == u"Edit4"_s)
-        return u"Avliyeden sonraki payda"_s;
+        return QCoreApplication::translate("HesapCommandLine", "Avliyeden sonraki payda");
     if (name == u"Edit8"_s)
-        return u"Oğlunun kızları, oğlunun oğlunun oğlu ile asabe oldu"_s;
+        return QCoreApplication::translate("HesapCommandLine", "Oğlunun kızları, oğlunun oğlunun oğlu ile asabe oldu");
     if (name == u"Edit9"_s)
-        return u"Asabeye kalan pay"_s;
-    return u"Anne, eşten kalanın 1/3'ünü aldı"_s;
+        return QCoreApplication::translate("HesapCommandLine", "Asabeye kalan pay");
+    return QCoreApplication::translate("HesapCommandLine", "Anne, eşten kalanın 1/3'ünü aldı");
 }
 
 // explanations: the lines to print under each heir line (by line index), or none.
@@ -292,22 +296,23 @@ void printPersons(const CaseSession &session, QTextStream &out)
 {
     const Division &d = session.division(0);
     const Person *deceased = session.state().deceasedPerson();
-    out << u"Muris: "_s << (deceased ? deceased->name : QString());
+    QString name = deceased ? deceased->name : QString();
     if (deceased && !deceased->xref.isEmpty())
-        out << u" ("_s << deceased->xref << u')';
+        name += u" ("_s + deceased->xref + u')';
+    out << QCoreApplication::translate("HesapCommandLine", "Muris: %1").arg(name);
     if (deceased && !deceased->death.isEmpty())
-        out << u", ölüm "_s << deceased->death.turkishText();
+        out << QCoreApplication::translate("HesapCommandLine", ", ölüm %1").arg(deceased->death.turkishText());
     if (!session.state().divisionDate.isEmpty())
-        out << u", taksim "_s << session.state().divisionDate.turkishText();
+        out << QCoreApplication::translate("HesapCommandLine", ", taksim %1").arg(session.state().divisionDate.turkishText());
     out << '\n';
     for (const ResultRow &r : d.result.rows) {
         const Person *p = session.state().family.person(r.person);
-        out << u"  %1. satır: %2%3 — %4\n"_s.arg(r.lineNo)
+        out << QCoreApplication::translate("HesapCommandLine", "  %1. satır: %2%3 — %4\n").arg(r.lineNo)
                    .arg(p ? p->name : QString(), p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(),
                         d.derivation.relationOf(r.person));
     }
     if (!d.derivation.others.isEmpty()) {
-        out << u"Mirasçı olmayan yakınlar:\n"_s;
+        out << QCoreApplication::translate("HesapCommandLine", "Mirasçı olmayan yakınlar:\n");
         for (const NotHeir &n : d.derivation.others) {
             const Person *p = session.state().family.person(n.person);
             out << u"  %1%2 — %3: %4\n"_s.arg(p ? p->name : QString(),
@@ -326,9 +331,10 @@ void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
         const SettlementInput own = session.settlementInput(d);
         out << u"\n"_s << division.title;
         if (own.grossDigits.toLongLong() > 0)
-            out << u", kendi malı "_s << TurkishNumber::estate(own.grossDigits);
+            out << QCoreApplication::translate("HesapCommandLine", ", kendi malı %1").arg(TurkishNumber::estate(own.grossDigits));
         if (division.received > 0)
-            out << u", önceki terekelerden aldığı "_s << TurkishNumber::hundredths(division.received);
+            out << QCoreApplication::translate("HesapCommandLine", ", önceki terekelerden aldığı %1")
+                       .arg(TurkishNumber::hundredths(division.received));
         out << u"\n"_s;
         const CaseResult &result = division.result;
         if (result.settlementInput.hasDeductions()) {
@@ -344,9 +350,15 @@ void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
         printTable(ResultList::table(result), explanations, out);
     }
     const CamiaOutcome &c = *session.camia();
-    out << u"\nCÂMİA (payda %1)\n"_s.arg(c.table.denominator);
+    out << QCoreApplication::translate("HesapCommandLine", "\nCÂMİA (payda %1)\n").arg(c.table.denominator);
     ResultTable table;
-    table.headers = {QString(), QString(), u"KİŞİ"_s, u"AD"_s, u"PAY"_s, u"YÜZDE %"_s, u"HİSSE"_s};
+    table.headers = {QString(),
+                     QString(),
+                     QCoreApplication::translate("HesapCommandLine", "KİŞİ"),
+                     QCoreApplication::translate("HesapCommandLine", "AD"),
+                     QCoreApplication::translate("HesapCommandLine", "PAY"),
+                     QCoreApplication::translate("HesapCommandLine", "YÜZDE %"),
+                     QCoreApplication::translate("HesapCommandLine", "HİSSE")};
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         table.lines << QStringList{QString(),
                                    QString(),
@@ -421,54 +433,56 @@ QJsonArray bequestArray(const CaseResult &result)
 
 QString HesapCommandLine::usage()
 {
-    return u"Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...\n"
-           u"          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]\n"
-           u"          varzun-hesap --gedcom DOSYA --muris XREF [--olum YYYY-AA-GG] [--taksim YYYY-AA-GG] [SEÇENEK...]\n"
-           u"\n"
-           u"Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.\n"
-           u"\n"
-           u"VARİS: KOD[xADET][:BAYRAK...]\n"
-           u"  KOD     varis türünün kodu (1-25, 30-37, 50-54, 60-87, 90-103; liste için --help)\n"
-           u"  ADET    bu türden kaç varis olduğu, 1 ile 1000 arası (varsayılan 1)\n"
-           u"  BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi\n"
-           u"\n"
-           u"Seçenekler:\n"
-           u"  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)\n"
-           u"  --haceriye   Haceriye sorusunu \"Evet\" ile cevaplar (varsayılan: Hayır)\n"
-           u"  --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)\n"
-           u"  --techiz N   teçhiz ve tekfin giderleri\n"
-           u"  --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur\n"
-           u"  --vasiyet DEGER[@KIME]\n"
-           u"               vasiyet: DEGER bir tutar ya da borçlardan sonra kalanın bir kesri (1/3 gibi);\n"
-           u"               KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)\n"
-           u"  --izin hepsi|yok|K,K...\n"
-           u"               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)\n"
-           u"  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)\n"
-           u"  --vefat P [--mal N] [--ayni-anda] VARİS...\n"
-           u"               P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun\n"
-           u"               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),\n"
-           u"               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).\n"
-           u"               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.\n"
-           u"               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn\n"
-           u"               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
-           u"               #K ve K orada onun K. mirasçısıdır.\n"
-           u"  --aciklama   her varisin açıklamasını da yazar\n"
-           u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
-           u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
-           u"  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
-           u"  --gedcom D   mirasçıları D soy ağacı dosyasındaki (GEDCOM 5.5/5.5.1) aileden bulur\n"
-           u"  --muris XREF soy ağacında murisin kimliği (@I12@ gibi)\n"
-           u"  --olum T     murisin ölüm tarihi (YYYY-AA-GG); dosyada yoksa ya da onun yerine\n"
-           u"  --taksim T   terekenin taksim tarihi (YYYY-AA-GG): murisden sonra ve bu tarihten önce ölen\n"
-           u"               mirasçıların payları kendi mirasçılarına geçer\n"
-           u"               Soy ağacıyla #K ve --izin K, sonuç listesinin K. satırıdır.\n"
-           u"  --json       sonucu tek bir JSON nesnesi olarak yazar\n"
-           u"  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar\n"
-           u"  --help       bu yardımı gösterir\n"
-           u"\n"
-           u"Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)\n"
-           u"Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis,\n"
-           u"3 dosya kaydedilemedi.\n"_s;
+    return QCoreApplication::translate("HesapCommandLine", "Kullanım: varzun-hesap [--yusuf] [--haceriye] [--tereke N] [--aciklama] [--json] VARİS...\n"
+           "          varzun-hesap --dosya DOSYA [SEÇENEK...] [VARİS...]\n"
+           "          varzun-hesap --gedcom DOSYA --muris XREF [--olum YYYY-AA-GG] [--taksim YYYY-AA-GG] [SEÇENEK...]\n"
+           "\n"
+           "Mirası, verilen varisler arasında Hanefi mezhebine göre paylaştırır ve sonuç listesini yazar.\n"
+           "\n"
+           "VARİS: KOD[xADET][:BAYRAK...]\n"
+           "  KOD     varis türünün kodu (1-25, 30-37, 50-54, 60-87, 90-103; liste için --help)\n"
+           "  ADET    bu türden kaç varis olduğu, 1 ile 1000 arası (varsayılan 1)\n"
+           "  BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi\n"
+           "\n"
+           "Seçenekler:\n"
+           "  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)\n"
+           "  --haceriye   Haceriye sorusunu \"Evet\" ile cevaplar (varsayılan: Hayır)\n"
+           "  --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)\n"
+           "  --techiz N   teçhiz ve tekfin giderleri\n"
+           "  --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur\n"
+           "  --vasiyet DEGER[@KIME]\n"
+           "               vasiyet: DEGER bir tutar ya da borçlardan sonra kalanın bir kesri (1/3 gibi);\n"
+           "               KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)\n"
+           "  --izin hepsi|yok|K,K...\n"
+           "               üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)\n"
+           "  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)\n"
+           "  --vefat P [--mal N] [--ayni-anda] VARİS...\n"
+           "               P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun\n"
+           "               mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),\n"
+           "               sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).\n"
+           "               --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.\n"
+           "               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn\n"
+           "               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
+           "               #K ve K orada onun K. mirasçısıdır.\n"
+           "  --aciklama   her varisin açıklamasını da yazar\n"
+           "  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
+           "               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
+           "  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
+           "  --gedcom D   mirasçıları D soy ağacı dosyasındaki (GEDCOM 5.5/5.5.1) aileden bulur\n"
+           "  --muris XREF soy ağacında murisin kimliği (@I12@ gibi)\n"
+           "  --olum T     murisin ölüm tarihi (YYYY-AA-GG); dosyada yoksa ya da onun yerine\n"
+           "  --taksim T   terekenin taksim tarihi (YYYY-AA-GG): murisden sonra ve bu tarihten önce ölen\n"
+           "               mirasçıların payları kendi mirasçılarına geçer\n"
+           "               Soy ağacıyla #K ve --izin K, sonuç listesinin K. satırıdır.\n"
+           "  --json       sonucu tek bir JSON nesnesi olarak yazar\n"
+           "  --dil D      iletilerin ve açıklamaların dili: tr (varsayılan), en ya da ar; JSON anahtarları\n"
+           "               değişmez\n"
+           "  --ayrinti    bir hata iletisinin altına veritabanının kendi ayrıntılarını da yazar\n"
+           "  --help       bu yardımı gösterir\n"
+           "\n"
+           "Örnek: varzun-hesap 4 11x2 7   (kocası, iki ana baba bir kız kardeşi, annesi)\n"
+           "Çıkış kodu: 0 başarılı, 1 hesaplama yapılamadı, 2 hatalı giriş veya kabul edilmeyen varis,\n"
+           "3 dosya kaydedilemedi.\n");
 }
 
 QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
@@ -481,10 +495,10 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
         const QString person = head.mid(equals + 1);
         head = head.left(equals);
         if (!TurkishNumber::isDigits(person) || person.size() > 6 || person.toInt() < 1)
-            return u"Kişi numarası geçersiz \"%1\": %2"_s.arg(echoed(person), echoed(argument));
+            return QCoreApplication::translate("HesapCommandLine", "Kişi numarası geçersiz \"%1\": %2").arg(echoed(person), echoed(argument));
         heir.person = person.toInt();
         if (head.contains(u'x', Qt::CaseInsensitive))
-            return u"Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1"_s.arg(echoed(argument));
+            return QCoreApplication::translate("HesapCommandLine", "Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1").arg(echoed(argument));
     }
     const qsizetype x = head.indexOf(u'x', 0, Qt::CaseInsensitive);
     const QString code = x < 0 ? head : head.left(x);
@@ -499,7 +513,7 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
         ok = TurkishNumber::isDigits(count) && count.size() <= 4;
         heir.count = ok ? count.toInt() : 0;
         if (!ok || heir.count < 1 || heir.count > maxCount)
-            return u"Geçersiz adet \"%1\" (1 ile %2 arasında bir sayı olmalı): %3"_s.arg(echoed(count))
+            return QCoreApplication::translate("HesapCommandLine", "Geçersiz adet \"%1\" (1 ile %2 arasında bir sayı olmalı): %3").arg(echoed(count))
                 .arg(maxCount)
                 .arg(echoed(argument));
     }
@@ -513,7 +527,7 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
         else if (f == u'v')
             heir.givenAway = true;
         else if (f != u':')
-            return u"Bilinmeyen bayrak \"%1\" (g, s, a veya v olmalı): %2"_s.arg(f).arg(echoed(argument));
+            return QCoreApplication::translate("HesapCommandLine", "Bilinmeyen bayrak \"%1\" (g, s, a veya v olmalı): %2").arg(f).arg(echoed(argument));
     }
     return {};
 }
@@ -546,13 +560,13 @@ QString HesapCommandLine::applySettlement(const Deductions &options, const QList
         } else if (amount.outcome == Money::Outcome::TooLarge) {
             return u"--vasiyet %1: %2"_s.arg(echoed(value), Money::tooLarge());
         } else {
-            return u"Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1"_s.arg(echoed(value));
+            return QCoreApplication::translate("HesapCommandLine", "Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1").arg(echoed(value));
         }
         if (to.startsWith(u'#')) {
             if (!person(to.mid(1), b.heirId))
-                return u"Vasiyet edilen mirasçı yok: %1 (%2 kişi var)"_s.arg(echoed(to)).arg(persons);
+                return QCoreApplication::translate("HesapCommandLine", "Vasiyet edilen mirasçı yok: %1 (%2 kişi var)").arg(echoed(to)).arg(persons);
             const HeirKind *kind = HeirCatalogue::find(heirs[b.heirId - 1].kind);
-            b.beneficiary = (kind ? kind->resultName.trimmed() : QString()) + u" ("_s + to + u')';
+            b.beneficiary = (kind ? HeirCatalogue::resultName(*kind).trimmed() : QString()) + u" ("_s + to + u')';
         } else {
             b.beneficiary = to;
         }
@@ -571,7 +585,7 @@ QString HesapCommandLine::applySettlement(const Deductions &options, const QList
             for (const QString &k : options.consent.split(u',')) {
                 qint64 position = 0;
                 if (!person(k.trimmed(), position))
-                    return u"--izin: \"hepsi\", \"yok\" ya da kişi numaraları (1 ile %1 arası) olmalı: %2"_s
+                    return QCoreApplication::translate("HesapCommandLine", "--izin: \"hepsi\", \"yok\" ya da kişi numaraları (1 ile %1 arası) olmalı: %2")
                         .arg(persons)
                         .arg(echoed(options.consent));
                 s.consentingHeirs << position;
@@ -601,11 +615,14 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             options.explain = true;
         } else if (a == u"--ayrinti"_s) {
             options.details = true;
+        } else if (a == u"--dil"_s) {
+            // Read and applied before the rest (see languageOf), so that every message is in it.
+            ++i;
         } else if (a == u"--tereke"_s || a.startsWith(u"--tereke="_s)) {
             QString value;
             if (a == u"--tereke"_s) {
                 if (i + 1 >= arguments.size())
-                    return u"--tereke seçeneğinin değeri eksik."_s;
+                    return QCoreApplication::translate("HesapCommandLine", "--tereke seçeneğinin değeri eksik.");
                 value = arguments[++i];
             } else {
                 value = a.mid(9);
@@ -616,7 +633,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             options.estate = digits;
         } else if (a == u"--techiz"_s || a == u"--borc"_s) {
             if (i + 1 >= arguments.size())
-                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+                return QCoreApplication::translate("HesapCommandLine", "%1 seçeneğinin değeri eksik.").arg(a);
             QString digits;
             if (const QString problem = readAmount(a, arguments[++i], digits); !problem.isEmpty())
                 return problem;
@@ -626,7 +643,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                 deductions().debts << digits;
         } else if (a == u"--vasiyet"_s || a == u"--izin"_s) {
             if (i + 1 >= arguments.size())
-                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+                return QCoreApplication::translate("HesapCommandLine", "%1 seçeneğinin değeri eksik.").arg(a);
             if (a == u"--vasiyet"_s)
                 deductions().bequests << arguments[++i];
             else
@@ -635,21 +652,21 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             deductions().imameyn = true;
         } else if (a == u"--vefat"_s) {
             if (i + 1 >= arguments.size())
-                return u"--vefat seçeneğinin değeri eksik."_s;
+                return QCoreApplication::translate("HesapCommandLine", "--vefat seçeneğinin değeri eksik.");
             const QString person = arguments[++i];
             if (!TurkishNumber::isDigits(person) || person.size() > 6 || person.toInt() < 1)
-                return u"--vefat bir kişi numarası ister (1, 2, ...): %1"_s.arg(echoed(person));
+                return QCoreApplication::translate("HesapCommandLine", "--vefat bir kişi numarası ister (1, 2, ...): %1").arg(echoed(person));
             Death death;
             death.person = person.toInt();
             options.deaths << death;
         } else if (a == u"--mal"_s || a == u"--ayni-anda"_s) {
             if (options.deaths.isEmpty())
-                return u"%1 yalnız bir --vefat seçeneğinden sonra gelir."_s.arg(a);
+                return QCoreApplication::translate("HesapCommandLine", "%1 yalnız bir --vefat seçeneğinden sonra gelir.").arg(a);
             if (a == u"--ayni-anda"_s) {
                 options.deaths.last().together = true;
             } else {
                 if (i + 1 >= arguments.size())
-                    return u"--mal seçeneğinin değeri eksik."_s;
+                    return QCoreApplication::translate("HesapCommandLine", "--mal seçeneğinin değeri eksik.");
                 QString digits;
                 if (const QString problem = readAmount(a, arguments[++i], digits); !problem.isEmpty())
                     return problem;
@@ -658,7 +675,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
         } else if (a == u"--dosya"_s || a == u"--kaydet"_s || a == u"--gedcom"_s || a == u"--muris"_s ||
                    a == u"--olum"_s || a == u"--taksim"_s) {
             if (i + 1 >= arguments.size())
-                return u"%1 seçeneğinin değeri eksik."_s.arg(a);
+                return QCoreApplication::translate("HesapCommandLine", "%1 seçeneğinin değeri eksik.").arg(a);
             QString &target = a == u"--dosya"_s    ? options.caseFile
                               : a == u"--kaydet"_s ? options.saveTo
                               : a == u"--gedcom"_s ? options.gedcom
@@ -667,7 +684,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                                                    : options.divisionDate;
             target = arguments[++i];
         } else if (a.startsWith(u'-')) {
-            return u"Bilinmeyen seçenek: %1"_s.arg(echoed(a));
+            return QCoreApplication::translate("HesapCommandLine", "Bilinmeyen seçenek: %1").arg(echoed(a));
         } else {
             Heir heir;
             const QString problem = parseHeir(a, heir);
@@ -676,7 +693,7 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             if (!options.deaths.isEmpty())
                 options.deaths.last().heirs << heir;
             else if (heir.person != 0)
-                return u"Hesapta olan bir kişi (\"=Q\") yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1"_s.arg(
+                return QCoreApplication::translate("HesapCommandLine", "Hesapta olan bir kişi (\"=Q\") yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1").arg(
                     echoed(a));
             else
                 options.heirs << heir;
@@ -684,13 +701,13 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
     }
     if (!options.gedcom.isEmpty()) {
         if (options.deceased.isEmpty())
-            return u"--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi)."_s;
+            return QCoreApplication::translate("HesapCommandLine", "--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi).");
         if (!options.caseFile.isEmpty())
-            return u"--gedcom ile --dosya birlikte verilemez."_s;
+            return QCoreApplication::translate("HesapCommandLine", "--gedcom ile --dosya birlikte verilemez.");
         if (!options.heirs.isEmpty() || !options.deaths.isEmpty())
-            return u"--gedcom ile mirasçılar soy ağacından bulunur; varis ya da --vefat verilmez."_s;
+            return QCoreApplication::translate("HesapCommandLine", "--gedcom ile mirasçılar soy ağacından bulunur; varis ya da --vefat verilmez.");
     } else if (!options.deceased.isEmpty()) {
-        return u"--muris yalnız --gedcom ile verilir."_s;
+        return QCoreApplication::translate("HesapCommandLine", "--muris yalnız --gedcom ile verilir.");
     }
     static const QRegularExpression isoDay(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     for (const auto &[option, value] : {std::pair{u"--olum"_s, options.deathDate},
@@ -699,11 +716,11 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             return u"%1 bir tarih ister (YYYY-AA-GG): %2"_s.arg(option, echoed(value));
     }
     if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty() && options.gedcom.isEmpty())
-        return u"Hiç varis verilmedi."_s;
+        return QCoreApplication::translate("HesapCommandLine", "Hiç varis verilmedi.");
     // Only a later death can have happened together with the one before it (a saved case may
     // bring earlier deaths; the case refuses the rest).
     if (options.caseFile.isEmpty() && !options.deaths.isEmpty() && options.deaths.first().together)
-        return u"--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok."_s;
+        return QCoreApplication::translate("HesapCommandLine", "--ayni-anda ilk --vefat için verilemez: ondan önce vefat eden bir mirasçı yok.");
     return {};
 }
 
@@ -726,7 +743,7 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
         }
         const Person *found = GedcomXref::findPerson(imported.family, options.deceased);
         if (!found)
-            return refuse(u"Muris soy ağacında yok: %1"_s.arg(echoed(options.deceased)));
+            return refuse(QCoreApplication::translate("HesapCommandLine", "Muris soy ağacında yok: %1").arg(echoed(options.deceased)));
         if (!options.json) {
             for (const QString &line : imported.warningMessages())
                 err << line << Qt::endl;
@@ -751,7 +768,7 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
         }
         if (!contents.lists) {
             if (!options.deaths.isEmpty())
-                return refuse(u"Aile ağacı tutan bir dosyada sonraki vefatlar ağaçtan bulunur; --vefat verilmez."_s);
+                return refuse(QCoreApplication::translate("HesapCommandLine", "Aile ağacı tutan bir dosyada sonraki vefatlar ağaçtan bulunur; --vefat verilmez."));
             state = contents.state;
             tree = true;
         }
@@ -781,7 +798,7 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
         state.divisionDate = GenealogyDate::parse(options.divisionDate);
         const Person *deceased = state.deceasedPerson();
         if (deceased && GenealogyDates::order(state.divisionDate, deceased->death) == TimeOrder::Before)
-            return refuse(u"Taksim tarihi (%1) murisin ölümünden (%2) önce olamaz."_s.arg(
+            return refuse(QCoreApplication::translate("HesapCommandLine", "Taksim tarihi (%1) murisin ölümünden (%2) önce olamaz.").arg(
                 state.divisionDate.turkishText(), deceased->death.turkishText()));
     }
     if (tree) {
@@ -818,7 +835,7 @@ QString HesapCommandLine::addLists(const Options &options, CaseDocument &documen
             if (!refusal.isEmpty())
                 return refuse(refusal);
             if (++counts[h.code] > maxCount)
-                return refuse(u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount));
+                return refuse(QCoreApplication::translate("HesapCommandLine", "Bir türden en çok %1 varis olabilir.").arg(maxCount));
             document.heirs << heir;
         }
     }
@@ -838,9 +855,9 @@ QString HesapCommandLine::addLists(const Options &options, CaseDocument &documen
                 const QString refusal =
                     HeirAdmission::refusal(h.code, [&deathCounts](qint64 kind) { return deathCounts.value(kind); });
                 if (!refusal.isEmpty())
-                    return refuse(u"varzun-hesap: %1. kişinin mirasçıları: "_s.arg(death.person) + refusal);
+                    return refuse(QCoreApplication::translate("HesapCommandLine", "varzun-hesap: %1. kişinin mirasçıları: ").arg(death.person) + refusal);
                 if (++deathCounts[h.code] > maxCount)
-                    return refuse(u"Bir türden en çok %1 varis olabilir."_s.arg(maxCount));
+                    return refuse(QCoreApplication::translate("HesapCommandLine", "Bir türden en çok %1 varis olabilir.").arg(maxCount));
                 CaseHeir heir;
                 heir.kind = h.code;
                 heir.answers = {!h.notMuslim, h.causedDeath, h.adoptedIn, h.givenAway};
@@ -851,20 +868,58 @@ QString HesapCommandLine::addLists(const Options &options, CaseDocument &documen
         d.settlement.grossDigits = d.ownPropertyDigits;
         const QString deathProblem = applySettlement(death.deductions, d.heirs, d.settlement);
         if (!deathProblem.isEmpty())
-            return refuse(u"varzun-hesap: %1. kişinin terekesi: "_s.arg(death.person) + deathProblem);
+            return refuse(QCoreApplication::translate("HesapCommandLine", "varzun-hesap: %1. kişinin terekesi: ").arg(death.person) + deathProblem);
         document.deaths << d;
     }
     return {};
 }
 
+std::optional<ProgramLanguage::Language> HesapCommandLine::languageOf(const QStringList &arguments, QString &problem)
+{
+    std::optional<ProgramLanguage::Language> chosen;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != u"--dil"_s)
+            continue;
+        if (i + 1 >= arguments.size()) {
+            problem = QCoreApplication::translate("HesapCommandLine", "--dil seçeneğinin değeri eksik.");
+            return {};
+        }
+        chosen = ProgramLanguage::fromTag(arguments[++i]);
+        if (!chosen) {
+            problem = QCoreApplication::translate("HesapCommandLine", "--dil tr, en ya da ar olmalı: %1")
+                          .arg(echoed(arguments[i]));
+            return {};
+        }
+    }
+    return chosen;
+}
+
 int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    // The language of every text written: --dil, or the one already current. A run leaves the
+    // language as it found it.
+    QString languageProblem;
+    const std::optional<ProgramLanguage::Language> language = languageOf(arguments, languageProblem);
+    if (!languageProblem.isEmpty()) {
+        err << u"varzun-hesap: "_s << languageProblem << u"\n\n"_s << usage();
+        err.flush();
+        return BadInput;
+    }
+    const ProgramLanguage::Language before = ProgramLanguage::current();
+    const auto restore = qScopeGuard([before] {
+        if (ProgramLanguage::current() != before)
+            ProgramLanguage::apply(before);
+    });
+    if (language && *language != before)
+        ProgramLanguage::apply(*language);
+
     Options options;
     const QString problem = parse(arguments, options);
     if (options.help) {
-        out << usage() << u"\nKodlar:\n"_s;
+        out << usage() << QCoreApplication::translate("HesapCommandLine", "\nKodlar:\n");
         for (const HeirKind &k : HeirCatalogue::kinds())
-            out << QString::number(k.MurisID).rightJustified(5) << u"  "_s << k.resultName.trimmed() << '\n';
+            out << QString::number(k.MurisID).rightJustified(5) << u"  "_s << HeirCatalogue::resultName(k).trimmed()
+                << '\n';
         out.flush();
         return Success;
     }
@@ -968,7 +1023,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         if (!options.json) {
             // The gross estate under the label the window gives it; what the heirs share, where
             // anything comes out of it first, is the block's last line.
-            out << u"Terekenin tamamı : "_s << TurkishNumber::estate(session.estateDigits()) << "\n\n";
+            out << QCoreApplication::translate("HesapCommandLine", "Terekenin tamamı : ") << TurkishNumber::estate(session.estateDigits()) << "\n\n";
             if (tree)
                 printPersons(session, out);
             if (result.settlementInput.hasDeductions()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ProgramLanguage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,8 @@ private:
         QList<Death> deaths;
     };
 
+    // The language --dil asks for, if any; a missing or unknown value sets `problem`.
+    static std::optional<ProgramLanguage::Language> languageOf(const QStringList &arguments, QString &problem);
     // Fills the options or returns the Turkish message naming the offending argument.
     static QString parse(const QStringList &arguments, Options &options);
     static QString parseHeir(const QString &argument, Heir &heir);

@@ -574,6 +574,66 @@ private slots:
         QCOMPARE(r.err, QString());
     }
 
+    // --dil writes every text in the language asked for: the shares and the JSON keys stay those of
+    // the Turkish run, the messages and explanations change, and the run leaves the language as it was.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("usage");   // the first words of the usage under a refusal
+        QTest::addColumn<QString>("refusal"); // an unknown option's message
+        QTest::newRow("Turkish") << u"tr"_s << u"Kullanım: varzun-hesap"_s << u"Bilinmeyen seçenek: --hizli"_s;
+        QTest::newRow("English") << u"en"_s << u"Usage: varzun-hesap"_s << u"Unknown option: --hizli"_s;
+        QTest::newRow("Arabic") << u"ar"_s << u"الاستعمال: varzun-hesap"_s << u"خيار غير معروف: --hizli"_s;
+    }
+
+    void languages()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, usage);
+        QFETCH(QString, refusal);
+        const QString heirs = u"--aciklama --tereke 1000 5 14x2 6 9"_s;
+        const QJsonObject turkish = json(heirs);
+        const QJsonObject asked = json(u"--dil "_s + tag + u' ' + heirs);
+        QCOMPARE(allShares(asked), allShares(turkish));
+        QCOMPARE(keySet(asked), keySet(turkish));
+        const QJsonArray turkishHeirs = turkish[u"varisler"_s].toArray();
+        const QJsonArray askedHeirs = asked[u"varisler"_s].toArray();
+        QCOMPARE(askedHeirs.size(), turkishHeirs.size());
+        for (qsizetype i = 0; i < askedHeirs.size(); ++i) {
+            const QJsonObject a = askedHeirs[i].toObject(), t = turkishHeirs[i].toObject();
+            QCOMPARE(keySet(a), keySet(t));
+            QCOMPARE(a[u"kurus"_s], t[u"kurus"_s]);
+            QVERIFY(!a[u"aciklama"_s].toArray().isEmpty());
+            QCOMPARE(a[u"aciklama"_s] == t[u"aciklama"_s], tag == u"tr"_s);
+        }
+
+        const Run bad = run(u"--dil "_s + tag + u" --hizli 16"_s);
+        QCOMPARE(bad.code, 2);
+        QVERIFY2(bad.err.contains(refusal), qPrintable(bad.err));
+        QVERIFY2(bad.err.contains(usage), qPrintable(bad.err));
+
+        // The language of the next run is again the one the program had.
+        QVERIFY(run(u"--hizli 16"_s).err.contains(u"Bilinmeyen seçenek: --hizli"_s));
+    }
+
+    void unknownLanguage_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a language") << u"--dil fr 16"_s << u"--dil tr, en ya da ar olmalı: fr"_s;
+        QTest::newRow("no value") << u"16 --dil"_s << u"--dil seçeneğinin değeri eksik."_s;
+    }
+
+    void unknownLanguage()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, message);
+        const Run r = run(arguments);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
     // --kaydet keeps the case given on the command line; --dosya computes it again, with the options
     // and further heirs of the new command line on top.
     void savedCases()
