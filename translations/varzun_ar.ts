@@ -4465,7 +4465,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
-        <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ يأخذ ١/٦.</translation>
+        <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ فلكلٍّ منهم ١/٦.</translation>
     </message>
     <message>
         <source>• Baba</source>
@@ -4553,11 +4553,11 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>عصبة مع أخته؛ ولأنه ذكر يأخذ سهمين.</translation>
+        <translation>يرث تعصيبًا مع أخته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation>عصبة مع أخيها وتأخذ سهمًا واحدًا.</translation>
+        <translation>عصبة بأخيها وتأخذ سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
@@ -4757,7 +4757,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>2 (AB) Kız Kardeş</source>
-        <translation>٢ أخت شقيقة</translation>
+        <translation>أختان شقيقتان</translation>
     </message>
     <message>
         <source>2/3</source>
@@ -4849,7 +4849,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>عصبة مع أخواته؛ ولأنه ذكر يأخذ سهمين.</translation>
+        <translation>يرث تعصيبًا مع أخواته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>3 Kız</source>
@@ -4857,19 +4857,19 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
-        <translation>عصبة مع إخوتهن؛ تأخذ كل واحدة سهمًا واحدًا.</translation>
+        <translation>عصبة بإخوتهن؛ تأخذ كل واحدة سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>2 Oğul</source>
-        <translation>٢ ابن</translation>
+        <translation>ابنان</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
-        <translation>عصبة مع أخواتهم؛ ولأنهم ذكور يأخذ كل واحد سهمين.</translation>
+        <translation>يرثون تعصيبًا مع أخواتهم؛ ولأنهم ذكور يأخذ كل واحد سهمين.</translation>
     </message>
     <message>
         <source>2 Kız</source>
-        <translation>٢ بنت</translation>
+        <translation>بنتان</translation>
     </message>
     <message>
         <source>• Oğlun Kızı</source>
@@ -4885,7 +4885,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
-        <translation>٣- يصرن عصبة مع ابن الابن.</translation>
+        <translation>٣- يصرن عصبة بابن الابن.</translation>
     </message>
     <message>
         <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
@@ -4897,7 +4897,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
-        <translation>٦- إذا تعددت البنات أخذن ٢/٣ ولا شيء لبنت الابن. لكن إن وُجد ابن الابن أمكن أن يكونا عصبة معًا.</translation>
+        <translation>٦- إذا تعددت البنات أخذن ٢/٣ ولا شيء لبنت الابن. لكن إن وُجد ابن الابن أمكن أن تصير عصبة به.</translation>
     </message>
     <message>
         <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
@@ -4945,7 +4945,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation>%1 %2 سهم</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
@@ -4973,7 +4973,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation>الباقي %1 سهم لا ينقسم قسمة صحيحة على %3 أسهم (%2). لذلك يُضرب المقام وجميع السهام في %4: %5 x %4 = %6</translation>
+        <translation>الباقي %1 لا ينقسم قسمة صحيحة على مجموع السهام %3: %2. لذلك يُضرب المقام وجميع السهام في %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
@@ -4981,15 +4981,15 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation>الباقي %1 سهم يُقسم على %3 أسهم (%2). السهم الواحد: %1 / %3 = %4</translation>
+        <translation>يُقسم الباقي %1 على مجموع السهام %3: %2. السهم الواحد: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation>يأخذ %2 الباقي %1 سهم تعصيبًا.</translation>
+        <translation>يأخذ %2 الباقي تعصيبًا، وهو %1.</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation>يأخذ %2 الباقي %1 سهم ردًّا.</translation>
+        <translation>يأخذ %2 الباقي ردًّا، وهو %1.</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
@@ -5001,7 +5001,12 @@ SQL: %2</translation>
     </message>
     <message>
         <source> (her biri %1)</source>
-        <translation> (لكل واحد %1)</translation>
+        <translation> (لكلٍّ %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

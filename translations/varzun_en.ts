@@ -4801,7 +4801,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
-        <translation>5- If there are more than one full sisters, takes no fixed share (farḍ). </translation>
+        <translation>5- If there is more than one full sister, takes no fixed share (farḍ). </translation>
     </message>
     <message>
         <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
@@ -4945,7 +4945,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation>%1 %2 parts</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
@@ -4973,7 +4973,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation>The rest, %1 shares, cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
+        <translation>The remaining shares (%1) cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
@@ -4981,15 +4981,15 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation>The rest, %1 shares, is divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
+        <translation>The remaining shares (%1) are divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation>%2 takes the remaining %1 shares as a residuary (ʿaṣaba).</translation>
+        <translation>Remaining shares: %1; %2 takes them as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation>%2 takes the remaining %1 shares by return (radd).</translation>
+        <translation>Remaining shares: %1; %2 takes them by return (radd).</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
@@ -5002,6 +5002,11 @@ SQL: %2</translation>
     <message>
         <source> (her biri %1)</source>
         <translation> (each %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
