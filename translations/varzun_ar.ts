@@ -3763,11 +3763,11 @@ Kodlar:
     </message>
     <message>
         <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
-        <translation>أ) القرآن الكريم: بُيّنت أكثر أنصبة الورثة مفصلةً في الآيات ١١ و١٢ و١٧٦ من سورة النساء. وتبيّن الآية ٧ من سورة النساء أن للرجال وللنساء نصيبًا مما ترك الوالدان والأقربون، وتبيّن الآية ٧٥ من سورة الأنفال أن أولي الأرحام بعضهم أولى ببعض في كتاب الله. وتذكّر الآيتان ١٣ و١٤ من سورة النساء بأن هذه الأنصبة حدود الله.</translation>
+        <translation>أ) القرآن الكريم: بُيّنت أكثر أنصبة الورثة مفصلةً في الآيات ١١ و١٢ و١٧٦ من سورة النساء. وتبيّن الآية ٧ من سورة النساء أن الرجال والنساء جميعًا لهم حظ مما يخلّفه الأبوان والأقارب، وتبيّن الآية ٧٥ من سورة الأنفال أن الأقارب أقرب بعضهم إلى بعض في كتاب الله. وتذكّر الآيتان ١٣ و١٤ من سورة النساء بأن هذه الأنصبة حدود وضعها الله.</translation>
     </message>
     <message>
         <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation>ب) السنة: قال النبي ﷺ: &quot;ألحقوا الفرائض بأهلها، فما بقي فهو لأولى رجل ذكر&quot; (البخاري، الفرائض؛ مسلم، الفرائض). وأحكام مثل فرض الجدة ١/٦ وأخذ بنت الابن ١/٦ مع البنت الواحدة ثابتة بالسنة.</translation>
+        <translation>ب) السنة: قال النبي ﷺ: &quot;أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وأحكام مثل فرض الجدة ١/٦ وأخذ بنت الابن ١/٦ مع البنت الواحدة ثابتة بالسنة.</translation>
     </message>
     <message>
         <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
@@ -3847,11 +3847,11 @@ Kodlar:
     </message>
     <message>
         <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
-        <translation>أ) القتل: من قتل مورِّثه بغير حق لا يرثه. &quot;القاتل لا يرث&quot; (الترمذي، الفرائض؛ ابن ماجه، الديات). وعند الحنفية يمنع القتل المباشر عمدًا كان أو خطأً، أما التسبب غير المباشر فلا يمنع. وسؤال البرنامج &quot;تسبب في الوفاة؟&quot; يسأل عن هذا المانع.</translation>
+        <translation>أ) القتل: من قتل مورِّثه بغير حق لا يرثه. &quot;لا يكون القاتل وارثًا&quot; (معنى) (الترمذي، الفرائض؛ ابن ماجه، الديات). وعند الحنفية يمنع القتل المباشر عمدًا كان أو خطأً، أما التسبب غير المباشر فلا يمنع. وسؤال البرنامج &quot;تسبب في الوفاة؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
         <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
-        <translation>ب) اختلاف الدين: لا يرث المسلم الكافر ولا الكافر المسلم. &quot;لا يرث المسلم الكافر ولا الكافر المسلم&quot; (البخاري، الفرائض؛ مسلم، الفرائض). وسؤال البرنامج &quot;مسلم؟&quot; يسأل عن هذا المانع.</translation>
+        <translation>ب) اختلاف الدين: لا يرث المسلم من غير المسلم، ولا غير المسلم من المسلم. &quot;لا يكون المسلم وارثًا للكافر، ولا الكافر وارثًا للمسلم&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وسؤال البرنامج &quot;مسلم؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
@@ -3899,7 +3899,7 @@ Kodlar:
     </message>
     <message>
         <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation>الوصية تمليك مضاف إلى ما بعد الموت لجزء من المال. وقد حدّ النبي ﷺ حدها بقوله لسعد بن أبي وقاص: &quot;الثلث، والثلث كثير&quot; (البخاري، الوصايا؛ مسلم، الوصية).</translation>
+        <translation>الوصية تمليك مضاف إلى ما بعد الموت لجزء من المال. وقد حدّ النبي ﷺ حدها بقوله لسعد بن أبي وقاص: &quot;ثلث المال، وحتى الثلث كثير&quot; (معنى) (البخاري، الوصايا؛ مسلم، الوصية).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
@@ -3911,7 +3911,7 @@ Kodlar:
     </message>
     <message>
         <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation>- بحديث &quot;لا وصية لوارث&quot; (أبو داود، الوصايا؛ الترمذي، الوصايا) لا تصح الوصية لوارث إلا بإجازة بقية الورثة.</translation>
+        <translation>- بحديث &quot;ليس للوارث وصية&quot; (معنى) (أبو داود، الوصايا؛ الترمذي، الوصايا) لا تصح الوصية لوارث إلا بإجازة بقية الورثة.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
@@ -3963,7 +3963,7 @@ Kodlar:
     </message>
     <message>
         <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation>العصبة هم الورثة الذين ليس لهم فرض مقدر، يأخذون ما أبقته الفروض، أو المال كله إن لم يوجد صاحب فرض. فإن لم يبق شيء لم يأخذ العاصب شيئًا. قال النبي ﷺ: &quot;ألحقوا الفرائض بأهلها، فما بقي فهو لأولى رجل ذكر&quot; (البخاري، الفرائض؛ مسلم، الفرائض).</translation>
+        <translation>العصبة هم الورثة الذين ليس لهم فرض مقدر، يأخذون ما أبقته الفروض، أو المال كله إن لم يوجد صاحب فرض. فإن لم يبق شيء لم يأخذ العاصب شيئًا. قال النبي ﷺ: &quot;أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
@@ -4003,7 +4003,7 @@ Kodlar:
     </message>
     <message>
         <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation>٢) العصبة بالغير: أربع من الإناث يصرن عصبة بإخوتهن: البنت وبنت الابن والأخت الشقيقة والأخت لأب، ويقتسمن الباقي مع إخوتهن للذكر مثل حظ الأنثيين (النساء ١١ و١٧٦). وتصير بنت الابن عصبة بابن الابن الذي في درجتها، وكذلك بابن ابن الابن الأنزل منها إذا لم يكن لها فرض.</translation>
+        <translation>٢) العصبة بالغير: أربع من الإناث يصرن عصبة بإخوتهن: البنت وبنت الابن والأخت الشقيقة والأخت لأب، ويقتسمن الباقي مع إخوتهن &quot;للذكر سهمان وللأنثى سهم&quot; (معنى) (النساء ١١ و١٧٦). وتصير بنت الابن عصبة بابن الابن الذي في درجتها، وكذلك بابن ابن الابن الأنزل منها إذا لم يكن لها فرض.</translation>
     </message>
     <message>
         <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
@@ -4079,31 +4079,31 @@ Kodlar:
     </message>
     <message>
         <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
-        <translation>٢٨٩٩- عن المقدام بن معديكرب رضي الله عنه قال: قال رسول الله ﷺ: &quot;من ترك كَلًّا فإليّ (وربما قال: فإلى الله وإلى رسوله)، ومن ترك مالًا فلورثته، وأنا وارث من لا وارث له، أعقل عنه وأرثه، والخال وارث من لا وارث له، يعقل عنه ويرثه&quot;.</translation>
+        <translation>٢٨٩٩- عن المقدام بن معديكرب رضي الله عنه قال: قال رسول الله ﷺ: &quot;من ترك عبئًا (دَينًا يُقضى أو عيالًا يحتاجون إلى رعاية) فأمره إليّ (وربما قال: إلى الله ورسوله)، ومن ترك مالًا فهو لورثته. أنا وارث من لا وارث له، أؤدي عنه ديته وأرثه. والخال وارث من لا وارث له، يؤدي عنه ديته ويرثه&quot; (معنى).</translation>
     </message>
     <message>
         <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
-        <translation>٢٩٠٠- عن المقدام رضي الله عنه من طريق آخر: &quot;أنا مولى من لا مولى له، أرث ماله وأفك عانه، والخال مولى من لا مولى له، يرث ماله ويفك عانه&quot;.</translation>
+        <translation>٢٩٠٠- عن المقدام رضي الله عنه من طريق آخر: &quot;أنا وليّ من لا وليّ له، أرث ماله وأُخلّص أسيره. والخال وليّ من لا وليّ له، يرث ماله ويُخلّص أسيره&quot; (معنى).</translation>
     </message>
     <message>
         <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
-        <translation>٢٩٠١- عن المقدام رضي الله عنه من طريق ثالث: &quot;أنا وارث من لا وارث له، أفك عانه وأرث ماله، والخال وارث من لا وارث له، يفك عانه ويرث ماله&quot;.</translation>
+        <translation>٢٩٠١- عن المقدام رضي الله عنه من طريق ثالث: &quot;أنا وارث من لا وارث له، أُخلّص أسيره وأرث ماله. والخال وارث من لا وارث له، يُخلّص أسيره ويرث ماله&quot; (معنى).</translation>
     </message>
     <message>
         <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
-        <translation>٢٩٠٢- عن عائشة رضي الله عنها: أن مولى للنبي ﷺ وقع من عذق نخلة فمات وترك شيئًا، ولم يكن له ولد ولا حميم، فقال رسول الله ﷺ: &quot;أعطوا ميراثه رجلًا من أهل قريته&quot;.</translation>
+        <translation>٢٩٠٢- عن عائشة رضي الله عنها: سقط مولًى أعتقه رسول الله ﷺ من نخلة فمات، وترك شيئًا من المال، ولم يكن له ولد ولا قريب. فقال رسول الله ﷺ: &quot;أعطوا ميراثه واحدًا من أهل قريته&quot; (معنى).</translation>
     </message>
     <message>
         <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
-        <translation>٢٩٠٣- عن بريدة رضي الله عنه: مات رجل من خزاعة فأُتي النبي ﷺ بميراثه، فقال: &quot;التمسوا له وارثًا أو ذا رحم&quot;، فلم يجدوا له وارثًا ولا ذا رحم، فقال: &quot;أعطوه الكُبْرَ من خزاعة&quot;.</translation>
+        <translation>٢٩٠٣- عن بريدة رضي الله عنه: مات رجل من قبيلة خزاعة، فجيء بميراثه إلى رسول الله ﷺ، فقال: &quot;ابحثوا له عن وارث أو قريب&quot; (معنى). فلم يجدوا وارثًا ولا قريبًا، فقال: &quot;أعطوا ميراثه أكبر رجل في خزاعة&quot; (معنى).</translation>
     </message>
     <message>
         <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
-        <translation>٢٩٠٤- وتُروى الحادثة نفسها عن بريدة رضي الله عنه من طريق آخر، وفيها قال رسول الله ﷺ: &quot;انظروا أقرب الناس إليه من خزاعة في النسب فادفعوه إليه&quot;.</translation>
+        <translation>٢٩٠٤- وتُروى الحادثة نفسها عن بريدة رضي الله عنه من طريق آخر، وفيها قال رسول الله ﷺ: &quot;انظروا في خزاعة أقربهم نسبًا إلى أجداده، وأعطوه الميراث&quot; (معنى).</translation>
     </message>
     <message>
         <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation>٢٩٠٥- عن ابن عباس رضي الله عنهما: أن رجلًا مات ولم يدع وارثًا إلا غلامًا له كان أعتقه، فقال رسول الله ﷺ: &quot;هل له أحد؟&quot; قالوا: لا، إلا غلامًا له كان أعتقه، فجعل رسول الله ﷺ ميراثه له.</translation>
+        <translation>٢٩٠٥- عن ابن عباس رضي الله عنهما: مات رجل ولم يترك أحدًا إلا عبدًا كان قد أعتقه، فسأل رسول الله ﷺ: &quot;هل له أحد؟&quot; (معنى)، فقالوا: &quot;لا، ليس له أحد إلا عبد أعتقه&quot;، فأعطاه رسول الله ﷺ ميراثه.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
@@ -4111,7 +4111,7 @@ Kodlar:
     </message>
     <message>
         <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation>ذهب من الصحابة عمر وعلي وابن مسعود ومعاذ بن جبل وأبو عبيدة بن الجراح رضي الله عنهم إلى توريث ذوي الأرحام، وأخذ به الحنفية والحنابلة. ودليلهم قوله تعالى: &quot;وأولو الأرحام بعضهم أولى ببعض في كتاب الله&quot; (الأنفال ٧٥؛ الأحزاب ٦) والحديث السابق: &quot;الخال وارث من لا وارث له&quot;. وعلى هذا القول إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة فالمال لذوي الأرحام لا لبيت المال، فإن وُجد أحد الزوجين أخذوا ما بقي بعد فرضه.</translation>
+        <translation>ذهب من الصحابة عمر وعلي وابن مسعود ومعاذ بن جبل وأبو عبيدة بن الجراح رضي الله عنهم إلى توريث ذوي الأرحام، وأخذ به الحنفية والحنابلة. ودليلهم الآية: &quot;الأقارب أقرب بعضهم إلى بعض في كتاب الله&quot; (معنى) (الأنفال ٧٥؛ الأحزاب ٦)، والحديث السابق: &quot;الخال وارث من لا وارث له&quot; (معنى). وعلى هذا القول إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة فالمال لذوي الأرحام لا لبيت المال، فإن وُجد أحد الزوجين أخذوا ما بقي بعد فرضه.</translation>
     </message>
     <message>
         <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
@@ -5308,7 +5308,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
-        <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ يأخذ ١/٦.</translation>
+        <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ فلكلٍّ منهم ١/٦.</translation>
     </message>
     <message>
         <source>• Baba</source>
@@ -5396,11 +5396,11 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>عصبة مع أخته؛ ولأنه ذكر يأخذ سهمين.</translation>
+        <translation>يرث تعصيبًا مع أخته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation>عصبة مع أخيها وتأخذ سهمًا واحدًا.</translation>
+        <translation>عصبة بأخيها وتأخذ سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
@@ -5600,7 +5600,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>2 (AB) Kız Kardeş</source>
-        <translation>٢ أخت شقيقة</translation>
+        <translation>أختان شقيقتان</translation>
     </message>
     <message>
         <source>2/3</source>
@@ -5692,7 +5692,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>عصبة مع أخواته؛ ولأنه ذكر يأخذ سهمين.</translation>
+        <translation>يرث تعصيبًا مع أخواته؛ ولأنه ذكر يأخذ سهمين.</translation>
     </message>
     <message>
         <source>3 Kız</source>
@@ -5700,19 +5700,19 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
-        <translation>عصبة مع إخوتهن؛ تأخذ كل واحدة سهمًا واحدًا.</translation>
+        <translation>عصبة بإخوتهن؛ تأخذ كل واحدة سهمًا واحدًا.</translation>
     </message>
     <message>
         <source>2 Oğul</source>
-        <translation>٢ ابن</translation>
+        <translation>ابنان</translation>
     </message>
     <message>
         <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
-        <translation>عصبة مع أخواتهم؛ ولأنهم ذكور يأخذ كل واحد سهمين.</translation>
+        <translation>يرثون تعصيبًا مع أخواتهم؛ ولأنهم ذكور يأخذ كل واحد سهمين.</translation>
     </message>
     <message>
         <source>2 Kız</source>
-        <translation>٢ بنت</translation>
+        <translation>بنتان</translation>
     </message>
     <message>
         <source>• Oğlun Kızı</source>
@@ -5728,7 +5728,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
-        <translation>٣- يصرن عصبة مع ابن الابن.</translation>
+        <translation>٣- يصرن عصبة بابن الابن.</translation>
     </message>
     <message>
         <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
@@ -5740,7 +5740,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
-        <translation>٦- إذا تعددت البنات أخذن ٢/٣ ولا شيء لبنت الابن. لكن إن وُجد ابن الابن أمكن أن يكونا عصبة معًا.</translation>
+        <translation>٦- إذا تعددت البنات أخذن ٢/٣ ولا شيء لبنت الابن. لكن إن وُجد ابن الابن أمكن أن تصير عصبة به.</translation>
     </message>
     <message>
         <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
@@ -5788,7 +5788,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation>%1 %2 سهم</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
@@ -5816,7 +5816,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation>الباقي %1 سهم لا ينقسم قسمة صحيحة على %3 أسهم (%2). لذلك يُضرب المقام وجميع السهام في %4: %5 x %4 = %6</translation>
+        <translation>الباقي %1 لا ينقسم قسمة صحيحة على مجموع السهام %3: %2. لذلك يُضرب المقام وجميع السهام في %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
@@ -5824,15 +5824,15 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation>الباقي %1 سهم يُقسم على %3 أسهم (%2). السهم الواحد: %1 / %3 = %4</translation>
+        <translation>يُقسم الباقي %1 على مجموع السهام %3: %2. السهم الواحد: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation>يأخذ %2 الباقي %1 سهم تعصيبًا.</translation>
+        <translation>يأخذ %2 الباقي تعصيبًا، وهو %1.</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation>يأخذ %2 الباقي %1 سهم ردًّا.</translation>
+        <translation>يأخذ %2 الباقي ردًّا، وهو %1.</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
@@ -5844,7 +5844,12 @@ SQL: %2</translation>
     </message>
     <message>
         <source> (her biri %1)</source>
-        <translation> (لكل واحد %1)</translation>
+        <translation> (لكلٍّ %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

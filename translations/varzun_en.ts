@@ -3769,7 +3769,7 @@ Codes:
     </message>
     <message>
         <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation>b) The Sunna: the Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). Rulings such as the grandmother&apos;s share of 1/6 and the son&apos;s daughter taking 1/6 beside the deceased&apos;s only daughter are established by the Sunna.</translation>
+        <translation>b) The Sunna: the Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). Rulings such as the grandmother&apos;s share of 1/6 and the son&apos;s daughter taking 1/6 beside the deceased&apos;s only daughter are established by the Sunna.</translation>
     </message>
     <message>
         <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
@@ -3849,11 +3849,11 @@ Codes:
     </message>
     <message>
         <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
-        <translation>a) Killing: whoever unjustly kills the one they would inherit from cannot inherit from him. &quot;The killer does not inherit.&quot; (al-Tirmidhī, Farāʾiḍ; Ibn Māja, Diyāt). For the Hanafis direct killing, intentional or by mistake, bars inheritance; merely causing the death indirectly does not. The program&apos;s question &quot;Caused the death?&quot; asks about this impediment.</translation>
+        <translation>a) Killing: whoever unjustly kills the one they would inherit from cannot inherit from him. &quot;The killer does not inherit.&quot; (meaning) (al-Tirmidhī, Farāʾiḍ; Ibn Māja, Diyāt). For the Hanafis direct killing, intentional or by mistake, bars inheritance; merely causing the death indirectly does not. The program&apos;s question &quot;Caused the death?&quot; asks about this impediment.</translation>
     </message>
     <message>
         <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
-        <translation>b) Difference of religion: a Muslim does not inherit from a non-Muslim, nor a non-Muslim from a Muslim. &quot;The Muslim does not inherit from the unbeliever, nor the unbeliever from the Muslim.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). The program&apos;s question &quot;Muslim?&quot; asks about this impediment.</translation>
+        <translation>b) Difference of religion: a Muslim does not inherit from a non-Muslim, nor a non-Muslim from a Muslim. &quot;The Muslim does not inherit from the unbeliever, nor the unbeliever from the Muslim.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). The program&apos;s question &quot;Muslim?&quot; asks about this impediment.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
@@ -3901,7 +3901,7 @@ Codes:
     </message>
     <message>
         <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation>A bequest is the gift of part of one&apos;s property to another, to take effect after one&apos;s death. The Prophet (peace be upon him) set its limit when he told Saʿd ibn Abī Waqqāṣ: &quot;One third, and one third is much.&quot; (al-Bukhārī, Waṣāyā; Muslim, Waṣiyya).</translation>
+        <translation>A bequest is the gift of part of one&apos;s property to another, to take effect after one&apos;s death. The Prophet (peace be upon him) set its limit when he told Saʿd ibn Abī Waqqāṣ: &quot;One third, and one third is much.&quot; (meaning) (al-Bukhārī, Waṣāyā; Muslim, Waṣiyya).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
@@ -3913,7 +3913,7 @@ Codes:
     </message>
     <message>
         <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation>- By the hadith &quot;There is no bequest to an heir.&quot; (Abū Dāwūd, Waṣāyā; al-Tirmidhī, Waṣāyā), a bequest in favour of an heir is not valid unless the other heirs consent.</translation>
+        <translation>- By the hadith &quot;There is no bequest to an heir.&quot; (meaning) (Abū Dāwūd, Waṣāyā; al-Tirmidhī, Waṣāyā), a bequest in favour of an heir is not valid unless the other heirs consent.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
@@ -3965,7 +3965,7 @@ Codes:
     </message>
     <message>
         <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation>The residuaries are the heirs with no set share: they take what the sharers leave, or the whole property when there is no sharer at all. If nothing is left, a residuary takes nothing. The Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ).</translation>
+        <translation>The residuaries are the heirs with no set share: they take what the sharers leave, or the whole property when there is no sharer at all. If nothing is left, a residuary takes nothing. The Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
@@ -4005,7 +4005,7 @@ Codes:
     </message>
     <message>
         <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation>2) Residuary through another (ʿaṣaba bi-ghayrihi): the four female heirs who become residuaries together with their own brothers: the daughter, the son&apos;s daughter, the full sister and the consanguine sister. With their brothers they share the rest &quot;two to the male, one to the female&quot; (al-Nisāʾ 11 and 176). The son&apos;s daughter becomes a residuary with the son&apos;s son of her own degree and, when she takes no share herself, also with a son&apos;s son&apos;s son further down.</translation>
+        <translation>2) Residuary through another (ʿaṣaba bi-ghayrihi): the four female heirs who become residuaries together with their own brothers: the daughter, the son&apos;s daughter, the full sister and the consanguine sister. With their brothers they share the rest &quot;two to the male, one to the female&quot; (meaning) (al-Nisāʾ 11 and 176). The son&apos;s daughter becomes a residuary with the son&apos;s son of her own degree and, when she takes no share herself, also with a son&apos;s son&apos;s son further down.</translation>
     </message>
     <message>
         <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
@@ -4081,31 +4081,31 @@ Codes:
     </message>
     <message>
         <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
-        <translation>2899- From al-Miqdām ibn Maʿdīkarib (may Allah be pleased with him): the Messenger of Allah (peace be upon him) said: &quot;Whoever leaves a burden (a debt to pay or a family in need of care), it is mine (sometimes he said: it is Allah&apos;s and His Messenger&apos;s); and whoever leaves property, it is for his heirs. I am the heir of the one who has no heir; I pay his blood money and inherit from him. The maternal uncle is the heir of the one who has no heir; he pays his blood money and inherits from him.&quot;</translation>
+        <translation>2899- From al-Miqdām ibn Maʿdīkarib (may Allah be pleased with him): the Messenger of Allah (peace be upon him) said: &quot;Whoever leaves a burden (a debt to pay or a family in need of care), it is mine (sometimes he said: it is Allah&apos;s and His Messenger&apos;s); and whoever leaves property, it is for his heirs. I am the heir of the one who has no heir; I pay his blood money and inherit from him. The maternal uncle is the heir of the one who has no heir; he pays his blood money and inherits from him.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
-        <translation>2900- From al-Miqdām (may Allah be pleased with him) by another chain: &quot;I am the guardian of the one who has no guardian; I inherit his property and free his captive. The maternal uncle is the guardian of the one who has no guardian; he inherits his property and frees his captive.&quot;</translation>
+        <translation>2900- From al-Miqdām (may Allah be pleased with him) by another chain: &quot;I am the guardian of the one who has no guardian; I inherit his property and free his captive. The maternal uncle is the guardian of the one who has no guardian; he inherits his property and frees his captive.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
-        <translation>2901- From al-Miqdām (may Allah be pleased with him) by yet another chain: &quot;I am the heir of the one who has no heir; I free his captive and inherit his property. The maternal uncle is the heir of the one who has no heir; he frees his captive and inherits his property.&quot;</translation>
+        <translation>2901- From al-Miqdām (may Allah be pleased with him) by yet another chain: &quot;I am the heir of the one who has no heir; I free his captive and inherit his property. The maternal uncle is the heir of the one who has no heir; he frees his captive and inherits his property.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
-        <translation>2902- From ʿĀʾisha (may Allah be pleased with her): a freed slave of the Messenger of Allah (peace be upon him) fell from a date palm and died, leaving some property; he had neither child nor relative. The Messenger of Allah (peace be upon him) said: &quot;Give his inheritance to a man of his village.&quot;</translation>
+        <translation>2902- From ʿĀʾisha (may Allah be pleased with her): a freed slave of the Messenger of Allah (peace be upon him) fell from a date palm and died, leaving some property; he had neither child nor relative. The Messenger of Allah (peace be upon him) said: &quot;Give his inheritance to a man of his village.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
-        <translation>2903- From Burayda (may Allah be pleased with him): a man of the Khuzāʿa tribe died and his inheritance was brought to the Messenger of Allah (peace be upon him). He said: &quot;Look for an heir or a relative of his.&quot; They found neither heir nor relative. Then he said: &quot;Give his inheritance to the eldest of Khuzāʿa.&quot;</translation>
+        <translation>2903- From Burayda (may Allah be pleased with him): a man of the Khuzāʿa tribe died and his inheritance was brought to the Messenger of Allah (peace be upon him). He said: &quot;Look for an heir or a relative of his.&quot; (meaning) They found neither heir nor relative. Then he said: &quot;Give his inheritance to the eldest of Khuzāʿa.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
-        <translation>2904- The same event is reported from Burayda (may Allah be pleased with him) by another chain; in this report the Messenger of Allah (peace be upon him) said: &quot;Look among Khuzāʿa for the one nearest in lineage to his forefathers and give the inheritance to him.&quot;</translation>
+        <translation>2904- The same event is reported from Burayda (may Allah be pleased with him) by another chain; in this report the Messenger of Allah (peace be upon him) said: &quot;Look among Khuzāʿa for the one nearest in lineage to his forefathers and give the inheritance to him.&quot; (meaning)</translation>
     </message>
     <message>
         <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation>2905- From Ibn ʿAbbās (may Allah be pleased with him): a man died and left nobody but a slave he had freed. The Messenger of Allah (peace be upon him) asked: &quot;Has he anyone?&quot; They said: &quot;No, nobody but a slave he freed.&quot; So the Messenger of Allah gave his inheritance to him.</translation>
+        <translation>2905- From Ibn ʿAbbās (may Allah be pleased with him): a man died and left nobody but a slave he had freed. The Messenger of Allah (peace be upon him) asked: &quot;Has he anyone?&quot; (meaning) They said: &quot;No, nobody but a slave he freed.&quot; So the Messenger of Allah gave his inheritance to him.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
@@ -4113,7 +4113,7 @@ Codes:
     </message>
     <message>
         <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation>Among the Companions, ʿUmar, ʿAlī, Ibn Masʿūd, Muʿādh ibn Jabal and Abū ʿUbayda ibn al-Jarrāḥ held that the distant kindred inherit. The Hanafi and Hanbali schools take this view too. Their proofs are the verse &quot;Relatives are nearer to one another in the Book of Allah.&quot; (al-Anfāl 75; al-Aḥzāb 6) and the hadith above, &quot;The maternal uncle is the heir of the one who has no heir.&quot; By this view, when there is no sharer other than the spouses and no residuary, the property goes to the distant kindred, not to the treasury; if there is a spouse, they take what the spouse&apos;s share leaves.</translation>
+        <translation>Among the Companions, ʿUmar, ʿAlī, Ibn Masʿūd, Muʿādh ibn Jabal and Abū ʿUbayda ibn al-Jarrāḥ held that the distant kindred inherit. The Hanafi and Hanbali schools take this view too. Their proofs are the verse &quot;Relatives are nearer to one another in the Book of Allah.&quot; (meaning) (al-Anfāl 75; al-Aḥzāb 6) and the hadith above, &quot;The maternal uncle is the heir of the one who has no heir.&quot; (meaning) By this view, when there is no sharer other than the spouses and no residuary, the property goes to the distant kindred, not to the treasury; if there is a spouse, they take what the spouse&apos;s share leaves.</translation>
     </message>
     <message>
         <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
@@ -5646,7 +5646,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
-        <translation>5- If there are more than one full sisters, takes no fixed share (farḍ). </translation>
+        <translation>5- If there is more than one full sister, takes no fixed share (farḍ). </translation>
     </message>
     <message>
         <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
@@ -5790,7 +5790,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>%1 %2 pay</source>
-        <translation>%1 %2 parts</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
@@ -5818,7 +5818,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation>The rest, %1 shares, cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
+        <translation>The remaining shares (%1) cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
     </message>
     <message>
         <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
@@ -5826,15 +5826,15 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation>The rest, %1 shares, is divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
+        <translation>The remaining shares (%1) are divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation>%2 takes the remaining %1 shares as a residuary (ʿaṣaba).</translation>
+        <translation>Remaining shares: %1; %2 takes them as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation>%2 takes the remaining %1 shares by return (radd).</translation>
+        <translation>Remaining shares: %1; %2 takes them by return (radd).</translation>
     </message>
     <message>
         <source>Sonuç (payda %1):</source>
@@ -5847,6 +5847,11 @@ SQL: %2</translation>
     <message>
         <source> (her biri %1)</source>
         <translation> (each %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

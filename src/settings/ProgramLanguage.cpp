@@ -173,8 +173,10 @@ QStringList arabicTermsOnFirstUse(QStringList lines)
 {
     if (current() != Language::English)
         return lines;
-    // A bracketed term written in transliteration: " (ʿaṣaba)", " (increase, ʿawl)".
-    static const QRegularExpression term(u" \\([^()]*[ʿḥāīūṣḍṭẓ][^()]*\\)"_s);
+    // A bracketed term written in transliteration: " (ʿaṣaba)", " (increase, ʿawl)". A cited source is
+    // no term and stays each time it is cited: it holds verse numbers or lists works apart by ';'
+    // ("(al-Anfāl 75; al-Aḥzāb 6)", "(al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ)").
+    static const QRegularExpression term(u" \\([^()0-9;]*[ʿḥāīūṣḍṭẓ][^()0-9;]*\\)"_s);
     QSet<QString> seen;
     for (QString &line : lines) {
         QString out;

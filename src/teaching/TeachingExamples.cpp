@@ -621,6 +621,12 @@ QString number(qint64 n)
     return ProgramLanguage::integer(n);
 }
 
+// Between the items of a list inside a sentence ("Oğul 2 pay, Kız 1 pay"): Arabic writes its own comma.
+QString listSeparator()
+{
+    return QCoreApplication::translate("TeachingExamples", ", ", "between the items of a list");
+}
+
 } // namespace
 
 const QList<TeachingWindowText> &windows()
@@ -744,7 +750,7 @@ QString solution(const WorkedExample &example)
         if (factor > 1) {
             lines << tr("Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün "
                         "hisseler %4 ile çarpılır: %5 x %4 = %6")
-                         .arg(number(remainder), takers.join(u", "_s), number(units), number(factor),
+                         .arg(number(remainder), takers.join(listSeparator()), number(units), number(factor),
                               number(example.okek), number(example.denominator));
             for (const ExampleHeir &h : example.heirs) {
                 if (h.fixedAtOkek > 0)
@@ -755,11 +761,12 @@ QString solution(const WorkedExample &example)
                               number(remainder * factor / units));
         } else if (units > 1) {
             lines << tr("Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4")
-                         .arg(number(remainder), takers.join(u", "_s), number(units), number(remainder / units));
+                         .arg(number(remainder), takers.join(listSeparator()), number(units),
+                              number(remainder / units));
         } else {
             lines << (rule == RemainderRule::Residuary ? tr("Kalan %1 hisseyi ASABE olarak %2 alır.")
                                                        : tr("Kalan %1 hisseyi Reddiye olarak %2 alır."))
-                         .arg(number(remainder), takerNames.join(u", "_s));
+                         .arg(number(remainder), takerNames.join(listSeparator()));
         }
         break;
     }
