@@ -371,4 +371,22 @@ QString keptByLaterDeceasedNote(const QString &name)
         .arg(name);
 }
 
+QString listedNote(const QStringList &names)
+{
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun'a göre "
+               "payı hesaplanamadı. Kanun'a göre paylar için gerçek soy ağacı girilmeli.")
+        .arg(names.join(u", "_s));
+}
+
+QString amountsNote(const QString &net)
+{
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; "
+               "vasiyetler düşülmedi.")
+        .arg(net);
+}
+
 } // namespace CivilCodeTexts

@@ -93,5 +93,9 @@ QString severalSpousesNote(const QStringList &names);
 QString stateNote();
 QString bequestNote(const ExactFraction &reserved, const ExactFraction &disposable);
 QString keptByLaterDeceasedNote(const QString &name);
+// Heirs whose rows the lists gave and no tie of the family says: the Code cannot place them.
+QString listedNote(const QStringList &names);
+// What the comparison's amounts divide: the estate after the funeral costs and the debts.
+QString amountsNote(const QString &net);
 
 } // namespace CivilCodeTexts

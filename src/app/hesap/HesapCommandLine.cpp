@@ -6,6 +6,7 @@
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "civilcode/CivilCodeComparison.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
 #include "settlement/Money.h"
@@ -16,6 +17,7 @@
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomXref.h"
 
+#include <QDate>
 #include <QHash>
 #include <QRegularExpression>
 #include <QJsonArray>
@@ -417,6 +419,102 @@ QJsonArray bequestArray(const CaseResult &result)
     return out;
 }
 
+// The Hanafi division beside the Civil Code's, for --tmk.
+CivilCodeComparison::Comparison comparisonOf(const CaseSession &session)
+{
+    const QDate day = QDate::currentDate();
+    return CivilCodeComparison::compare(session.state(), session.outcome(),
+                                        GenealogyDate::fromDay(day.year(), day.month(), day.day()));
+}
+
+// "3/16", in plain digits whatever the language.
+QString plainFraction(const ExactFraction &f)
+{
+    return f.numerator().toString() + u'/' + f.denominator().toString();
+}
+
+// The comparison as a text table, each person's explanation under him where asked for, and the notes.
+void printComparison(const CivilCodeComparison::Comparison &c, bool explain, QTextStream &out)
+{
+    out << u"\nHANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan "_s << TurkishNumber::hundredths(c.net)
+        << u" üzerinden\n"_s;
+    if (c.failure) {
+        out << *c.failure << '\n';
+        return;
+    }
+    QList<QStringList> lines;
+    for (const CivilCodeComparison::Row &r : c.rows)
+        lines << CivilCodeComparison::cells(r);
+    lines << CivilCodeComparison::totalCells(c);
+    const QStringList headers = CivilCodeComparison::headers();
+    QList<qsizetype> width(headers.size(), 0);
+    for (qsizetype col = 0; col < headers.size(); ++col) {
+        width[col] = headers[col].size();
+        for (const QStringList &line : std::as_const(lines))
+            width[col] = std::max(width[col], line.value(col).size());
+    }
+    const auto print = [&](const QStringList &cells) {
+        QString text;
+        for (qsizetype col = 0; col < headers.size(); ++col) {
+            if (col > 0)
+                text += u"  "_s;
+            const bool left = col == CivilCodeComparison::NameColumn || col == CivilCodeComparison::RelationColumn;
+            text += left ? cells.value(col).leftJustified(width[col]) : cells.value(col).rightJustified(width[col]);
+        }
+        while (text.endsWith(u' '))
+            text.chop(1);
+        out << text << '\n';
+    };
+    print(headers);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        print(lines[i]);
+        if (explain && i < c.rows.size() && !c.rows[i].explanation.isEmpty())
+            out << u"    "_s << c.rows[i].explanation << '\n';
+    }
+    out << u"Vasiyetle tasarruf edilebilecek kısım: "_s << plainFraction(c.disposable) << '\n';
+    for (const QString &note : c.notes)
+        out << note << '\n';
+}
+
+// The comparison in JSON: every heir under either division with his Code share of the whole estate
+// ("pay"), its reserved portion ("sakli_pay") and amount, beside the Hanafi ones; the state without a
+// person number or identifier.
+QJsonObject comparisonObject(const CaseSession &session, const CivilCodeComparison::Comparison &c, bool explain)
+{
+    QJsonArray persons;
+    for (const CivilCodeComparison::Row &r : c.rows) {
+        QJsonObject o;
+        if (r.isState()) {
+            o.insert(u"kisi"_s, QJsonValue());
+            o.insert(u"isim"_s, r.name);
+            o.insert(u"xref"_s, QJsonValue());
+            o.insert(u"iliski"_s, QJsonValue());
+        } else {
+            addPerson(o, session, r.person, r.relation);
+        }
+        o.insert(u"pay"_s, plainFraction(r.code));
+        o.insert(u"yuzde"_s, QString(TurkishNumber::hundredths(r.codePercent) + u" %"_s));
+        o.insert(u"kurus"_s, r.codeKurus);
+        o.insert(u"sakli_pay"_s, plainFraction(r.reserved));
+        o.insert(u"sakli_kurus"_s, r.reservedKurus);
+        o.insert(u"hanefi_pay"_s, plainFraction(r.hanafi));
+        o.insert(u"hanefi_yuzde"_s, QString(TurkishNumber::hundredths(r.hanafiPercent) + u" %"_s));
+        o.insert(u"hanefi_kurus"_s, r.hanafiKurus);
+        o.insert(u"fark"_s, plainFraction(r.difference()));
+        o.insert(u"fark_kurus"_s, r.differenceKurus());
+        if (explain)
+            o.insert(u"aciklama"_s, r.explanation);
+        persons.append(o);
+    }
+    QJsonObject out{{u"net"_s, c.net},
+                    {u"tasarruf_edilebilir"_s, plainFraction(c.disposable)},
+                    {u"kisiler"_s, persons},
+                    {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
+    if (c.failure)
+        out.insert(u"hata"_s, *c.failure);
+    return out;
+}
+
 } // namespace
 
 QString HesapCommandLine::usage()
@@ -453,6 +551,8 @@ QString HesapCommandLine::usage()
            u"               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
            u"               #K ve K orada onun K. mirasçısıdır.\n"
            u"  --aciklama   her varisin açıklamasını da yazar\n"
+           u"  --tmk        her kişinin Türk Medeni Kanunu'na göre payını ve saklı payını Hanefi payının\n"
+           u"               yanında yazar (JSON'da \"tmk\")\n"
            u"  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            u"               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
            u"  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
@@ -601,6 +701,8 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             options.explain = true;
         } else if (a == u"--ayrinti"_s) {
             options.details = true;
+        } else if (a == u"--tmk"_s) {
+            options.tmk = true;
         } else if (a == u"--tereke"_s || a.startsWith(u"--tereke="_s)) {
             QString value;
             if (a == u"--tereke"_s) {
@@ -981,6 +1083,11 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 out << line << '\n';
             if (session.divisionCount() > 1)
                 printDeaths(session, options.explain, out);
+            std::optional<CivilCodeComparison::Comparison> comparison;
+            if (options.tmk) {
+                comparison = comparisonOf(session);
+                printComparison(*comparison, options.explain, out);
+            }
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = result.notes.*n.field;
@@ -992,6 +1099,10 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 first = false;
             }
             out.flush();
+            if (comparison && comparison->failure) {
+                printError(err, *comparison->failure, {}, options.details);
+                return CalculationFailed;
+            }
             return Success;
         }
 
@@ -1015,8 +1126,17 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             json.insert(u"bolumler"_s, divisionsArray(session, options.explain));
             json.insert(u"camia"_s, camiaObject(session));
         }
+        std::optional<CivilCodeComparison::Comparison> comparison;
+        if (options.tmk) {
+            comparison = comparisonOf(session);
+            json.insert(u"tmk"_s, comparisonObject(session, *comparison, options.explain));
+        }
         out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();
+        if (comparison && comparison->failure) {
+            printError(err, *comparison->failure, {}, options.details);
+            return CalculationFailed;
+        }
         return Success;
     } catch (const VarzunError &e) {
         printError(err, e.message(), e.detail(), options.details);
