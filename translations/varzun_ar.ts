@@ -148,6 +148,133 @@
     </message>
 </context>
 <context>
+    <name>CivilCodeComparison</name>
+    <message>
+        <source>Hazine</source>
+        <translation>الخزينة</translation>
+    </message>
+    <message>
+        <source>Hanefi / Kanun (TMK)</source>
+        <translation>الحنفي / القانون المدني التركي</translation>
+    </message>
+    <message>
+        <source>&amp;Paylar:</source>
+        <translation>الأ&amp;نصبة:</translation>
+    </message>
+    <message>
+        <source>Hanefi ve Kanun&apos;a göre paylar</source>
+        <translation>الأنصبة وفق المذهب الحنفي ووفق القانون</translation>
+    </message>
+    <message>
+        <source>&amp;Açıklama:</source>
+        <translation>ال&amp;بيان:</translation>
+    </message>
+    <message>
+        <source>Seçili kişinin Kanun&apos;a göre payının açıklaması</source>
+        <translation>بيان نصيب الشخص المحدد وفق القانون</translation>
+    </message>
+    <message>
+        <source>&amp;Notlar:</source>
+        <translation>الم&amp;لاحظات:</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmanın notları</source>
+        <translation>ملاحظات المقارنة</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmayı &amp;rapora ekle</source>
+        <translation>إضافة المقارنة إلى الت&amp;قرير</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmayı rapora ekle</source>
+        <translation>إضافة المقارنة إلى التقرير</translation>
+    </message>
+    <message>
+        <source>Karşılaştırılacak bir hesap yok.</source>
+        <translation>لا توجد مسألة للمقارنة.</translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre mirasçı değil.</source>
+        <translation>ليس وارثًا وفق القانون.</translation>
+    </message>
+    <message>
+        <source>Paylar terekenin tamamının kesri; tutarlar teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerinden. Vasiyetle tasarruf edilebilecek kısım: %2.</source>
+        <translation>الأنصبة كسور من التركة كلها؛ والمبالغ من %1 الباقية بعد نفقات التجهيز والديون. والجزء الجائز التصرف فيه بالوصية: %2.</translation>
+    </message>
+    <message>
+        <source>Hanefi paylar toplamı mirasın tamamını aşıyor.</source>
+        <translation>مجموع الأنصبة الحنفية يزيد على التركة كلها.</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>الشخص</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>YAKINLIK</source>
+        <translation>القرابة</translation>
+    </message>
+    <message>
+        <source>HANEFİ</source>
+        <translation>الحنفي</translation>
+    </message>
+    <message>
+        <source>HANEFİ %</source>
+        <translation>الحنفي %</translation>
+    </message>
+    <message>
+        <source>HANEFİ HİSSE</source>
+        <translation>المبلغ الحنفي</translation>
+    </message>
+    <message>
+        <source>KANUN (TMK)</source>
+        <translation>القانون</translation>
+    </message>
+    <message>
+        <source>KANUN %</source>
+        <translation>القانون %</translation>
+    </message>
+    <message>
+        <source>KANUN HİSSE</source>
+        <translation>مبلغ القانون</translation>
+    </message>
+    <message>
+        <source>SAKLI PAY</source>
+        <translation>النصيب المحفوظ</translation>
+    </message>
+    <message>
+        <source>SAKLI %</source>
+        <translation>المحفوظ %</translation>
+    </message>
+    <message>
+        <source>SAKLI HİSSE</source>
+        <translation>المبلغ المحفوظ</translation>
+    </message>
+    <message>
+        <source>FARK</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>FARK HİSSE</source>
+        <translation>مبلغ الفرق</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>HANEFİ / KANUN (TMK): her kişinin payı</source>
+        <translation>الحنفي / القانون المدني التركي: نصيب كل شخص</translation>
+    </message>
+    <message>
+        <source>    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  (Fark :%9  %10)</source>
+        <translation>    (الحنفي :%1  %2  %3)  (القانون :%4  %5  %6)  (المحفوظ :%7  %8)  (الفرق :%9  %10)</translation>
+    </message>
+</context>
+<context>
     <name>CivilCodeTexts</name>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
@@ -419,6 +546,14 @@
         <source>%1 %2</source>
         <comment>a relation: the possessor, then the relation</comment>
         <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun&apos;a göre payı hesaplanamadı. Kanun&apos;a göre paylar için gerçek soy ağacı girilmeli.</source>
+        <translation>%1 جاء من قائمة الورثة؛ ولأن شجرة العائلة لا تبيّن ابنُ مَن هو تعذر حساب نصيبه وفق القانون. ولا بد من إدخال شجرة النسب الحقيقية لأنصبة القانون.</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; vasiyetler düşülmedi.</source>
+        <translation>مبالغ المقارنة من %1 الباقية بعد نفقات التجهيز والديون؛ ولم تُخصم الوصايا.</translation>
     </message>
 </context>
 <context>

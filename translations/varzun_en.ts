@@ -148,6 +148,133 @@
     </message>
 </context>
 <context>
+    <name>CivilCodeComparison</name>
+    <message>
+        <source>Hazine</source>
+        <translation>Treasury</translation>
+    </message>
+    <message>
+        <source>Hanefi / Kanun (TMK)</source>
+        <translation>Hanafi / Civil Code (TMK)</translation>
+    </message>
+    <message>
+        <source>&amp;Paylar:</source>
+        <translation>&amp;Shares:</translation>
+    </message>
+    <message>
+        <source>Hanefi ve Kanun&apos;a göre paylar</source>
+        <translation>Shares by the Hanafi rules and by the Code</translation>
+    </message>
+    <message>
+        <source>&amp;Açıklama:</source>
+        <translation>&amp;Explanation:</translation>
+    </message>
+    <message>
+        <source>Seçili kişinin Kanun&apos;a göre payının açıklaması</source>
+        <translation>Explanation of the selected person&apos;s share by the Code</translation>
+    </message>
+    <message>
+        <source>&amp;Notlar:</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmanın notları</source>
+        <translation>Notes of the comparison</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmayı &amp;rapora ekle</source>
+        <translation>Include the comparison in the &amp;report</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmayı rapora ekle</source>
+        <translation>Include the comparison in the report</translation>
+    </message>
+    <message>
+        <source>Karşılaştırılacak bir hesap yok.</source>
+        <translation>There is no case to compare.</translation>
+    </message>
+    <message>
+        <source>Kanun&apos;a göre mirasçı değil.</source>
+        <translation>Not an heir by the Code.</translation>
+    </message>
+    <message>
+        <source>Paylar terekenin tamamının kesri; tutarlar teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerinden. Vasiyetle tasarruf edilebilecek kısım: %2.</source>
+        <translation>Shares are fractions of the whole estate; amounts are of the %1 left after the funeral costs and the debts. The part that may be disposed of by will: %2.</translation>
+    </message>
+    <message>
+        <source>Hanefi paylar toplamı mirasın tamamını aşıyor.</source>
+        <translation>The Hanafi shares add up to more than the whole estate.</translation>
+    </message>
+    <message>
+        <source>KİŞİ</source>
+        <translation>PERSON</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>YAKINLIK</source>
+        <translation>RELATION</translation>
+    </message>
+    <message>
+        <source>HANEFİ</source>
+        <translation>HANAFI</translation>
+    </message>
+    <message>
+        <source>HANEFİ %</source>
+        <translation>HANAFI %</translation>
+    </message>
+    <message>
+        <source>HANEFİ HİSSE</source>
+        <translation>HANAFI AMOUNT</translation>
+    </message>
+    <message>
+        <source>KANUN (TMK)</source>
+        <translation>CODE (TMK)</translation>
+    </message>
+    <message>
+        <source>KANUN %</source>
+        <translation>CODE %</translation>
+    </message>
+    <message>
+        <source>KANUN HİSSE</source>
+        <translation>CODE AMOUNT</translation>
+    </message>
+    <message>
+        <source>SAKLI PAY</source>
+        <translation>RESERVED</translation>
+    </message>
+    <message>
+        <source>SAKLI %</source>
+        <translation>RESERVED %</translation>
+    </message>
+    <message>
+        <source>SAKLI HİSSE</source>
+        <translation>RESERVED AMOUNT</translation>
+    </message>
+    <message>
+        <source>FARK</source>
+        <translation>DIFFERENCE</translation>
+    </message>
+    <message>
+        <source>FARK HİSSE</source>
+        <translation>DIFFERENCE AMOUNT</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>HANEFİ / KANUN (TMK): her kişinin payı</source>
+        <translation>HANAFI / CIVIL CODE (TMK): each person&apos;s share</translation>
+    </message>
+    <message>
+        <source>    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  (Fark :%9  %10)</source>
+        <translation>    (Hanafi :%1  %2  %3)  (Code :%4  %5  %6)  (Reserved :%7  %8)  (Difference :%9  %10)</translation>
+    </message>
+</context>
+<context>
     <name>CivilCodeTexts</name>
     <message>
         <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
@@ -419,6 +546,14 @@
         <source>%1 %2</source>
         <comment>a relation: the possessor, then the relation</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun&apos;a göre payı hesaplanamadı. Kanun&apos;a göre paylar için gerçek soy ağacı girilmeli.</source>
+        <translation>%1 came from a list of heirs; the family tree does not say whose child he is, so his share by the Code could not be worked out. The real family tree must be entered for the Code&apos;s shares.</translation>
+    </message>
+    <message>
+        <source>Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; vasiyetler düşülmedi.</source>
+        <translation>The comparison&apos;s amounts are of the %1 left after the funeral costs and the debts; the bequests are not deducted.</translation>
     </message>
 </context>
 <context>
