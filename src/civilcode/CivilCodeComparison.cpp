@@ -29,6 +29,18 @@ QString stateName()
     return QCoreApplication::translate("CivilCodeComparison", "Hazine");
 }
 
+namespace {
+
+// "3/16" in the language's digits, of any size: a family deep enough makes terms beyond 64 bits, and a
+// table must show them rather than fail.
+QString fractionText(const ExactFraction &f)
+{
+    return ProgramLanguage::digits(f.numerator().toString()) + u'/' +
+           ProgramLanguage::digits(f.denominator().toString());
+}
+
+} // namespace
+
 QString viewText(ViewText which)
 {
     switch (which) {
@@ -67,7 +79,7 @@ QString summary(const Comparison &comparison)
     return QCoreApplication::translate("CivilCodeComparison",
                                        "Paylar terekenin tamamının kesri; tutarlar teçhiz giderleri ve borçlar "
                                        "çıktıktan sonra kalan %1 üzerinden. Vasiyetle tasarruf edilebilecek kısım: %2.")
-        .arg(ProgramLanguage::hundredths(comparison.net), CivilCodeTexts::fraction(comparison.disposable));
+        .arg(ProgramLanguage::hundredths(comparison.net), fractionText(comparison.disposable));
 }
 
 namespace {
@@ -110,7 +122,7 @@ HanafiShares hanafiShares(const CaseOutcome &outcome)
     if (taken > ExactFraction(1))
         throw VarzunError(
             QCoreApplication::translate("CivilCodeComparison", "Hanefi paylar toplamı mirasın tamamını aşıyor."),
-            CivilCodeTexts::fraction(taken));
+            fractionText(taken));
     out.state = ExactFraction(1) - taken;
     return out;
 }
@@ -282,16 +294,16 @@ QStringList cells(const Row &row)
     return {row.isState() ? QString() : ProgramLanguage::integer(row.person),
             row.name,
             row.relation,
-            CivilCodeTexts::fraction(row.hanafi),
+            fractionText(row.hanafi),
             percentText(row.hanafiPercent),
             ProgramLanguage::hundredths(row.hanafiKurus),
-            CivilCodeTexts::fraction(row.code),
+            fractionText(row.code),
             percentText(row.codePercent),
             ProgramLanguage::hundredths(row.codeKurus),
-            CivilCodeTexts::fraction(row.reserved),
+            fractionText(row.reserved),
             percentText(row.reservedPercent),
             ProgramLanguage::hundredths(row.reservedKurus),
-            CivilCodeTexts::fraction(row.difference()),
+            fractionText(row.difference()),
             ProgramLanguage::hundredths(row.differenceKurus())};
 }
 
@@ -330,11 +342,10 @@ QStringList reportLines(const Comparison &comparison)
         out << QCoreApplication::translate("CivilCodeComparison",
                                            "    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  "
                                            "(Fark :%9  %10)")
-                   .arg(CivilCodeTexts::fraction(r.hanafi), percentText(r.hanafiPercent),
-                        ProgramLanguage::hundredths(r.hanafiKurus), CivilCodeTexts::fraction(r.code),
-                        percentText(r.codePercent), ProgramLanguage::hundredths(r.codeKurus),
-                        CivilCodeTexts::fraction(r.reserved), ProgramLanguage::hundredths(r.reservedKurus),
-                        CivilCodeTexts::fraction(r.difference()))
+                   .arg(fractionText(r.hanafi), percentText(r.hanafiPercent),
+                        ProgramLanguage::hundredths(r.hanafiKurus), fractionText(r.code), percentText(r.codePercent),
+                        ProgramLanguage::hundredths(r.codeKurus), fractionText(r.reserved),
+                        ProgramLanguage::hundredths(r.reservedKurus), fractionText(r.difference()))
                    .arg(ProgramLanguage::hundredths(r.differenceKurus()));
         if (!r.explanation.isEmpty())
             out << u"    "_s + r.explanation;

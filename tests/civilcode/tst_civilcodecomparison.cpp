@@ -341,6 +341,28 @@ private slots:
         QVERIFY(CivilCodeComparison::reportLines(comparison).contains(*comparison.failure));
     }
 
+    // Forty generations, each of three sons of whom one died before leaving three of his own: the
+    // deepest shares under the Code are 1/3⁴⁰, beyond 64 bits, and still shown and rounded.
+    void deepBranches()
+    {
+        QString persons = u"Muris:m*"_s, ties;
+        QString parent = u"Muris"_s;
+        for (int level = 1; level <= 40; ++level) {
+            const QString a = u"A%1"_s.arg(level), b = u"B%1"_s.arg(level), c = u"C%1"_s.arg(level);
+            persons += u" %1:m%2 %3:m %4:m"_s.arg(a, level < 40 ? u"-"_s : QString(), b, c);
+            ties += u" %1>%2 %1>%3 %1>%4"_s.arg(parent, a, b, c);
+            parent = a;
+        }
+        Session s(FamilyText::build(persons, ties));
+        const CivilCodeComparison::Comparison comparison = s.compare();
+        checkInvariants(comparison);
+        const CivilCodeComparison::Row *deepest = comparison.row(FamilyText::build(persons, ties).id(u"A40"_s));
+        QVERIFY(deepest);
+        QCOMPARE(CivilCodeComparison::cells(*deepest)[CivilCodeComparison::CodeColumn], u"1/12157665459056928801"_s);
+        // The Hanafi rules give everything to the two living sons.
+        QCOMPARE(f(comparison.row(FamilyText::build(persons, ties).id(u"B1"_s))->hanafi), u"1/2"_s);
+    }
+
     // Random families: the columns always add up.
     void invariants()
     {
