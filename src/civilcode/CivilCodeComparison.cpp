@@ -195,9 +195,13 @@ Comparison compare(const CaseState &state, const CaseOutcome &outcome, const Gen
         request.bequests = settlement.bequests.isEmpty() ? CivilCode::Bequests::None : CivilCode::Bequests::Some;
         const CivilCode::Outcome code = CivilCode::divide(state.family, request);
 
+        // By person: a large family has thousands of heirs under the Code.
+        QHash<int, const CivilCode::Holding *> holdings;
+        for (const CivilCode::Holding &h : code.holdings)
+            holdings.insert(h.person, &h);
         QList<int> persons = hanafi.persons;
         for (const CivilCode::Holding &h : code.holdings) {
-            if (h.person != 0 && !h.share.isZero() && !persons.contains(h.person))
+            if (h.person != 0 && !h.share.isZero() && !hanafi.shares.contains(h.person))
                 persons << h.person;
         }
         for (int p : std::as_const(persons)) {
@@ -208,14 +212,14 @@ Comparison compare(const CaseState &state, const CaseOutcome &outcome, const Gen
             r.xref = who ? who->xref : QString();
             r.relation = relationOf(state, outcome, p);
             r.hanafi = hanafi.shares.value(p);
-            if (const CivilCode::Holding *h = code.holding(p)) {
+            if (const CivilCode::Holding *h = holdings.value(p)) {
                 r.code = h->share;
                 r.reserved = h->reserved;
                 r.explanation = h->explanation;
             }
             out.rows << r;
         }
-        const CivilCode::Holding *codeState = code.holding(0);
+        const CivilCode::Holding *codeState = holdings.value(0);
         if (!hanafi.state.isZero() || (codeState && !codeState->share.isZero())) {
             Row r;
             r.name = stateName();

@@ -1083,11 +1083,6 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 out << line << '\n';
             if (session.divisionCount() > 1)
                 printDeaths(session, options.explain, out);
-            std::optional<CivilCodeComparison::Comparison> comparison;
-            if (options.tmk) {
-                comparison = comparisonOf(session);
-                printComparison(*comparison, options.explain, out);
-            }
             bool first = true;
             for (const Note &n : notes) {
                 const QString value = result.notes.*n.field;
@@ -1097,6 +1092,12 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                 out << (first ? u"\n"_s : QString()) << name << u" = "_s << value << u"  ("_s
                     << noteMeaning(name, value) << u")\n"_s;
                 first = false;
+            }
+            // The Civil Code's division after the Hanafi one and its notes.
+            std::optional<CivilCodeComparison::Comparison> comparison;
+            if (options.tmk) {
+                comparison = comparisonOf(session);
+                printComparison(*comparison, options.explain, out);
             }
             out.flush();
             if (comparison && comparison->failure) {
