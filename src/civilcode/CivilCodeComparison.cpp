@@ -29,18 +29,6 @@ QString stateName()
     return QCoreApplication::translate("CivilCodeComparison", "Hazine");
 }
 
-namespace {
-
-// "3/16" in the language's digits, of any size: a family deep enough makes terms beyond 64 bits, and a
-// table must show them rather than fail.
-QString fractionText(const ExactFraction &f)
-{
-    return ProgramLanguage::digits(f.numerator().toString()) + u'/' +
-           ProgramLanguage::digits(f.denominator().toString());
-}
-
-} // namespace
-
 QString viewText(ViewText which)
 {
     switch (which) {
@@ -79,7 +67,7 @@ QString summary(const Comparison &comparison)
     return QCoreApplication::translate("CivilCodeComparison",
                                        "Paylar terekenin tamamının kesri; tutarlar teçhiz giderleri ve borçlar "
                                        "çıktıktan sonra kalan %1 üzerinden. Vasiyetle tasarruf edilebilecek kısım: %2.")
-        .arg(ProgramLanguage::hundredths(comparison.net), fractionText(comparison.disposable));
+        .arg(ProgramLanguage::hundredths(comparison.net), CivilCodeTexts::fraction(comparison.disposable));
 }
 
 namespace {
@@ -122,7 +110,7 @@ HanafiShares hanafiShares(const CaseOutcome &outcome)
     if (taken > ExactFraction(1))
         throw VarzunError(
             QCoreApplication::translate("CivilCodeComparison", "Hanefi paylar toplamı mirasın tamamını aşıyor."),
-            fractionText(taken));
+            CivilCodeTexts::fraction(taken));
     out.state = ExactFraction(1) - taken;
     return out;
 }
@@ -298,16 +286,16 @@ QStringList cells(const Row &row)
     return {row.isState() ? QString() : ProgramLanguage::integer(row.person),
             row.name,
             row.relation,
-            fractionText(row.hanafi),
+            CivilCodeTexts::fraction(row.hanafi),
             percentText(row.hanafiPercent),
             ProgramLanguage::hundredths(row.hanafiKurus),
-            fractionText(row.code),
+            CivilCodeTexts::fraction(row.code),
             percentText(row.codePercent),
             ProgramLanguage::hundredths(row.codeKurus),
-            fractionText(row.reserved),
+            CivilCodeTexts::fraction(row.reserved),
             percentText(row.reservedPercent),
             ProgramLanguage::hundredths(row.reservedKurus),
-            fractionText(row.difference()),
+            CivilCodeTexts::fraction(row.difference()),
             ProgramLanguage::hundredths(row.differenceKurus())};
 }
 
@@ -346,10 +334,11 @@ QStringList reportLines(const Comparison &comparison)
         out << QCoreApplication::translate("CivilCodeComparison",
                                            "    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  "
                                            "(Fark :%9  %10)")
-                   .arg(fractionText(r.hanafi), percentText(r.hanafiPercent),
-                        ProgramLanguage::hundredths(r.hanafiKurus), fractionText(r.code), percentText(r.codePercent),
-                        ProgramLanguage::hundredths(r.codeKurus), fractionText(r.reserved),
-                        ProgramLanguage::hundredths(r.reservedKurus), fractionText(r.difference()))
+                   .arg(CivilCodeTexts::fraction(r.hanafi), percentText(r.hanafiPercent),
+                        ProgramLanguage::hundredths(r.hanafiKurus), CivilCodeTexts::fraction(r.code),
+                        percentText(r.codePercent), ProgramLanguage::hundredths(r.codeKurus),
+                        CivilCodeTexts::fraction(r.reserved), ProgramLanguage::hundredths(r.reservedKurus),
+                        CivilCodeTexts::fraction(r.difference()))
                    .arg(ProgramLanguage::hundredths(r.differenceKurus()));
         if (!r.explanation.isEmpty())
             out << u"    "_s + r.explanation;

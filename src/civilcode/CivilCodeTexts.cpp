@@ -47,7 +47,11 @@ QString unnamed(int id)
 
 QString fraction(const ExactFraction &f)
 {
-    return ProgramLanguage::fraction(toInt64(f.numerator()), toInt64(f.denominator()));
+    // A deep family makes terms beyond 64 bits: written out digit by digit rather than refused.
+    if (!f.numerator().fitsInt64() || !f.denominator().fitsInt64())
+        return ProgramLanguage::digits(f.numerator().toString()) + u'/' +
+               ProgramLanguage::digits(f.denominator().toString());
+    return ProgramLanguage::fraction(f.numerator().toInt64(), f.denominator().toInt64());
 }
 
 QString ordinal(int n)

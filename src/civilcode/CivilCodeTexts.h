@@ -9,7 +9,7 @@
 // rank, the branch it came down) and the notes, so that tests compare against the same wording.
 namespace CivilCodeTexts {
 
-// "3/16".
+// "3/16", in the language's digits, of any size.
 QString fraction(const ExactFraction &f);
 // "birinci", "ikinci", ... "onuncu"; "12." beyond.
 QString ordinal(int n);
