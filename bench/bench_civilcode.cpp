@@ -1,4 +1,8 @@
+#include "case/CaseSession.h"
+#include "case/IUserPrompt.h"
 #include "civilcode/CivilCodeChain.h"
+#include "civilcode/CivilCodeComparison.h"
+#include "storage/Td.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +99,36 @@ void laterDeaths(benchmark::State &state)
     state.counters["stages"] = double(CivilCode::divide(f, r).stages.size());
 }
 BENCHMARK(laterDeaths)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The comparison the view computes again at every change of the case: the Hanafi division as the
+// session holds it beside the Code's, over the third-rank family (every descendant of the uncles a
+// line of the table), the columns rounded as wholes.
+class SilentPrompt : public IUserPrompt
+{
+public:
+    void showMessage(const QString &) override {}
+    bool askYesNo(const QString &, const QString &) override { return false; }
+};
+
+void comparison(benchmark::State &state)
+{
+    int deceased = 0;
+    CaseState c;
+    c.family = thirdRankFamily(0, &deceased);
+    c.deceased = deceased;
+    c.mode = CalculationMode::Direct;
+    c.estates[deceased].settlement.grossDigits = u"1000000000"_s;
+    Td db(u"bench-comparison"_s);
+    db.openInMemory();
+    SilentPrompt prompt;
+    CaseSession session(db, prompt);
+    session.load(c, {});
+    const GenealogyDate today = GenealogyDate::fromDay(2026, 1, 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CivilCodeComparison::compare(session.state(), session.outcome(), today));
+    state.counters["rows"] = double(CivilCodeComparison::compare(session.state(), session.outcome(), today).rows.size());
+}
+BENCHMARK(comparison)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "civilcode/CivilCodeComparison.h"
 #include "division/DivisionEngine.h"
 #include "division/DivisionExplanation.h"
 #include "casefile/FlatCaseState.h"
@@ -939,6 +940,14 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
                    .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths), TurkishNumber::hundredths(c.treasuryKurus));
     }
     out << c.stageTexts << c.notes;
+    return out;
+}
+
+QStringList CaseSession::report(ResultReport::Kind kind, ResultReport::Comparison comparison) const
+{
+    QStringList out = report(kind);
+    if (comparison == ResultReport::Comparison::WithCivilCode && m_state.deceasedPerson())
+        out << QString() << CivilCodeComparison::reportLines(CivilCodeComparison::compare(m_state, m_outcome, today()));
     return out;
 }
 

@@ -157,6 +157,8 @@ public:
     std::optional<QStringList> explain(qint64 rowId) const { return explain(0, rowId); }
     // The result window's report: every division and the combined table.
     QStringList report(ResultReport::Kind kind) const;
+    // The same, with the Hanafi / Civil Code comparison after it when asked for.
+    QStringList report(ResultReport::Kind kind, ResultReport::Comparison comparison) const;
     // The Rapor copy of the first division's list.
     void fillRapor();
 

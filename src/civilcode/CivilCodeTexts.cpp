@@ -47,7 +47,11 @@ QString unnamed(int id)
 
 QString fraction(const ExactFraction &f)
 {
-    return ProgramLanguage::fraction(toInt64(f.numerator()), toInt64(f.denominator()));
+    // A deep family makes terms beyond 64 bits: written out digit by digit rather than refused.
+    if (!f.numerator().fitsInt64() || !f.denominator().fitsInt64())
+        return ProgramLanguage::digits(f.numerator().toString()) + u'/' +
+               ProgramLanguage::digits(f.denominator().toString());
+    return ProgramLanguage::fraction(f.numerator().toInt64(), f.denominator().toInt64());
 }
 
 QString ordinal(int n)
@@ -369,6 +373,24 @@ QString keptByLaterDeceasedNote(const QString &name)
                "CivilCodeTexts",
                "%1 muristen sonra vefat etmiş; payı kendi mirasçılarına geçer, burada ayrıca paylaştırılmadı.")
         .arg(name);
+}
+
+QString listedNote(const QStringList &names)
+{
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun'a göre "
+               "payı hesaplanamadı. Kanun'a göre paylar için gerçek soy ağacı girilmeli.")
+        .arg(names.join(u", "_s));
+}
+
+QString amountsNote(const QString &net)
+{
+    return QCoreApplication::translate(
+               "CivilCodeTexts",
+               "Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; "
+               "vasiyetler düşülmedi.")
+        .arg(net);
 }
 
 } // namespace CivilCodeTexts

@@ -9,7 +9,7 @@
 // rank, the branch it came down) and the notes, so that tests compare against the same wording.
 namespace CivilCodeTexts {
 
-// "3/16".
+// "3/16", in the language's digits, of any size.
 QString fraction(const ExactFraction &f);
 // "birinci", "ikinci", ... "onuncu"; "12." beyond.
 QString ordinal(int n);
@@ -93,5 +93,9 @@ QString severalSpousesNote(const QStringList &names);
 QString stateNote();
 QString bequestNote(const ExactFraction &reserved, const ExactFraction &disposable);
 QString keptByLaterDeceasedNote(const QString &name);
+// Heirs whose rows the lists gave and no tie of the family says: the Code cannot place them.
+QString listedNote(const QStringList &names);
+// What the comparison's amounts divide: the estate after the funeral costs and the debts.
+QString amountsNote(const QString &net);
 
 } // namespace CivilCodeTexts

@@ -21,6 +21,13 @@ enum class Kind
     WithExplanations = 2
 };
 
+// Whether the report carries the Hanafi / Civil Code comparison after the divisions.
+enum class Comparison
+{
+    Without,
+    WithCivilCode
+};
+
 // The report lines from the result list. Each line of the particulars is its label, a tab and
 // ": " with the value, so its colon can be lined up. With explanations each heir block carries its
 // explanation lines in the given language; a language without explanations leaves the blocks

@@ -1,8 +1,8 @@
+#include "FamilyText.h"
 #include "civilcode/CivilCodeChain.h"
 #include "civilcode/CivilCodeError.h"
 #include "civilcode/CivilCodeTexts.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -11,93 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A small family written as text, so that a case reads like its description.
-// Persons: "Name:flags" with m/f the sex, * the deceased (died 10 May 2020), - died before him (2019),
-// a digit N died 2020+N (after him; equal digits died in the same year, in an order nobody knows),
-// ? died at a time nobody knows, p a placeholder, u in the womb, o of another religion, b born 1 September
-// 2020 (113 days after the death), B born in 2022.
-// Ties: A>B A is B's parent by blood, A!B the same outside marriage, A~B A adopted B, A+B married,
-// A/B divorced, A#B A caused B's death.
-struct Case
-{
-    Family family;
-    int deceased = 0;
-
-    int id(const QString &name) const
-    {
-        for (const Person &p : family.persons) {
-            if (p.name == name)
-                return p.id;
-        }
-        qFatal("no person %s", qPrintable(name));
-    }
-    QString name(int id) const { return id == 0 ? u"Hazine"_s : family.person(id)->name; }
-    LifeAtDeath::Context context() const
-    {
-        return {deceased, family.person(deceased)->death, GenealogyDate::fromDay(2026, 1, 1)};
-    }
-};
+using Case = FamilyText;
 
 Case build(const QString &persons, const QString &ties)
 {
-    Case c;
-    for (const QString &token : persons.split(u' ', Qt::SkipEmptyParts)) {
-        const QString name = token.section(u':', 0, 0), flags = token.section(u':', 1);
-        Person p;
-        p.name = name;
-        for (const QChar f : flags) {
-            if (f == u'm')
-                p.sex = Sex::Male;
-            else if (f == u'f')
-                p.sex = Sex::Female;
-            else if (f == u'*')
-                p.death = GenealogyDate::fromDay(2020, 5, 10);
-            else if (f == u'-')
-                p.death = GenealogyDate::parse(u"2019"_s);
-            else if (f.isDigit())
-                p.death = GenealogyDate::parse(QString::number(2020 + f.digitValue()));
-            else if (f == u'?')
-                p.dead = true;
-            else if (f == u'p')
-                p.placeholder = true;
-            else if (f == u'u')
-                p.unborn = true;
-            else if (f == u'o')
-                p.religion = Religion::Other;
-            else if (f == u'b')
-                p.birth = GenealogyDate::fromDay(2020, 9, 1);
-            else if (f == u'B')
-                p.birth = GenealogyDate::parse(u"2022"_s);
-        }
-        const int id = c.family.add(p);
-        if (flags.contains(u'*'))
-            c.deceased = id;
-    }
-    for (const QString &token : ties.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype at = token.indexOf(QRegularExpression(u"[>!~+/#]"_s));
-        const int a = c.id(token.left(at)), b = c.id(token.mid(at + 1));
-        switch (token[at].unicode()) {
-        case '>':
-            c.family.parentTies << ParentTie{a, b, ParentTieKind::Blood, false};
-            break;
-        case '!':
-            c.family.parentTies << ParentTie{a, b, ParentTieKind::Blood, true};
-            break;
-        case '~':
-            c.family.parentTies << ParentTie{a, b, ParentTieKind::Adoptive, false};
-            break;
-        case '+':
-            c.family.marriages << Marriage{a, b, MarriageState::Standing, {}, {}};
-            break;
-        case '/':
-            c.family.marriages << Marriage{a, b, MarriageState::Divorced, {}, {}};
-            break;
-        case '#':
-            c.family.killings << Killing{a, b};
-            break;
-        }
-    }
-    return c;
+    return FamilyText::build(persons, ties);
 }
 
 CivilCode::Outcome divide(const Case &c, qint64 netEstate = 0, CivilCode::Bequests bequests = CivilCode::Bequests::None)

@@ -6,6 +6,7 @@
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "civilcode/CivilCodeComparison.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
 #include "settlement/Money.h"
@@ -19,6 +20,7 @@
 #include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QScopeGuard>
 #include <QRegularExpression>
@@ -429,6 +431,102 @@ QJsonArray bequestArray(const CaseResult &result)
     return out;
 }
 
+// The Hanafi division beside the Civil Code's, for --tmk.
+CivilCodeComparison::Comparison comparisonOf(const CaseSession &session)
+{
+    const QDate day = QDate::currentDate();
+    return CivilCodeComparison::compare(session.state(), session.outcome(),
+                                        GenealogyDate::fromDay(day.year(), day.month(), day.day()));
+}
+
+// "3/16", in plain digits whatever the language.
+QString plainFraction(const ExactFraction &f)
+{
+    return f.numerator().toString() + u'/' + f.denominator().toString();
+}
+
+// The comparison as a text table, each person's explanation under him where asked for, and the notes.
+void printComparison(const CivilCodeComparison::Comparison &c, bool explain, QTextStream &out)
+{
+    out << u"\nHANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan "_s << TurkishNumber::hundredths(c.net)
+        << u" üzerinden\n"_s;
+    if (c.failure) {
+        out << *c.failure << '\n';
+        return;
+    }
+    QList<QStringList> lines;
+    for (const CivilCodeComparison::Row &r : c.rows)
+        lines << CivilCodeComparison::cells(r);
+    lines << CivilCodeComparison::totalCells(c);
+    const QStringList headers = CivilCodeComparison::headers();
+    QList<qsizetype> width(headers.size(), 0);
+    for (qsizetype col = 0; col < headers.size(); ++col) {
+        width[col] = headers[col].size();
+        for (const QStringList &line : std::as_const(lines))
+            width[col] = std::max(width[col], line.value(col).size());
+    }
+    const auto print = [&](const QStringList &cells) {
+        QString text;
+        for (qsizetype col = 0; col < headers.size(); ++col) {
+            if (col > 0)
+                text += u"  "_s;
+            const bool left = col == CivilCodeComparison::NameColumn || col == CivilCodeComparison::RelationColumn;
+            text += left ? cells.value(col).leftJustified(width[col]) : cells.value(col).rightJustified(width[col]);
+        }
+        while (text.endsWith(u' '))
+            text.chop(1);
+        out << text << '\n';
+    };
+    print(headers);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        print(lines[i]);
+        if (explain && i < c.rows.size() && !c.rows[i].explanation.isEmpty())
+            out << u"    "_s << c.rows[i].explanation << '\n';
+    }
+    out << u"Vasiyetle tasarruf edilebilecek kısım: "_s << plainFraction(c.disposable) << '\n';
+    for (const QString &note : c.notes)
+        out << note << '\n';
+}
+
+// The comparison in JSON: every heir under either division with his Code share of the whole estate
+// ("pay"), its reserved portion ("sakli_pay") and amount, beside the Hanafi ones; the state without a
+// person number or identifier.
+QJsonObject comparisonObject(const CaseSession &session, const CivilCodeComparison::Comparison &c, bool explain)
+{
+    QJsonArray persons;
+    for (const CivilCodeComparison::Row &r : c.rows) {
+        QJsonObject o;
+        if (r.isState()) {
+            o.insert(u"kisi"_s, QJsonValue());
+            o.insert(u"isim"_s, r.name);
+            o.insert(u"xref"_s, QJsonValue());
+            o.insert(u"iliski"_s, QJsonValue());
+        } else {
+            addPerson(o, session, r.person, r.relation);
+        }
+        o.insert(u"pay"_s, plainFraction(r.code));
+        o.insert(u"yuzde"_s, QString(TurkishNumber::hundredths(r.codePercent) + u" %"_s));
+        o.insert(u"kurus"_s, r.codeKurus);
+        o.insert(u"sakli_pay"_s, plainFraction(r.reserved));
+        o.insert(u"sakli_kurus"_s, r.reservedKurus);
+        o.insert(u"hanefi_pay"_s, plainFraction(r.hanafi));
+        o.insert(u"hanefi_yuzde"_s, QString(TurkishNumber::hundredths(r.hanafiPercent) + u" %"_s));
+        o.insert(u"hanefi_kurus"_s, r.hanafiKurus);
+        o.insert(u"fark"_s, plainFraction(r.difference()));
+        o.insert(u"fark_kurus"_s, r.differenceKurus());
+        if (explain)
+            o.insert(u"aciklama"_s, r.explanation);
+        persons.append(o);
+    }
+    QJsonObject out{{u"net"_s, c.net},
+                    {u"tasarruf_edilebilir"_s, plainFraction(c.disposable)},
+                    {u"kisiler"_s, persons},
+                    {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
+    if (c.failure)
+        out.insert(u"hata"_s, *c.failure);
+    return out;
+}
+
 } // namespace
 
 QString HesapCommandLine::usage()
@@ -465,6 +563,8 @@ QString HesapCommandLine::usage()
            "               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
            "               #K ve K orada onun K. mirasçısıdır.\n"
            "  --aciklama   her varisin açıklamasını da yazar\n"
+           "  --tmk        her kişinin Türk Medeni Kanunu'na göre payını ve saklı payını Hanefi payının\n"
+           "               yanında yazar (JSON'da \"tmk\")\n"
            "  --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,\n"
            "               --tereke ve --yusuf dosyadaki değerlerin yerine geçer\n"
            "  --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)\n"
@@ -618,6 +718,8 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
         } else if (a == u"--dil"_s) {
             // Read and applied before the rest (see languageOf), so that every message is in it.
             ++i;
+        } else if (a == u"--tmk"_s) {
+            options.tmk = true;
         } else if (a == u"--tereke"_s || a.startsWith(u"--tereke="_s)) {
             QString value;
             if (a == u"--tereke"_s) {
@@ -1046,7 +1148,17 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                     << noteMeaning(name, value) << u")\n"_s;
                 first = false;
             }
+            // The Civil Code's division after the Hanafi one and its notes.
+            std::optional<CivilCodeComparison::Comparison> comparison;
+            if (options.tmk) {
+                comparison = comparisonOf(session);
+                printComparison(*comparison, options.explain, out);
+            }
             out.flush();
+            if (comparison && comparison->failure) {
+                printError(err, *comparison->failure, {}, options.details);
+                return CalculationFailed;
+            }
             return Success;
         }
 
@@ -1070,8 +1182,17 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             json.insert(u"bolumler"_s, divisionsArray(session, options.explain));
             json.insert(u"camia"_s, camiaObject(session));
         }
+        std::optional<CivilCodeComparison::Comparison> comparison;
+        if (options.tmk) {
+            comparison = comparisonOf(session);
+            json.insert(u"tmk"_s, comparisonObject(session, *comparison, options.explain));
+        }
         out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         out.flush();
+        if (comparison && comparison->failure) {
+            printError(err, *comparison->failure, {}, options.details);
+            return CalculationFailed;
+        }
         return Success;
     } catch (const VarzunError &e) {
         printError(err, e.message(), e.detail(), options.details);

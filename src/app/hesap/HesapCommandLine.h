@@ -64,6 +64,7 @@ private:
     {
         bool yusuf = false, haceriye = false, json = false, explain = false, help = false;
         bool details = false; // --ayrinti: the engine's text under an error
+        bool tmk = false;     // --tmk: the Civil Code's shares beside the Hanafi ones
         std::optional<QString> estate;
         Deductions deductions;
         QString caseFile; // --dosya: a saved case to start from

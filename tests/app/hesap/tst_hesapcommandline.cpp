@@ -850,6 +850,121 @@ private slots:
         QVERIFY2(damaged.err.contains(u"3. satır"_s), qPrintable(damaged.err));
     }
 
+    // "--tmk": every heir under either division with "xref-or-relation Code reserved Hanafi kuruş", sorted.
+    static QStringList comparison(const QJsonObject &o)
+    {
+        QStringList out;
+        for (const QJsonValue &v : o[u"tmk"_s][u"kisiler"_s].toArray()) {
+            const QJsonObject p = v.toObject();
+            const QString who = p[u"xref"_s].isString() ? p[u"xref"_s].toString() : p[u"iliski"_s].toString();
+            out << u"%1 %2 %3 %4 %5"_s
+                       .arg(p[u"kisi"_s].isNull() ? p[u"isim"_s].toString() : who, p[u"pay"_s].toString(),
+                            p[u"sakli_pay"_s].toString(), p[u"hanefi_pay"_s].toString())
+                       .arg(p[u"kurus"_s].toInteger());
+        }
+        out.sort();
+        return out;
+    }
+
+    // The Civil Code's shares beside the Hanafi ones, worked by hand from TMK 495–501 and 506: from the
+    // heir lists (whose placeholders are noted), with the state as the only heir, and from a family tree
+    // with and without a later death before the division.
+    void civilCode_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("note");
+        // Hanafi: the wife 1/8, the sons 7/20, the daughter 7/40. Code: a quarter each of 1.000 lira.
+        QTest::newRow("wife, two sons, a daughter")
+            << u"5 16x2 14"_s
+            << QStringList{u"Hanımı 1/4 1/4 1/8 25000"_s, u"Kızı 1/4 1/8 7/40 25000"_s, u"Oğlu 1/4 1/8 7/20 25000"_s,
+                           u"Oğlu 1/4 1/8 7/20 25000"_s}
+            << QString();
+        // The lists put both son's sons under one dead son: under the Code they take his half, which
+        // they would not if they were the living son's sons.
+        QTest::newRow("son and two son's sons from the lists")
+            << u"16 17x2"_s
+            << QStringList{u"Oğlu 1/2 1/4 1/1 50000"_s, u"Oğlunun Oğlu 1/4 1/8 0/1 25000"_s,
+                           u"Oğlunun Oğlu 1/4 1/8 0/1 25000"_s}
+            << u"gerçek soy ağacı girilmeli"_s;
+        // The only son caused the death: the Hanafi rule bars him, the Code only for an intentional,
+        // unlawful killing; as entered, both leave the estate to the state.
+        QTest::newRow("nobody inherits: the state")
+            << u"16:s"_s << QStringList{u"Hazine 1/1 0/1 1/1 100000"_s} << u"yalnız kasten ve hukuka aykırı"_s;
+    }
+    void civilCode()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, note);
+        const QJsonObject o = json(u"--tmk --tereke 1000 "_s + arguments);
+        QCOMPARE(comparison(o), expected);
+        const QJsonObject tmk = o[u"tmk"_s].toObject();
+        QCOMPARE(tmk[u"net"_s].toInteger(), 100000);
+        QStringList notes;
+        for (const QJsonValue &v : tmk[u"notlar"_s].toArray())
+            notes << v.toString();
+        QVERIFY2(note.isEmpty() ? notes.isEmpty() : notes.join(u'\n').contains(note), qPrintable(notes.join(u'\n')));
+        // The state row names nobody.
+        for (const QJsonValue &v : tmk[u"kisiler"_s].toArray()) {
+            const QJsonObject p = v.toObject();
+            QCOMPARE(p[u"kisi"_s].isNull(), p[u"isim"_s].toString() == u"Hazine"_s);
+            QCOMPARE(p[u"xref"_s].isNull(), true);
+        }
+        QVERIFY(!json(arguments).contains(u"tmk"_s));
+    }
+
+    // The comparison's text table, with the explanations when asked for.
+    void civilCodeText()
+    {
+        const Run r = run(u"--tmk --aciklama --tereke 1000 5 16"_s);
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(u'\n');
+        const qsizetype head =
+            lines.indexOf(u"HANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan 1.000,00 "
+                          u"üzerinden"_s);
+        QVERIFY2(head > 0, qPrintable(r.out));
+        QCOMPARE(lines[head + 1].simplified(), u"KİŞİ AD YAKINLIK HANEFİ HANEFİ % HANEFİ HİSSE KANUN (TMK) KANUN % "
+                                               u"KANUN HİSSE SAKLI PAY SAKLI % SAKLI HİSSE FARK FARK HİSSE"_s);
+        // The wife: Hanafi 1/8, Code 1/4 and all of it reserved; the son 7/8 against 3/4, half reserved.
+        QVERIFY2(lines[head + 2].simplified().endsWith(
+                     u"Hanımı 1/8 12,50 % 125,00 1/4 25,00 % 250,00 1/4 25,00 % 250,00 1/8 125,00"_s),
+                 qPrintable(lines[head + 2]));
+        QCOMPARE(lines[head + 3].simplified(), u"TMK 499: sağ kalan eş; altsoyla birlikte mirasın dörtte biri"_s);
+        QVERIFY2(lines[head + 4].simplified().endsWith(
+                     u"Oğlu 7/8 87,50 % 875,00 3/4 75,00 % 750,00 3/8 37,50 % 375,00 -1/8 -125,00"_s),
+                 qPrintable(lines[head + 4]));
+        QVERIFY2(lines[head + 6].simplified().startsWith(u"TOPLAM 1/1 100,00 % 1.000,00 1/1 100,00 % 1.000,00 5/8"_s),
+                 qPrintable(lines[head + 6]));
+    }
+
+    // A family tree: Ayşe 1/4 and each child 1/4 under the Code; with the division date Deniz's quarter
+    // goes to his wife (1/4 of it) and his son (3/4), and his reserved eighth the same way.
+    void civilCodeFamily()
+    {
+        QTemporaryDir dir;
+        const QString file = familyFile(dir);
+        QCOMPARE(comparison(json(u"--tmk --gedcom %1 --muris @I1@ --tereke 4800"_s.arg(file))),
+                 (QStringList{u"@I2@ 1/4 1/4 1/8 120000"_s, u"@I3@ 1/4 1/8 7/20 120000"_s,
+                              u"@I4@ 1/4 1/8 7/40 120000"_s, u"@I5@ 1/4 1/8 7/20 120000"_s}));
+        const QJsonObject later = json(u"--tmk --gedcom %1 --muris @I1@ --tereke 4800 --taksim 2024-06-01"_s.arg(file));
+        const QStringList expected{u"@I2@ 1/4 1/4 11/60 120000"_s, u"@I3@ 1/4 1/8 7/20 120000"_s,
+                                   u"@I4@ 1/4 1/8 7/40 120000"_s, u"@I6@ 1/16 1/32 7/160 30000"_s,
+                                   u"@I7@ 3/16 3/32 119/480 90000"_s};
+        QCOMPARE(comparison(later), expected);
+        // Every person is named, with his tie to the deceased.
+        for (const QJsonValue &v : later[u"tmk"_s][u"kisiler"_s].toArray()) {
+            QVERIFY(!v[u"isim"_s].toString().isEmpty());
+            QVERIFY(!v[u"iliski"_s].toString().isEmpty());
+        }
+
+        // The same case saved and opened again.
+        const QString saved = dir.filePath(u"aile.varzun"_s);
+        QCOMPARE(run(u"--gedcom %1 --muris @I1@ --tereke 4800 --taksim 2024-06-01 --kaydet %2"_s.arg(file, saved)).code,
+                 0);
+        QCOMPARE(comparison(json(u"--tmk --dosya %1"_s.arg(saved))), expected);
+    }
+
     // A family saved as a case file opens the same, and the tree's file works as --gedcom does.
     void familyCaseFile()
     {
