@@ -448,8 +448,9 @@ QString plainFraction(const ExactFraction &f)
 // The comparison as a text table, each person's explanation under him where asked for, and the notes.
 void printComparison(const CivilCodeComparison::Comparison &c, bool explain, QTextStream &out)
 {
-    out << u"\nHANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan "_s << TurkishNumber::hundredths(c.net)
-        << u" üzerinden\n"_s;
+    out << QCoreApplication::translate("HesapCommandLine",
+                                       "\nHANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan %1 üzerinden\n")
+               .arg(TurkishNumber::hundredths(c.net));
     if (c.failure) {
         out << *c.failure << '\n';
         return;
@@ -483,7 +484,9 @@ void printComparison(const CivilCodeComparison::Comparison &c, bool explain, QTe
         if (explain && i < c.rows.size() && !c.rows[i].explanation.isEmpty())
             out << u"    "_s << c.rows[i].explanation << '\n';
     }
-    out << u"Vasiyetle tasarruf edilebilecek kısım: "_s << plainFraction(c.disposable) << '\n';
+    out << QCoreApplication::translate("HesapCommandLine", "Vasiyetle tasarruf edilebilecek kısım: %1")
+               .arg(plainFraction(c.disposable))
+        << '\n';
     for (const QString &note : c.notes)
         out << note << '\n';
 }
