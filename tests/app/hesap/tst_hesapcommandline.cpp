@@ -297,6 +297,36 @@ private slots:
         QTest::newRow("two unborn children") << u"5 --cenin 16 --cenin 16"_s << u"--cenin"_s << true;
     }
 
+    // A genealogy file marks a person whose sex is not settled with _HUNSA: Ali leaves his wife, his
+    // son Can and Ece. As a son Ece shares 7/8 with Can (7/16 each), as a daughter takes 7/24 beside
+    // his 7/12. Ebu Hanife: 7/24; Muhammed: the averages, Ece 35/96 and Can 49/96.
+    void genealogyMarks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"hunsa.ged"_s);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
+                "0 @I1@ INDI\n1 NAME Ali\n1 SEX M\n1 DEAT\n2 DATE 10 MAR 2020\n"
+                "0 @I2@ INDI\n1 NAME Ayşe\n1 SEX F\n"
+                "0 @I3@ INDI\n1 NAME Can\n1 SEX M\n"
+                "0 @I4@ INDI\n1 NAME Ece\n1 SEX M\n1 _HUNSA Y\n"
+                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n0 TRLR\n");
+        f.close();
+        const auto byName = [](const QJsonObject &o) {
+            QStringList out;
+            for (const QJsonValue &r : o[u"varsayim"_s][u"simdi"_s].toArray())
+                out << u"%1 %2 %3"_s.arg(r[u"isim"_s].toString(), r[u"pay"_s].toString())
+                           .arg(r[u"kurus"_s].toInteger());
+            out.sort();
+            return out;
+        };
+        QCOMPARE(byName(json(u"--gedcom %1 --muris @I1@ --tereke 2400"_s.arg(path))),
+                 (QStringList{u"Ayşe 1/8 30000"_s, u"Can 7/12 140000"_s, u"Ece 7/24 70000"_s}));
+        QCOMPARE(byName(json(u"--gedcom %1 --muris @I1@ --tereke 2400 --hunsa-gorusu muhammed"_s.arg(path))),
+                 (QStringList{u"Ayşe 1/8 30000"_s, u"Can 49/96 122500"_s, u"Ece 35/96 87500"_s}));
+    }
+
     // Heirs not yet known: the share each heir row receives now, the reserve, a table per supposition
     // with the same row identifiers as the list.
     void suppositions_data()
