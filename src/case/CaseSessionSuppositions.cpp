@@ -7,6 +7,8 @@
 #include "suppositions/SuppositionTexts.h"
 #include "suppositions/Suppositions.h"
 
+#include <QCoreApplication>
+
 void CaseSession::setMark(int person, Mark mark, bool on)
 {
     const Person *p = m_state.family.person(person);
@@ -130,33 +132,36 @@ void CaseSession::recordBirth(int division, int sons, int daughters)
     commit(sons + daughters == 0 ? tr("Doğum kaydı: ölü doğdu") : tr("Doğum kaydı"), next);
 }
 
-void CaseSession::recordReturn(int person)
+namespace {
+
+// The state with a missing person's outcome in place of any earlier one; refused for a person who is
+// not marked missing.
+CaseState withOutcome(const CaseState &state, OutcomeKind kind, int person, const GenealogyDate &date)
 {
-    const Person *p = m_state.family.person(person);
+    const Person *p = state.family.person(person);
     if (!p || !p->missing)
-        throw VarzunError(tr("Bu kişi kayıp olarak işaretli değil."));
-    CaseState next = m_state;
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Bu kişi kayıp olarak işaretli değil."));
+    CaseState next = state;
     next.suppositions.outcomes.removeIf([person](const RecordedOutcome &o) { return o.person == person; });
     RecordedOutcome o;
-    o.kind = OutcomeKind::Returned;
+    o.kind = kind;
     o.person = person;
+    o.date = date;
     next.suppositions.outcomes << o;
-    commit(tr("Kayıp döndü: %1").arg(personName(person)), next);
+    return next;
+}
+
+} // namespace
+
+void CaseSession::recordReturn(int person)
+{
+    commit(tr("Kayıp döndü: %1").arg(personName(person)), withOutcome(m_state, OutcomeKind::Returned, person, {}));
 }
 
 void CaseSession::recordJudgedDead(int person, const GenealogyDate &date)
 {
-    const Person *p = m_state.family.person(person);
-    if (!p || !p->missing)
-        throw VarzunError(tr("Bu kişi kayıp olarak işaretli değil."));
-    CaseState next = m_state;
-    next.suppositions.outcomes.removeIf([person](const RecordedOutcome &o) { return o.person == person; });
-    RecordedOutcome o;
-    o.kind = OutcomeKind::JudgedDead;
-    o.person = person;
-    o.date = date;
-    next.suppositions.outcomes << o;
-    commit(tr("Ölümüne hükmedildi: %1").arg(personName(person)), next);
+    commit(tr("Ölümüne hükmedildi: %1").arg(personName(person)),
+           withOutcome(m_state, OutcomeKind::JudgedDead, person, date));
 }
 
 void CaseSession::removeOutcome(int person)

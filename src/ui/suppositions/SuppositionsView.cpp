@@ -8,6 +8,7 @@
 #include "storage/VarzunError.h"
 #include "suppositions/SuppositionReport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,6 +146,8 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     m_record->setObjectName(QStringLiteral("RecordOutcome"));
     m_record->setAccessibleName(tr("Doğumu, dönüşü ya da ölüm kararını kaydet"));
     layout->addWidget(m_record);
+    m_recordAction = new QAction(tr("Sonucu &kaydet..."), this);
+    m_recordAction->setObjectName(QStringLiteral("RecordOutcomeAction"));
     m_differences = makeTable(this, QStringLiteral("DifferencesTable"), tr("Sonucun getirdiği farklar"),
                               {tr("Varis"), tr("Fark (pay)"), tr("Fark (hisse)")});
     layout->addWidget(m_differences);
@@ -163,6 +166,7 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
         m_toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
     connect(m_record, &QPushButton::clicked, this, &SuppositionsView::recordOutcome);
+    connect(m_recordAction, &QAction::triggered, this, &SuppositionsView::recordOutcome);
     connect(&m_session, &CaseSession::changed, this, &SuppositionsView::refresh);
     refresh();
 }
@@ -295,6 +299,7 @@ void SuppositionsView::refresh()
         m_differences->setRowCount(0);
         m_differences->setVisible(false);
         m_record->setEnabled(false);
+        m_recordAction->setEnabled(false);
         m_toggle->setEnabled(false);
         m_refreshing = false;
         return;
@@ -339,6 +344,7 @@ void SuppositionsView::refresh()
     for (const SuppositionHeir &h : s->supposed.heirs)
         open = open || (h.uncertainty == Uncertainty::Missing && h.fate == MissingFate::Unknown);
     m_record->setEnabled(open);
+    m_recordAction->setEnabled(open);
 
     m_differences->setVisible(bool(s->change));
     if (s->change) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CaseSession;
+class QAction;
 class IUserPrompt;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,9 @@ public:
     int division() const { return m_division; }
     // The views panel, for the settlement page to hold instead (it leaves this view then).
     SuppositionChoicesPanel *takeChoicesPanel();
+    // "Sonucu kaydet...": records a birth, a return or a judgment of death for the division shown;
+    // enabled while something there is still unknown. For a menu of the main window.
+    QAction *recordOutcomeAction() const { return m_recordAction; }
 
 private:
     void refresh();
@@ -60,5 +64,6 @@ private:
     QWidget *m_tablesBox = nullptr;
     QVBoxLayout *m_tablesLayout = nullptr;
     QPushButton *m_record = nullptr;
+    QAction *m_recordAction = nullptr;
     QTableWidget *m_differences = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/suppositions/SuppositionChoicesPanel.h"
 #include "ui/suppositions/SuppositionsView.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -117,6 +118,7 @@ private slots:
         QVERIFY(script.finished());
         QVERIFY(script.failures.isEmpty());
         QVERIFY(!record->isEnabled());
+        QVERIFY(!f.view.recordOutcomeAction()->isEnabled());
         QCOMPARE(named<QLabel>(&f.view, u"SuppositionStatus"_s)->text(), u"Kesin taksim."_s);
         auto *diff = named<QTableWidget>(&f.view, u"DifferencesTable"_s);
         QVERIFY(diff->isVisible());
@@ -160,7 +162,8 @@ private slots:
             QTest::keyClicks(date, u"2024-05-01"_s);
             QTest::mouseClick(named<QPushButton>(d, u"OutcomeOk"_s), Qt::LeftButton);
         });
-        QTest::mouseClick(named<QPushButton>(&f.view, u"RecordOutcome"_s), Qt::LeftButton);
+        QVERIFY(f.view.recordOutcomeAction()->isEnabled());
+        f.view.recordOutcomeAction()->trigger(); // as the main window's menu would
         QVERIFY(script.finished());
         QCOMPARE(f.session.state().suppositions.outcomes.size(), 1);
         QCOMPARE(f.session.state().suppositions.outcomes.first().date, GenealogyDate::parse(u"2024-05-01"_s));
