@@ -178,16 +178,15 @@ CaseComputer::CaseComputer(Td &working, IUserPrompt &prompt) : m_working(working
 void CaseComputer::divideSupposed(Division &d, DivisionEngine &engine, const SuppositionCase &supposed,
                                   const QList<int> &persons, const CaseState &state, const DeceasedEstate &estate)
 {
+    // The suppositions first: the engine's rows are one of them (the unborn child a son, the missing
+    // alive, the hünsa a man), so a Hicariye question they ask is the only one the engine could ask.
     FlatDivision::Options options;
     options.method = state.method;
-    options.hicariye = d.outcome.hicariyeAnswer ? d.outcome.hicariyeAnswer : estate.hicariye;
+    options.hicariye = estate.hicariye;
     options.prompt = &m_prompt;
     DivisionSuppositions s = CaseSuppositions::divide(supposed, persons, options, 0);
-    if (s.result.hicariye && !d.outcome.hicariyeAnswer)
-        d.outcome.hicariyeAnswer = s.result.hicariye;
     // Ebu Hanife settles a hünsa on his lesser share: the list is the division on that sex.
     const QList<qint64> kinds = CaseSuppositions::settledKinds(s);
-    bool changedKinds = false;
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         const qint64 was = supposed.heirs[i].kind;
         if (kinds[i] == was)
@@ -196,12 +195,13 @@ void CaseComputer::divideSupposed(Division &d, DivisionEngine &engine, const Sup
             if (r.key == rowKey(persons[i], was)) {
                 r.kind = kinds[i];
                 r.key = rowKey(persons[i], kinds[i]);
-                changedKinds = true;
             }
         }
     }
-    if (changedKinds)
-        d.outcome = engine.run(d.rows, state.method, d.outcome.hicariyeAnswer);
+    d.outcome = engine.run(d.rows, state.method, s.result.hicariye ? s.result.hicariye : estate.hicariye);
+    // An answer a supposition asked for is kept with the case, so it is not asked again.
+    if (s.result.hicariye && !d.outcome.hicariyeAnswer)
+        d.outcome.hicariyeAnswer = s.result.hicariye;
     bool hunsa = false;
     for (const SuppositionHeir &h : supposed.heirs)
         hunsa = hunsa || h.uncertainty == Uncertainty::Hunsa;
@@ -303,9 +303,10 @@ CaseOutcome CaseComputer::compute(const CaseState &state, const GenealogyDate &t
             });
         }
         DivisionEngine &engine = engineFor(current, out.divisions.isEmpty());
-        d.outcome = engine.run(d.rows, state.method, estate.hicariye);
         if (supposed)
             divideSupposed(d, engine, *supposed, supposedPersons, state, estate);
+        else
+            d.outcome = engine.run(d.rows, state.method, estate.hicariye);
         if (d.suppositions) {
             d.suppositions->unbornPerson = unbornPerson;
             d.suppositions->listNotes = readingNotes + d.suppositions->listNotes;

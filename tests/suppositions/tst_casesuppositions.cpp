@@ -329,6 +329,21 @@ private slots:
         }
     }
 
+    // Husband, mother, two maternal brothers and a full sibling in the womb: the Hicariye question
+    // arises where the child is a brother; it is asked once and kept with the case. Husband 1/2 or
+    // 3/9, mother 1/6 or 1/9, each maternal brother 1/9 either way; 1/3 held.
+    void hicariyeAskedOnce()
+    {
+        Fixture f(++m_serial);
+        f.prompt.queueAnswer(true);
+        enter(f.session, u"4 7 8 8"_s, u"10"_s, 0, u"900"_s);
+        QCOMPARE(f.prompt.questions.size(), 1);
+        QCOMPARE(nowByKind(*f.session.division(0).suppositions), u"4=1/3 7=1/9 8=1/9 8=1/9"_s);
+        f.session.setEstate(u"1800"_s);
+        QCOMPARE(f.prompt.questions.size(), 1);
+        QCOMPARE(f.session.state().estateOf(f.session.state().deceased).hicariye, true);
+    }
+
     void refusals()
     {
         Fixture f(++m_serial);
