@@ -1,3 +1,6 @@
+#include "case/CaseSession.h"
+#include "case/IUserPrompt.h"
+#include "storage/Td.h"
 #include "suppositions/Suppositions.h"
 
 #include <QCoreApplication>
@@ -45,8 +48,38 @@ void largest(benchmark::State &state)
     }
 }
 
+class SilentPrompt : public IUserPrompt
+{
+public:
+    void showMessage(const QString &) override {}
+    bool askYesNo(const QString &, const QString &) override { return false; }
+};
+
+// One step of a whole case with a child in the womb (the widow, the parents, a daughter): the session
+// computes the ordinary list and every supposition, with the birth recorded (range 1) also the
+// provisional division before it.
+void sessionStep(benchmark::State &state)
+{
+    Td db(QStringLiteral("bench-supposition-session"));
+    db.openInMemory();
+    SilentPrompt prompt;
+    CaseSession session(db, prompt);
+    session.startMode(CalculationMode::Direct, Particulars{}, QStringLiteral("21600"));
+    for (qint64 kind : {5, 6, 7, 14})
+        session.admit(0, kind);
+    session.admitUnborn(0, 16);
+    if (state.range(0) == 1)
+        session.recordBirth(0, 1, 1);
+    int n = 0;
+    for (auto _ : state) {
+        session.setEstate(QString::number(21600 + (++n % 2)));
+        benchmark::DoNotOptimize(session.outcome());
+    }
+}
+
 } // namespace
 
+BENCHMARK(sessionStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(unbornChild)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(largest)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -506,6 +506,82 @@
         <translation>تعذّر فتح الملف: %1
 %2</translation>
     </message>
+<message>
+        <source>Bu kişi hesapta yok.</source>
+        <translation>هذا الشخص ليس في المسألة.</translation>
+    </message>
+    <message>
+        <source>Murisin kendisi cenin olarak işaretlenemez.</source>
+        <translation>لا يُعلَّم المورِّث نفسه حملًا.</translation>
+    </message>
+    <message>
+        <source>Cenin olarak işaretle</source>
+        <translation>تعليم كحمل</translation>
+    </message>
+    <message>
+        <source>Cenin işaretini kaldır</source>
+        <translation>إزالة علامة الحمل</translation>
+    </message>
+    <message>
+        <source>Kayıp olarak işaretle</source>
+        <translation>تعليم كمفقود</translation>
+    </message>
+    <message>
+        <source>Kayıp işaretini kaldır</source>
+        <translation>إزالة علامة المفقود</translation>
+    </message>
+    <message>
+        <source>Hünsa olarak işaretle</source>
+        <translation>تعليم كخنثى</translation>
+    </message>
+    <message>
+        <source>Hünsa işaretini kaldır</source>
+        <translation>إزالة علامة الخنثى</translation>
+    </message>
+    <message>
+        <source>Bu murisin mirasçıları arasında zaten bir cenin var; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
+        <translation>في ورثة هذا المورِّث حمل بالفعل؛ للتوائم اختر عدد الأولاد الذي يوقف له.</translation>
+    </message>
+    <message>
+        <source>Cenin ekle</source>
+        <translation>إضافة حمل</translation>
+    </message>
+    <message>
+        <source>Cenin için ayrılacak çocuk sayısı</source>
+        <translation>عدد الأولاد الموقوف لهم للحمل</translation>
+    </message>
+    <message>
+        <source>Hünsa için görüş</source>
+        <translation>الرأي في الخنثى</translation>
+    </message>
+    <message>
+        <source>Bu murisin mirasçıları arasında doğumu beklenen bir cenin yok.</source>
+        <translation>ليس في ورثة هذا المورِّث حمل تُنتظر ولادته.</translation>
+    </message>
+    <message>
+        <source>Doğum kaydı: ölü doğdu</source>
+        <translation>تسجيل الولادة: وُلد ميتًا</translation>
+    </message>
+    <message>
+        <source>Doğum kaydı</source>
+        <translation>تسجيل الولادة</translation>
+    </message>
+    <message>
+        <source>Bu kişi kayıp olarak işaretli değil.</source>
+        <translation>هذا الشخص غير معلَّم كمفقود.</translation>
+    </message>
+    <message>
+        <source>Kayıp döndü: %1</source>
+        <translation>عاد المفقود: %1</translation>
+    </message>
+    <message>
+        <source>Ölümüne hükmedildi: %1</source>
+        <translation>حُكم بموته: %1</translation>
+    </message>
+    <message>
+        <source>Sonuç kaydını kaldır</source>
+        <translation>إزالة تسجيل النتيجة</translation>
+    </message>
 </context>
 <context>
     <name>CivilCodeTexts</name>
@@ -5997,5 +6073,57 @@ SQL: %2</translation>
     <message>
         <source>    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  (Fark :%9  %10)</source>
         <translation>    (الحنفي :%1  %2  %3)  (القانون :%4  %5  %6)  (المحفوظ :%7  %8)  (الفرق :%9  %10)</translation>
+    </message>
+</context><context><name>CaseSuppositions</name><message>
+        <source>Bir murisin mirasçıları arasında ana rahminde yalnız bir cenin işaretlenebilir; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
+        <translation>لا يُعلَّم في ورثة المورِّث إلا حمل واحد؛ للتوائم اختر عدد الأولاد الذي يوقف له.</translation>
+    </message>
+    <message>
+        <source>%1, cinsiyeti belirsiz %2 erkek sayılarak mirasçı bulundu.</source>
+        <translation>وُجد %1 وارثًا باعتبار %2 (الخنثى) ذكرًا.</translation>
+    </message>
+    <message>
+        <source>cenin erkek</source>
+        <translation>الحمل ذكرًا</translation>
+    </message>
+    <message>
+        <source>kayıp hayatta</source>
+        <translation>المفقود حيًّا</translation>
+    </message>
+    <message>
+        <source>hünsa erkek</source>
+        <translation>الخنثى ذكرًا</translation>
+    </message>
+    <message>
+        <source>Bu liste yalnız bir ihtimali gösterir (%1 sayılarak). Mirasçılara şimdi verilecek paylar, ayrılan kısım ve her ihtimalin tablosu varsayımlar bölümündedir.</source>
+        <translation>هذه القائمة تبيّن احتمالًا واحدًا فقط (باعتبار %1). ما يُعطى للورثة الآن والموقوف وجدول كل احتمال في قسم التقديرات.</translation>
+    </message>
+</context><context><name>SuppositionReport</name><message>
+        <source>Şimdi verilecek paylar</source>
+        <translation>الأنصبة التي تُعطى الآن</translation>
+    </message>
+    <message>
+        <source>Kesin taksim</source>
+        <translation>القسمة النهائية</translation>
+    </message>
+    <message>
+        <source> (doğan)</source>
+        <translation> (المولود)</translation>
+    </message>
+    <message>
+        <source>Ayrılan (sonuç belli olana kadar bekletilir)</source>
+        <translation>الموقوف (إلى أن تتبيّن النتيجة)</translation>
+    </message>
+    <message>
+        <source> (cenin)</source>
+        <translation> (الحمل)</translation>
+    </message>
+    <message>
+        <source>Sonucun getirdiği farklar</source>
+        <translation>الفروق التي جاءت بها النتيجة</translation>
+    </message>
+    <message>
+        <source>HENÜZ BİLİNMEYEN MİRASÇILAR: VARSAYIMLAR</source>
+        <translation>ورثة لم يتبيّن حالهم بعد: التقديرات</translation>
     </message>
 </context></TS>

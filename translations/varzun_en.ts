@@ -506,6 +506,82 @@
         <translation>The file could not be opened: %1
 %2</translation>
     </message>
+<message>
+        <source>Bu kişi hesapta yok.</source>
+        <translation>This person is not in the case.</translation>
+    </message>
+    <message>
+        <source>Murisin kendisi cenin olarak işaretlenemez.</source>
+        <translation>The deceased himself cannot be marked as unborn.</translation>
+    </message>
+    <message>
+        <source>Cenin olarak işaretle</source>
+        <translation>Mark as unborn</translation>
+    </message>
+    <message>
+        <source>Cenin işaretini kaldır</source>
+        <translation>Remove the unborn mark</translation>
+    </message>
+    <message>
+        <source>Kayıp olarak işaretle</source>
+        <translation>Mark as missing</translation>
+    </message>
+    <message>
+        <source>Kayıp işaretini kaldır</source>
+        <translation>Remove the missing mark</translation>
+    </message>
+    <message>
+        <source>Hünsa olarak işaretle</source>
+        <translation>Mark as hermaphrodite (khunthā)</translation>
+    </message>
+    <message>
+        <source>Hünsa işaretini kaldır</source>
+        <translation>Remove the hermaphrodite mark</translation>
+    </message>
+    <message>
+        <source>Bu murisin mirasçıları arasında zaten bir cenin var; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
+        <translation>This deceased's heirs already include an unborn child (ḥaml); for twins choose how many children are reserved for.</translation>
+    </message>
+    <message>
+        <source>Cenin ekle</source>
+        <translation>Add an unborn child</translation>
+    </message>
+    <message>
+        <source>Cenin için ayrılacak çocuk sayısı</source>
+        <translation>Children reserved for the unborn child</translation>
+    </message>
+    <message>
+        <source>Hünsa için görüş</source>
+        <translation>View on the hermaphrodite</translation>
+    </message>
+    <message>
+        <source>Bu murisin mirasçıları arasında doğumu beklenen bir cenin yok.</source>
+        <translation>No unborn child is awaited among this deceased's heirs.</translation>
+    </message>
+    <message>
+        <source>Doğum kaydı: ölü doğdu</source>
+        <translation>Birth recorded: stillborn</translation>
+    </message>
+    <message>
+        <source>Doğum kaydı</source>
+        <translation>Birth recorded</translation>
+    </message>
+    <message>
+        <source>Bu kişi kayıp olarak işaretli değil.</source>
+        <translation>This person is not marked as missing.</translation>
+    </message>
+    <message>
+        <source>Kayıp döndü: %1</source>
+        <translation>The missing person returned: %1</translation>
+    </message>
+    <message>
+        <source>Ölümüne hükmedildi: %1</source>
+        <translation>Judged dead: %1</translation>
+    </message>
+    <message>
+        <source>Sonuç kaydını kaldır</source>
+        <translation>Remove the recorded outcome</translation>
+    </message>
 </context>
 <context>
     <name>CivilCodeTexts</name>
@@ -5999,5 +6075,57 @@ SQL: %2</translation>
     <message>
         <source>    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  (Fark :%9  %10)</source>
         <translation>    (Hanafi :%1  %2  %3)  (Code :%4  %5  %6)  (Reserved :%7  %8)  (Difference :%9  %10)</translation>
+    </message>
+</context><context><name>CaseSuppositions</name><message>
+        <source>Bir murisin mirasçıları arasında ana rahminde yalnız bir cenin işaretlenebilir; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
+        <translation>Only one unborn child (ḥaml) may be marked among a deceased's heirs; for twins choose how many children are reserved for.</translation>
+    </message>
+    <message>
+        <source>%1, cinsiyeti belirsiz %2 erkek sayılarak mirasçı bulundu.</source>
+        <translation>%1 was found an heir with %2, whose sex is not settled, counted as a man.</translation>
+    </message>
+    <message>
+        <source>cenin erkek</source>
+        <translation>the unborn child a son</translation>
+    </message>
+    <message>
+        <source>kayıp hayatta</source>
+        <translation>the missing heir alive</translation>
+    </message>
+    <message>
+        <source>hünsa erkek</source>
+        <translation>the hermaphrodite a man</translation>
+    </message>
+    <message>
+        <source>Bu liste yalnız bir ihtimali gösterir (%1 sayılarak). Mirasçılara şimdi verilecek paylar, ayrılan kısım ve her ihtimalin tablosu varsayımlar bölümündedir.</source>
+        <translation>This list shows one possibility only (with %1). What the heirs receive now, the reserve and the table of each supposition are in the suppositions section.</translation>
+    </message>
+</context><context><name>SuppositionReport</name><message>
+        <source>Şimdi verilecek paylar</source>
+        <translation>Shares paid now</translation>
+    </message>
+    <message>
+        <source>Kesin taksim</source>
+        <translation>Final division</translation>
+    </message>
+    <message>
+        <source> (doğan)</source>
+        <translation> (born)</translation>
+    </message>
+    <message>
+        <source>Ayrılan (sonuç belli olana kadar bekletilir)</source>
+        <translation>Reserved (held until the outcome is known)</translation>
+    </message>
+    <message>
+        <source> (cenin)</source>
+        <translation> (unborn)</translation>
+    </message>
+    <message>
+        <source>Sonucun getirdiği farklar</source>
+        <translation>Differences the outcome brings</translation>
+    </message>
+    <message>
+        <source>HENÜZ BİLİNMEYEN MİRASÇILAR: VARSAYIMLAR</source>
+        <translation>HEIRS NOT YET KNOWN: SUPPOSITIONS</translation>
     </message>
 </context></TS>

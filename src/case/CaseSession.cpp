@@ -24,6 +24,7 @@
 #include "storage/Td.h"
 #include "storage/TransactionGuard.h"
 #include "storage/VarzunError.h"
+#include "suppositions/SuppositionReport.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -904,6 +905,15 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         return [this, division](qint64 rowId) { return explain(division, rowId); };
     };
     QStringList out = ResultReport::lines(explainIn(0), result(0), m_state.particulars, kind);
+    // Heirs not yet known: the share now, the reserve and one table per supposition.
+    const auto supposed = [this, &out](int d) {
+        if (d < divisionCount() && m_outcome.divisions[d].suppositions) {
+            out << QString() << SuppositionReport::lines(*m_outcome.divisions[d].suppositions, [this](int person) {
+                return person > 0 ? personName(person) : QString();
+            });
+        }
+    };
+    supposed(0);
     if (divisionCount() < 2)
         return out;
     // Every later division, then the combined table.
@@ -919,6 +929,7 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         if (division.received > 0 || s.hasDeductions())
             out << SettlementTexts::summary(division.result.settlementInput, division.result.settlement) << QString();
         out << ResultReport::heirBlocks(explainIn(d), division.result, kind);
+        supposed(d);
     }
     out << QString() << rule << QCoreApplication::translate("CaseSession", "CÂMİA: her kişinin ilk terekeden toplam payı") << rule;
     if (!m_outcome.camia) {

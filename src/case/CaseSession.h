@@ -149,6 +149,31 @@ public:
     // A whole new state as one named step (an import): checked by computing it first.
     void replaceState(const QString &commandName, const CaseState &state);
 
+    // Heirs not yet known. The marks are on the persons of the family; the views and the outcomes are
+    // the case's. Each is one step of the history; a refused one throws VarzunError.
+    enum class Mark
+    {
+        Unborn,      // "ana rahminde (cenin)"
+        Missing,     // "kayıp"
+        SexUnsettled // "cinsiyeti belirsiz (hünsa)"
+    };
+    void setMark(int person, Mark mark, bool on);
+    // A child in the womb at a division's death, entered as the male kind of its pair (16 a child, 17 a
+    // son's child, 10 a full, 12 a paternal, 8 a maternal sibling). Returns the refusal, or empty.
+    QString admitUnborn(int division, qint64 kind, int *added = nullptr);
+    // Children reserved for an unborn child: 1, or 2, 3, 4 under the older views.
+    void setUnbornReserved(int count);
+    void setHunsaView(HunsaView view);
+    // What became known: the division is then divided as it now stands, with each heir's difference.
+    // A birth of a division's unborn child: the child becomes the first born (no sons and no daughters:
+    // stillborn), further children are added as persons with the same parents.
+    void recordBirth(int division, int sons, int daughters);
+    void recordReturn(int person);
+    // An empty date: judged dead without a date of the judge (his own estate then waits for his 90th year).
+    void recordJudgedDead(int person, const GenealogyDate &date);
+    // Takes a return or a judgment back (a birth is taken back by undo).
+    void removeOutcome(int person);
+
     // The divisions computed again from the state.
     const CaseOutcome &recompute();
     // The explanation of one heir row of a division in the session's language (nothing for a language

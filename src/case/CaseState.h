@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "family/Family.h"
 #include "settlement/Settlement.h"
+#include "suppositions/SuppositionChoices.h"
 
 #include <QMap>
 
@@ -34,6 +35,8 @@ struct CaseState
     CalculationMode mode = CalculationMode::None;
     Calculation::KindredMethod method = Calculation::KindredMethod::Muhammed;
     QMap<int, DeceasedEstate> estates; // by the deceased's person number
+    // Heirs not yet known: the views chosen and the outcomes recorded (the marks are on the persons).
+    SuppositionChoices suppositions;
 
     // The estate of a deceased, or an empty one.
     DeceasedEstate estateOf(int person) const { return estates.value(person); }

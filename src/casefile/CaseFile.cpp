@@ -10,6 +10,7 @@
 #include "storage/FileReplace.h"
 #include "storage/SchemaCheck.h"
 #include "storage/VarzunError.h"
+#include "suppositions/Suppositions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -112,6 +113,14 @@ const QStringList &createStatements()
         u"PRIMARY KEY (person, position))"_s,
         u"CREATE TABLE estate_consents (person INTEGER NOT NULL, heir_person INTEGER NOT NULL, "
         u"PRIMARY KEY (person, heir_person))"_s,
+        // Heirs not yet known: the views chosen, and what was recorded since (a birth with the persons
+        // born, a return, a judgment of death).
+        u"CREATE TABLE supposition_views (unborn_reserved INTEGER NOT NULL, hunsa_view INTEGER NOT NULL)"_s,
+        u"CREATE TABLE supposition_outcomes (position INTEGER PRIMARY KEY, kind INTEGER NOT NULL, "
+        u"person INTEGER NOT NULL, deceased INTEGER NOT NULL, unborn_kind INTEGER NOT NULL, sons INTEGER NOT NULL, "
+        u"daughters INTEGER NOT NULL, judgment TEXT NOT NULL)"_s,
+        u"CREATE TABLE outcome_children (outcome INTEGER NOT NULL, position INTEGER NOT NULL, "
+        u"person INTEGER NOT NULL, PRIMARY KEY (outcome, position))"_s,
     };
     return statements;
 }
@@ -148,6 +157,9 @@ const Addition additions[] = {
     {5, u"estate_creditors"},
     {5, u"estate_bequests"},
     {5, u"estate_consents"},
+    {5, u"supposition_views"},
+    {5, u"supposition_outcomes"},
+    {5, u"outcome_children"},
 };
 
 // The layout a file of this format holds.
@@ -196,6 +208,9 @@ QList<RowLimit> rowLimits()
         {u"estate_creditors"_s, QCoreApplication::translate("CaseFile", "alacaklı"), HeirAdmission::maxOfOneKind},
         {u"estate_bequests"_s, QCoreApplication::translate("CaseFile", "vasiyet"), HeirAdmission::maxOfOneKind},
         {u"estate_consents"_s, QCoreApplication::translate("CaseFile", "izin kaydı"), heirs},
+        {u"supposition_views"_s, QString(), 1},
+        {u"supposition_outcomes"_s, QCoreApplication::translate("CaseFile", "doğum, dönüş ya da ölüm kararı kaydı"), HeirAdmission::maxOfOneKind},
+        {u"outcome_children"_s, QCoreApplication::translate("CaseFile", "doğan çocuk"), HeirAdmission::maxOfOneKind},
     };
 }
 
@@ -636,6 +651,66 @@ CaseDocument readCase(FileConnection &c, const QString &path, qint64 version)
     return doc;
 }
 
+// The views and outcomes for heirs not yet known, each checked: the views within their choices, an
+// outcome of a known kind about a person of the file, a birth of a kind an unborn child can be with as
+// many children as it names.
+void readSuppositions(FileConnection &c, const QString &path, CaseState &state, const QSet<int> &ids)
+{
+    const QString invalid = u"Dosyadaki cenin, kayıp ya da hünsa kayıtları geçersiz."_s;
+    SuppositionChoices &choices = state.suppositions;
+    DbQuery views(c.name(), u"SELECT * FROM supposition_views"_s);
+    views.open();
+    for (views.first(); !views.eof(); views.next()) {
+        const qint64 reserved = views.asInt(u"unborn_reserved"_s), view = views.asInt(u"hunsa_view"_s);
+        if (reserved < 1 || reserved > 4 || view < 0 || view > 2)
+            refuse(path, invalid, u"supposition_views %1 %2"_s.arg(reserved).arg(view));
+        choices.unbornReserved = int(reserved);
+        choices.hunsaView = HunsaView(view);
+    }
+    static const QList<qint64> unbornKinds{16, 17, 10, 12, 8};
+    QHash<qint64, qsizetype> byPosition;
+    DbQuery outcomes(c.name(), u"SELECT * FROM supposition_outcomes ORDER BY position"_s);
+    outcomes.open();
+    for (outcomes.first(); !outcomes.eof(); outcomes.next()) {
+        RecordedOutcome o;
+        const qint64 kind = outcomes.asInt(u"kind"_s), person = outcomes.asInt(u"person"_s);
+        const qint64 deceased = outcomes.asInt(u"deceased"_s), unbornKind = outcomes.asInt(u"unborn_kind"_s);
+        const qint64 sons = outcomes.asInt(u"sons"_s), daughters = outcomes.asInt(u"daughters"_s);
+        const bool birth = kind == 0;
+        const bool valid = kind >= 0 && kind <= 2 && ids.contains(int(person)) &&
+                           (birth ? ids.contains(int(deceased)) && unbornKinds.contains(unbornKind) && sons >= 0 &&
+                                        daughters >= 0 && sons + daughters <= Suppositions::maxBirth
+                                  : deceased == 0 && unbornKind == 0 && sons == 0 && daughters == 0) &&
+                           !choices.outcomeOf(int(person));
+        if (!valid)
+            refuse(path, invalid, u"supposition_outcomes %1"_s.arg(outcomes.asInt(u"position"_s)));
+        o.kind = OutcomeKind(kind);
+        o.person = int(person);
+        o.deceased = int(deceased);
+        o.unbornKind = unbornKind;
+        o.sons = int(sons);
+        o.daughters = int(daughters);
+        o.date = GenealogyDate::parse(outcomes.asText(u"judgment"_s));
+        byPosition.insert(outcomes.asInt(u"position"_s), choices.outcomes.size());
+        choices.outcomes << o;
+    }
+    DbQuery children(c.name(), u"SELECT * FROM outcome_children ORDER BY outcome, position"_s);
+    children.open();
+    for (children.first(); !children.eof(); children.next()) {
+        const qint64 outcome = children.asInt(u"outcome"_s), person = children.asInt(u"person"_s);
+        if (!byPosition.contains(outcome) || !ids.contains(int(person)))
+            refuse(path, invalid, u"outcome_children %1 %2"_s.arg(outcome).arg(person));
+        RecordedOutcome &o = choices.outcomes[byPosition.value(outcome)];
+        if (o.kind != OutcomeKind::Birth || o.born.contains(int(person)))
+            refuse(path, invalid, u"outcome_children %1 %2"_s.arg(outcome).arg(person));
+        o.born << int(person);
+    }
+    for (const RecordedOutcome &o : std::as_const(choices.outcomes)) {
+        if (o.kind == OutcomeKind::Birth && o.born.size() != o.sons + o.daughters)
+            refuse(path, invalid, u"outcome_children %1"_s.arg(o.person));
+    }
+}
+
 // The family of a file of format 5 and later, each table checked as it is read: numbers within their
 // ranges, every tie to a person the file has.
 CaseState readFamilyCase(FileConnection &c, const QString &path)
@@ -809,7 +884,45 @@ CaseState readFamilyCase(FileConnection &c, const QString &path)
             refuse(path, QCoreApplication::translate("CaseFile", "Dosyadaki bir vasiyet geçersiz."), e.message());
         }
     }
+    readSuppositions(c, path, state, ids);
     return state;
+}
+
+// The views and the outcomes recorded for heirs not yet known.
+void writeSuppositions(FileConnection &c, const CaseState &state)
+{
+    const SuppositionChoices &choices = state.suppositions;
+    DbQuery views(c.name(), u"SELECT * FROM supposition_views"_s);
+    views.append();
+    views.setValue(u"unborn_reserved"_s, choices.unbornReserved);
+    views.setValue(u"hunsa_view"_s, int(choices.hunsaView));
+    views.post();
+    DbQuery outcomes(c.name(), u"SELECT * FROM supposition_outcomes"_s);
+    DbQuery children(c.name(), u"SELECT * FROM outcome_children"_s);
+    int position = 0;
+    for (const RecordedOutcome &o : choices.outcomes) {
+        if (!state.family.person(o.person))
+            continue;
+        const bool birth = o.kind == OutcomeKind::Birth;
+        outcomes.append();
+        outcomes.setValue(u"position"_s, ++position);
+        outcomes.setValue(u"kind"_s, int(o.kind));
+        outcomes.setValue(u"person"_s, o.person);
+        outcomes.setValue(u"deceased"_s, birth ? o.deceased : 0);
+        outcomes.setValue(u"unborn_kind"_s, birth ? o.unbornKind : 0);
+        outcomes.setValue(u"sons"_s, birth ? o.sons : 0);
+        outcomes.setValue(u"daughters"_s, birth ? o.daughters : 0);
+        outcomes.setValue(u"judgment"_s, notNull(o.date.gedcomText()));
+        outcomes.post();
+        int row = 0;
+        for (int child : o.born) {
+            children.append();
+            children.setValue(u"outcome"_s, position);
+            children.setValue(u"position"_s, ++row);
+            children.setValue(u"person"_s, child);
+            children.post();
+        }
+    }
 }
 
 } // namespace
@@ -1123,6 +1236,7 @@ void write(const CaseState &state, const QList<CaseHeir> &firstHeirs, const QStr
                     consents.post();
                 }
             }
+            writeSuppositions(c, state);
             c.transaction(false);
             // A file the program writes is one it reads again.
             const QString beyond = outOfBounds(c, layoutOf(formatVersion));

@@ -199,6 +199,41 @@ CamiaOutcome camiaOf(const QList<Division> &divisions, const EstateFlow::Result 
 
 CaseComputer::CaseComputer(Td &working, IUserPrompt &prompt) : m_working(working), m_prompt(prompt) {}
 
+void CaseComputer::divideSupposed(Division &d, DivisionEngine &engine, const SuppositionCase &supposed,
+                                  const QList<int> &persons, const CaseState &state, const DeceasedEstate &estate)
+{
+    // The suppositions first: the engine's rows are one of them (the unborn child a son, the missing
+    // alive, the hünsa a man), so a Hicariye question they ask is the only one the engine could ask.
+    FlatDivision::Options options;
+    options.method = state.method;
+    options.hicariye = estate.hicariye;
+    options.prompt = &m_prompt;
+    DivisionSuppositions s = CaseSuppositions::divide(supposed, persons, options, 0);
+    // Ebu Hanife settles a hünsa on his lesser share: the list is the division on that sex.
+    const QList<qint64> kinds = CaseSuppositions::settledKinds(s);
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        const qint64 was = supposed.heirs[i].kind;
+        if (kinds[i] == was)
+            continue;
+        for (EngineRow &r : d.rows) {
+            if (r.key == rowKey(persons[i], was)) {
+                r.kind = kinds[i];
+                r.key = rowKey(persons[i], kinds[i]);
+            }
+        }
+    }
+    d.outcome = engine.run(d.rows, state.method, s.result.hicariye ? s.result.hicariye : estate.hicariye);
+    // An answer a supposition asked for is kept with the case, so it is not asked again.
+    if (s.result.hicariye && !d.outcome.hicariyeAnswer)
+        d.outcome.hicariyeAnswer = s.result.hicariye;
+    bool hunsa = false;
+    for (const SuppositionHeir &h : supposed.heirs)
+        hunsa = hunsa || h.uncertainty == Uncertainty::Hunsa;
+    if (s.result.provisional || (hunsa && supposed.hunsaView != HunsaView::EbuHanife))
+        s.listNotes << CaseSuppositions::readingNote(s);
+    d.suppositions = std::move(s);
+}
+
 CaseComputer::~CaseComputer() = default;
 
 DivisionEngine &CaseComputer::firstEngine()
@@ -239,7 +274,29 @@ CaseOutcome CaseComputer::compute(const CaseState &state, const GenealogyDate &t
         m_slots.clear();
         return out;
     }
-    const FamilyIndex index(state.family);
+    // A missing deceased's estate waits for the judgment of his death (or the day he turned ninety);
+    // then he is divided as dead on that day.
+    std::optional<Family> judged;
+    if (first->missing) {
+        try {
+            judged = CaseSuppositions::withMissingDeceased(state.family, state.deceased, state.suppositions,
+                                                           state.divisionDate.isKnown() ? state.divisionDate : today);
+        } catch (const VarzunError &e) {
+            Division d;
+            d.deceased = state.deceased;
+            d.title = CaseDivisions::title(0, first);
+            d.derivation.deceased = state.deceased;
+            d.outcome.failure = e.message();
+            d.result = ResultList::build({}, {}, state.estateOf(state.deceased).settlement, false);
+            firstEngine().writeRows({});
+            m_slots.clear();
+            out.divisions << d;
+            return out;
+        }
+        first = judged->person(state.deceased);
+    }
+    const Family &family = judged ? *judged : state.family;
+    const FamilyIndex index(family);
     const LifeAtDeath::Context context{state.deceased, first->death, today};
 
     // The deceased in the order they are divided: each next one is a dead heir found so far whom no
@@ -256,7 +313,28 @@ CaseOutcome CaseComputer::compute(const CaseState &state, const GenealogyDate &t
         for (const DerivedHeir &h : std::as_const(d.derivation.heirs))
             d.rows << EngineRow{rowKey(h.person, h.kind), h.kind, h.answers};
         const DeceasedEstate estate = state.estateOf(current);
-        d.outcome = engineFor(current, out.divisions.isEmpty()).run(d.rows, state.method, estate.hicariye);
+        QList<int> supposedPersons;
+        int unbornPerson = 0;
+        QStringList readingNotes;
+        const std::optional<SuppositionCase> supposed = CaseSuppositions::caseOf(
+            d.derivation, family, state.suppositions, supposedPersons, unbornPerson, readingNotes);
+        if (supposed) {
+            // A missing heir judged dead was not there at this death.
+            d.rows.removeIf([&](const EngineRow &r) {
+                const RecordedOutcome *o = state.suppositions.outcomeOf(personOfKey(r.key));
+                const Person *p = family.person(personOfKey(r.key));
+                return o && o->kind == OutcomeKind::JudgedDead && p && p->missing;
+            });
+        }
+        DivisionEngine &engine = engineFor(current, out.divisions.isEmpty());
+        if (supposed)
+            divideSupposed(d, engine, *supposed, supposedPersons, state, estate);
+        else
+            d.outcome = engine.run(d.rows, state.method, estate.hicariye);
+        if (d.suppositions) {
+            d.suppositions->unbornPerson = unbornPerson;
+            d.suppositions->listNotes = readingNotes + d.suppositions->listNotes;
+        }
         if (d.outcome.hicariyeAnswer && d.outcome.hicariyeAnswer != estate.hicariye)
             out.hicariyeAnswers.insert(current, *d.outcome.hicariyeAnswer);
 
@@ -324,6 +402,10 @@ CaseOutcome CaseComputer::compute(const CaseState &state, const GenealogyDate &t
                                      d.outcome.Edit8, d.outcome.Edit9, d.outcome.Edit10};
         d.result = ResultList::build(rows, notes, state.estateOf(d.deceased).settlement, answerColumns, d.received,
                                      persons);
+        if (d.suppositions) {
+            CaseSuppositions::price(*d.suppositions, d.result.settlement.net);
+            d.result.listNotes << d.suppositions->listNotes;
+        }
     }
     if (out.divisions.size() > 1) {
         try {

@@ -5,6 +5,7 @@
 #include "family/HeirDerivation.h"
 #include "results/ResultList.h"
 #include "succession/CamiaOutcome.h"
+#include "suppositions/CaseSuppositions.h"
 
 #include <QHash>
 #include <QList>
@@ -30,6 +31,9 @@ struct Division
     CaseResult result;
     // What he received from the earlier estates (0 for the first deceased), in kuruş.
     qint64 received = 0;
+    // Heirs not yet known among his: what each receives now and what is held, or the final division
+    // and the differences once the outcomes are recorded.
+    std::optional<DivisionSuppositions> suppositions;
 
     // The person behind an heir row of this division, 0 for none.
     int personOfRow(qint64 rowId) const;
@@ -82,6 +86,10 @@ public:
 private:
     struct Slot;
     DivisionEngine &engineFor(int deceased, bool first);
+    // A division with heirs not yet known: the suppositions divided, and the engine's rows on the sexes
+    // a hünsa is settled on.
+    void divideSupposed(Division &d, DivisionEngine &engine, const SuppositionCase &supposed, const QList<int> &persons,
+                        const CaseState &state, const DeceasedEstate &estate);
 
     Td &m_working;
     IUserPrompt &m_prompt;

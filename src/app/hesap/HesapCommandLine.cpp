@@ -16,6 +16,8 @@
 #include "casefile/FlatCaseState.h"
 #include "gedcom/GedcomReader.h"
 #include "gedcom/GedcomXref.h"
+#include "suppositions/HeirPairs.h"
+#include "suppositions/SuppositionReport.h"
 
 #include "settings/ProgramLanguage.h"
 
@@ -527,6 +529,122 @@ QJsonObject comparisonObject(const CaseSession &session, const CivilCodeComparis
                     {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
     if (c.failure)
         out.insert(u"hata"_s, *c.failure);
+
+// --cenin and the views applied to the loaded case; the refusal, or empty.
+QString applySuppositions(std::optional<qint64> unbornKind, std::optional<int> unbornCount,
+                          std::optional<int> hunsaView, CaseSession &session)
+{
+    if (hunsaView)
+        session.setHunsaView(HunsaView(*hunsaView));
+    if (unbornCount)
+        session.setUnbornReserved(*unbornCount);
+    if (unbornKind)
+        return session.admitUnborn(0, *unbornKind);
+    return {};
+}
+
+// The ordinary list's line of an heir of the supposed case: its identifier, or 0.
+qint64 rowIdOf(const Division &d, int person, qint64 kind)
+{
+    qint64 byPerson = 0;
+    for (const ResultRow &r : d.result.rows) {
+        if (r.person != person)
+            continue;
+        if (r.murisId == kind)
+            return r.id;
+        if (byPerson == 0)
+            byPerson = r.id;
+    }
+    return byPerson;
+}
+
+// Heirs not yet known: every supposition's table, what each heir row receives now, the reserve, the
+// notes; and, once the outcome is recorded, each row's difference.
+QJsonObject suppositionObject(const CaseSession &session, bool explain)
+{
+    const Division &d = session.division(0);
+    const DivisionSuppositions &s = *d.suppositions;
+    const auto f = Suppositions::fractionText;
+    QJsonArray tables;
+    const SuppositionResult &shown = s.before ? *s.before : s.result;
+    for (const Supposition &t : shown.suppositions) {
+        QJsonArray rows;
+        for (const SuppositionLine &l : t.lines) {
+            const HeirKind *kind = HeirCatalogue::find(l.kind);
+            QJsonObject o{{u"MurisID"_s, l.kind},
+                          {u"ad"_s, kind ? kind->resultName.trimmed() : QString()},
+                          {u"pay"_s, f(l.share)}};
+            if (l.heir >= 0) {
+                const int person = s.persons.value(l.heir);
+                o.insert(u"ID"_s, rowIdOf(d, person, s.supposed.heirs[l.heir].kind));
+                addPerson(o, session, person, d.derivation.relationOf(person));
+            } else {
+                o.insert(u"ID"_s, QJsonValue());
+                o.insert(u"cenin"_s, true);
+            }
+            rows.append(o);
+        }
+        tables.append(QJsonObject{{u"ad"_s, t.name}, {u"varisler"_s, rows}});
+    }
+    // The children born: their persons in the order the birth counts them (sons, then daughters).
+    QList<int> born;
+    for (const RecordedOutcome &o : session.state().suppositions.outcomes) {
+        if (o.kind == OutcomeKind::Birth && o.deceased == d.deceased)
+            born = o.born;
+    }
+    QJsonArray now;
+    for (const ResultRow &r : d.result.rows) {
+        if (r.person != 0 && r.person == s.unbornPerson && !born.contains(r.person))
+            continue; // the child in the womb has no row of his own
+        QJsonObject o{{u"ID"_s, r.id}};
+        addPerson(o, session, r.person);
+        const qsizetype child = born.indexOf(r.person);
+        ExactFraction share;
+        qint64 kurus = 0;
+        std::optional<ExactFraction> difference;
+        std::optional<qint64> differenceKurus;
+        QStringList why;
+        if (child >= 0) {
+            share = s.result.children.value(child).share;
+            kurus = s.money.children.value(child);
+            if (s.change) {
+                difference = s.change->children.value(child);
+                differenceKurus = s.change->childrenKurus.value(child);
+            }
+        } else {
+            const QList<int> heirs = s.heirsOf(r.person);
+            int heir = heirs.isEmpty() ? -1 : heirs.first();
+            for (int h : heirs) {
+                if (s.supposed.heirs[h].kind == r.murisId)
+                    heir = h;
+            }
+            if (heir >= 0) {
+                share = s.result.now.value(heir);
+                kurus = s.money.now.value(heir);
+                why = s.result.explanations.value(heir);
+                if (s.change) {
+                    difference = s.change->heirs.value(heir);
+                    differenceKurus = s.change->heirsKurus.value(heir);
+                }
+            }
+        }
+        o.insert(u"pay"_s, f(share));
+        o.insert(u"kurus"_s, kurus);
+        if (difference) {
+            o.insert(u"fark"_s, f(*difference));
+            o.insert(u"fark_kurus"_s, *differenceKurus);
+        }
+        if (explain)
+            o.insert(u"aciklama"_s, QJsonArray::fromStringList(why));
+        now.append(o);
+    }
+    QJsonObject out{{u"senaryolar"_s, tables},
+                    {u"simdi"_s, now},
+                    {u"ayrilan"_s, QJsonObject{{u"pay"_s, f(s.result.reserve)}, {u"kurus"_s, s.money.reserve}}},
+                    {u"kesin"_s, !s.result.provisional},
+                    {u"notlar"_s, QJsonArray::fromStringList(s.result.notes + s.listNotes)}};
+    if (s.change)
+        out.insert(u"farklar"_s, QJsonArray::fromStringList(s.change->sentences));
     return out;
 }
 
@@ -544,6 +662,7 @@ QString HesapCommandLine::usage()
            "  KOD     varis türünün kodu (1-25, 30-37, 50-54, 60-87, 90-103; liste için --help)\n"
            "  ADET    bu türden kaç varis olduğu, 1 ile 1000 arası (varsayılan 1)\n"
            "  BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi\n"
+           "          k: kayıp, h: cinsiyeti belirsiz (hünsa; çiftin erkek koduyla, 16:h gibi)\n"
            "\n"
            "Seçenekler:\n"
            "  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)\n"
@@ -565,6 +684,12 @@ QString HesapCommandLine::usage()
            "               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn\n"
            "               onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;\n"
            "               #K ve K orada onun K. mirasçısıdır.\n"
+           "  --cenin KOD  ana rahminde bir cenin: KOD çiftinin erkek kodu (16 çocuğu, 17 oğlunun çocuğu,\n"
+           "               10 ana baba bir, 12 baba bir, 8 ana bir kardeşi)\n"
+           "  --cenin-sayisi 1|2|3|4\n"
+           "               cenin için ayrılacak çocuk sayısı (varsayılan 1, fetva)\n"
+           "  --hunsa-gorusu hanife|yusuf|muhammed\n"
+           "               hünsanın payında görüş (varsayılan hanife, fetva)\n"
            "  --aciklama   her varisin açıklamasını da yazar\n"
            "  --tmk        her kişinin Türk Medeni Kanunu'na göre payını ve saklı payını Hanefi payının\n"
            "               yanında yazar (JSON'da \"tmk\")\n"
@@ -629,8 +754,40 @@ QString HesapCommandLine::parseHeir(const QString &argument, Heir &heir)
             heir.adoptedIn = true;
         else if (f == u'v')
             heir.givenAway = true;
+        else if (f == u'k')
+            heir.missing = true;
+        else if (f == u'h')
+            heir.hunsa = true;
         else if (f != u':')
-            return QCoreApplication::translate("HesapCommandLine", "Bilinmeyen bayrak \"%1\" (g, s, a veya v olmalı): %2").arg(f).arg(echoed(argument));
+            return QCoreApplication::translate("HesapCommandLine", "Bilinmeyen bayrak \"%1\" (g, s, a, v, k veya h olmalı): %2").arg(f).arg(echoed(argument));
+    }
+    if (heir.hunsa && !HeirPairs::ofMale(heir.code))
+        return QCoreApplication::translate("HesapCommandLine", "h bayrağı yalnız erkek ve kadın biçimi olan bir türün erkek koduna verilir (16:h gibi): %1").arg(
+            echoed(argument));
+    if (heir.hunsa && heir.missing)
+        return QCoreApplication::translate("HesapCommandLine", "Bir varis hem kayıp hem hünsa olarak verilemez: %1").arg(echoed(argument));
+    return {};
+}
+
+QString HesapCommandLine::parseSupposition(const QString &option, const QString &value, Options &options)
+{
+    if (option == u"--cenin"_s) {
+        static const QList<qint64> kinds{16, 17, 10, 12, 8};
+        if (!TurkishNumber::isDigits(value) || value.size() > 3 || !kinds.contains(value.toLongLong()))
+            return QCoreApplication::translate("HesapCommandLine", "--cenin: cenin 16 (çocuğu), 17 (oğlunun çocuğu), 10 (ana baba bir kardeşi), 12 (baba bir "
+                   "kardeşi) ya da 8 (ana bir kardeşi) olarak verilir: %1").arg(echoed(value));
+        if (options.unbornKind)
+            return QCoreApplication::translate("HesapCommandLine", "--cenin bir kez verilir; ikizler için --cenin-sayisi ile ayrılacak çocuk sayısını seçiniz.");
+        options.unbornKind = value.toLongLong();
+    } else if (option == u"--cenin-sayisi"_s) {
+        if (value.size() != 1 || value < u"1"_s || value > u"4"_s)
+            return QCoreApplication::translate("HesapCommandLine", "--cenin-sayisi 1, 2, 3 ya da 4 olmalı: %1").arg(echoed(value));
+        options.unbornCount = value.toInt();
+    } else {
+        static const QStringList views{u"hanife"_s, u"yusuf"_s, u"muhammed"_s};
+        if (!views.contains(value))
+            return QCoreApplication::translate("HesapCommandLine", "--hunsa-gorusu hanife, yusuf ya da muhammed olmalı: %1").arg(echoed(value));
+        options.hunsaView = int(views.indexOf(value));
     }
     return {};
 }
@@ -788,6 +945,12 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
                               : a == u"--olum"_s   ? options.deathDate
                                                    : options.divisionDate;
             target = arguments[++i];
+        } else if (a == u"--cenin"_s || a == u"--cenin-sayisi"_s || a == u"--hunsa-gorusu"_s) {
+            if (i + 1 >= arguments.size())
+                return QCoreApplication::translate("HesapCommandLine", "%1 seçeneğinin değeri eksik.").arg(a);
+            const QString value = arguments[++i];
+            if (const QString problem = parseSupposition(a, value, options); !problem.isEmpty())
+                return problem;
         } else if (a.startsWith(u'-')) {
             return QCoreApplication::translate("HesapCommandLine", "Bilinmeyen seçenek: %1").arg(echoed(a));
         } else {
@@ -795,6 +958,8 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
             const QString problem = parseHeir(a, heir);
             if (!problem.isEmpty())
                 return problem;
+            if (!options.deaths.isEmpty() && (heir.missing || heir.hunsa))
+                return QCoreApplication::translate("HesapCommandLine", "k ve h bayrakları yalnız ilk murisin varislerine verilir: %1").arg(echoed(a));
             if (!options.deaths.isEmpty())
                 options.deaths.last().heirs << heir;
             else if (heir.person != 0)
@@ -818,9 +983,12 @@ QString HesapCommandLine::parse(const QStringList &arguments, Options &options)
     for (const auto &[option, value] : {std::pair{u"--olum"_s, options.deathDate},
                                         std::pair{u"--taksim"_s, options.divisionDate}}) {
         if (!value.isEmpty() && (!isoDay.match(value).hasMatch() || !GenealogyDate::parse(value).isExactDay()))
-            return u"%1 bir tarih ister (YYYY-AA-GG): %2"_s.arg(option, echoed(value));
+            return QCoreApplication::translate("HesapCommandLine", "%1 bir tarih ister (YYYY-AA-GG): %2").arg(option, echoed(value));
     }
-    if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty() && options.gedcom.isEmpty())
+    if (options.unbornCount && !options.unbornKind)
+        return QCoreApplication::translate("HesapCommandLine", "--cenin-sayisi yalnız --cenin ile verilir.");
+    if (!options.help && options.heirs.isEmpty() && options.caseFile.isEmpty() && options.gedcom.isEmpty() &&
+        !options.unbornKind)
         return QCoreApplication::translate("HesapCommandLine", "Hiç varis verilmedi.");
     // Only a later death can have happened together with the one before it (a saved case may
     // bring earlier deaths; the case refuses the rest).
@@ -887,6 +1055,7 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
             } catch (const VarzunError &e) {
                 return refuse(e.message(), e.detail());
             }
+            markListed(options, state, int(document.heirs.size()));
         }
     } else {
         CaseDocument document;
@@ -898,6 +1067,7 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
         } catch (const VarzunError &e) {
             return refuse(e.message(), e.detail());
         }
+        markListed(options, state, int(document.heirs.size()));
     }
     if (!options.divisionDate.isEmpty()) {
         state.divisionDate = GenealogyDate::parse(options.divisionDate);
@@ -913,6 +1083,23 @@ QString HesapCommandLine::buildCase(const Options &options, CaseState &state, bo
             state.method = Calculation::KindredMethod::EbuYusuf;
     }
     return {};
+}
+
+void HesapCommandLine::markListed(const Options &options, CaseState &state, int listed)
+{
+    // The first list's heirs are persons 1 to `listed`; the command line's come last.
+    int given = 0;
+    for (const Heir &h : options.heirs)
+        given += h.count;
+    int person = listed - given;
+    for (const Heir &h : options.heirs) {
+        for (int r = 0; r < h.count; ++r) {
+            if (Person *p = state.family.person(++person)) {
+                p->missing = p->missing || h.missing;
+                p->sexUnsettled = p->sexUnsettled || h.hunsa;
+            }
+        }
+    }
 }
 
 QString HesapCommandLine::addLists(const Options &options, CaseDocument &document, QTextStream &err, int &code)
@@ -1058,6 +1245,11 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                             err << refusal << Qt::endl;
                             return BadInput;
                         }
+                        if (h.missing || h.hunsa) {
+                            session.setMark(session.state().family.nextId() - 1,
+                                            h.missing ? CaseSession::Mark::Missing : CaseSession::Mark::SexUnsettled,
+                                            true);
+                        }
                     }
                 }
                 QList<CaseHeir> lines;
@@ -1092,6 +1284,12 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
                         s.consentingHeirs << personAt(line);
                 }
                 session.setSettlement(0, s);
+            }
+            if (const QString refusal =
+                    applySuppositions(options.unbornKind, options.unbornCount, options.hunsaView, session);
+                !refusal.isEmpty()) {
+                printError(err, refusal, {}, options.details);
+                return BadInput;
             }
         } catch (const VarzunError &e) {
             printError(err, e.message(), e.detail(), options.details);
@@ -1139,6 +1337,13 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             printTable(table, explanations, out);
             for (const QString &line : result.listNotes)
                 out << line << '\n';
+            if (const std::optional<DivisionSuppositions> &supposed = session.division(0).suppositions) {
+                out << '\n';
+                for (const QString &line : SuppositionReport::lines(*supposed, [&session](int person) {
+                         return person > 0 ? session.personName(person) : QString();
+                     }))
+                    out << line << '\n';
+            }
             if (session.divisionCount() > 1)
                 printDeaths(session, options.explain, out);
             bool first = true;
@@ -1181,6 +1386,8 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
             {u"vasiyetler"_s, bequestArray(result)},
             {u"aile"_s, familyObject(session)},
         };
+        if (session.division(0).suppositions)
+            json.insert(u"varsayim"_s, suppositionObject(session, options.explain));
         if (session.divisionCount() > 1) {
             json.insert(u"bolumler"_s, divisionsArray(session, options.explain));
             json.insert(u"camia"_s, camiaObject(session));

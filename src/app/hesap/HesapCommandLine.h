@@ -41,6 +41,8 @@ private:
         int count = 1;
         bool notMuslim = false, causedDeath = false, adoptedIn = false, givenAway = false;
         int person = 0; // "KOD=Q": person Q already in the case
+        bool missing = false; // k: kayıp
+        bool hunsa = false;   // h: cinsiyeti belirsiz, on the male kind of the pair
     };
     // What comes out of one estate: given before any --vefat for the first, after one for his.
     struct Deductions
@@ -75,6 +77,11 @@ private:
         QString saveTo;   // --kaydet: where to write the case
         QList<Heir> heirs;
         QList<Death> deaths;
+        // Heirs not yet known: --cenin KOD, --cenin-sayisi N, --hunsa-gorusu (0 Ebu Hanife, 1 Ebu
+        // Yusuf, 2 Muhammed).
+        std::optional<qint64> unbornKind;
+        std::optional<int> unbornCount;
+        std::optional<int> hunsaView;
     };
 
     // The language --dil asks for, if any; a missing or unknown value sets `problem`.
@@ -82,6 +89,8 @@ private:
     // Fills the options or returns the Turkish message naming the offending argument.
     static QString parse(const QStringList &arguments, Options &options);
     static QString parseHeir(const QString &argument, Heir &heir);
+    // --cenin, --cenin-sayisi and --hunsa-gorusu.
+    static QString parseSupposition(const QString &option, const QString &value, Options &options);
     // Puts the funeral costs, debts, bequests, consent and view given for one estate into its
     // settlement (heirs named by their place among `heirs`), or returns the Turkish message naming
     // what is wrong.
@@ -90,6 +99,9 @@ private:
     // The case the options describe: the family of a genealogy file or of a saved tree, or the heir
     // lists as a family. Returns the message and exit code of a refusal, or an empty message.
     static QString buildCase(const Options &options, CaseState &state, bool &tree, QTextStream &err, int &code);
+    // The marks k and h of the command line's heirs on their persons (the last `given` of the first
+    // list's `listed` persons).
+    static void markListed(const Options &options, CaseState &state, int listed);
     // Adds the command line's heirs and deaths to a document of the heir lists (or refuses them).
     static QString addLists(const Options &options, CaseDocument &document, QTextStream &err, int &code);
 };

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QHash>
 #include <QSet>
 #include <QDir>
 #include <QFile>
@@ -287,6 +288,118 @@ private slots:
             << false;
         QTest::newRow("a dead heir's consent of a person not his heir")
             << u"16x2 --vefat 1 --izin 2 10=2"_s << u"1. kişinin terekesi: --izin"_s << false;
+        QTest::newRow("an unborn daughter") << u"5 --cenin 14"_s << u"--cenin"_s << true;
+        QTest::newRow("five children reserved") << u"5 --cenin 16 --cenin-sayisi 5"_s << u"--cenin-sayisi"_s << true;
+        QTest::newRow("a count without an unborn child") << u"5 --cenin-sayisi 2"_s << u"--cenin-sayisi"_s << true;
+        QTest::newRow("an unknown view") << u"16 16:h --hunsa-gorusu sahin"_s << u"sahin"_s << true;
+        QTest::newRow("a hünsa daughter") << u"14:h"_s << u"14:h"_s << true;
+        QTest::newRow("missing and hünsa") << u"16:kh"_s << u"16:kh"_s << true;
+        QTest::newRow("two unborn children") << u"5 --cenin 16 --cenin 16"_s << u"--cenin"_s << true;
+    }
+
+    // A genealogy file marks a person whose sex is not settled with _HUNSA: Ali leaves his wife, his
+    // son Can and Ece. As a son Ece shares 7/8 with Can (7/16 each), as a daughter takes 7/24 beside
+    // his 7/12. Ebu Hanife: 7/24; Muhammed: the averages, Ece 35/96 and Can 49/96.
+    void genealogyMarks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"hunsa.ged"_s);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
+                "0 @I1@ INDI\n1 NAME Ali\n1 SEX M\n1 DEAT\n2 DATE 10 MAR 2020\n"
+                "0 @I2@ INDI\n1 NAME Ayşe\n1 SEX F\n"
+                "0 @I3@ INDI\n1 NAME Can\n1 SEX M\n"
+                "0 @I4@ INDI\n1 NAME Ece\n1 SEX M\n1 _HUNSA Y\n"
+                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n0 TRLR\n");
+        f.close();
+        const auto byName = [](const QJsonObject &o) {
+            QStringList out;
+            for (const QJsonValue &r : o[u"varsayim"_s][u"simdi"_s].toArray())
+                out << u"%1 %2 %3"_s.arg(r[u"isim"_s].toString(), r[u"pay"_s].toString())
+                           .arg(r[u"kurus"_s].toInteger());
+            out.sort();
+            return out;
+        };
+        QCOMPARE(byName(json(u"--gedcom %1 --muris @I1@ --tereke 2400"_s.arg(path))),
+                 (QStringList{u"Ayşe 1/8 30000"_s, u"Can 7/12 140000"_s, u"Ece 7/24 70000"_s}));
+        QCOMPARE(byName(json(u"--gedcom %1 --muris @I1@ --tereke 2400 --hunsa-gorusu muhammed"_s.arg(path))),
+                 (QStringList{u"Ayşe 1/8 30000"_s, u"Can 49/96 122500"_s, u"Ece 35/96 87500"_s}));
+    }
+
+    // Heirs not yet known: the share each heir row receives now, the reserve, a table per supposition
+    // with the same row identifiers as the list.
+    void suppositions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QStringList>("now"); // "MurisID pay kurus" of each row of simdi
+        QTest::addColumn<QString>("reserve"); // "pay kurus"
+        QTest::addColumn<int>("tables");
+        // Wife, father, mother, a daughter and a child in the womb: 1/9, 4/27, 4/27, 13/72; 89/216 held.
+        QTest::newRow("a child in the womb")
+            << u"--tereke 21600 5 6 7 14 --cenin 16"_s
+            << QStringList{u"5 1/9 240000"_s, u"6 4/27 320000"_s, u"7 4/27 320000"_s, u"14 13/72 390000"_s}
+            << u"89/216 890000"_s << 2;
+        // Two daughters, a missing son, his son and daughter: a quarter to each daughter, half held.
+        QTest::newRow("a missing son")
+            << u"--tereke 1000 14x2 16:k 17 15"_s
+            << QStringList{u"14 1/4 25000"_s, u"14 1/4 25000"_s, u"16 0 0"_s, u"17 0 0"_s, u"15 0 0"_s}
+            << u"1/2 50000"_s << 2;
+        // A son, a daughter, a hünsa child, by each view; Ebu Hanife settles him as a daughter.
+        QTest::newRow("hünsa, Ebu Hanife") << u"--tereke 400 16 14 16:h"_s
+                                           << QStringList{u"14 1/4 10000"_s, u"14 1/4 10000"_s, u"16 1/2 20000"_s}
+                                           << u"0 0"_s << 2;
+        QTest::newRow("hünsa, Ebu Yusuf") << u"--tereke 900 16 14 16:h --hunsa-gorusu yusuf"_s
+                                          << QStringList{u"14 2/9 20000"_s, u"16 4/9 40000"_s, u"16 1/3 30000"_s}
+                                          << u"0 0"_s << 2;
+        QTest::newRow("hünsa, Muhammed") << u"--tereke 400 16 14 16:h --hunsa-gorusu muhammed"_s
+                                         << QStringList{u"14 9/40 9000"_s, u"16 9/20 18000"_s, u"16 13/40 13000"_s}
+                                         << u"0 0"_s << 2;
+        // Two children reserved: two sons would bring the daughter to 13/120.
+        QTest::newRow("two children reserved")
+            << u"--tereke 21600 5 6 7 14 --cenin 16 --cenin-sayisi 2"_s
+            << QStringList{u"5 1/9 240000"_s, u"6 4/27 320000"_s, u"7 4/27 320000"_s, u"14 13/120 234000"_s}
+            << u"523/1080 1046000"_s << 4;
+    }
+
+    void suppositions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QStringList, now);
+        QFETCH(QString, reserve);
+        QFETCH(int, tables);
+        const QJsonObject o = json(arguments);
+        const QJsonObject v = o[u"varsayim"_s].toObject();
+        QSet<qint64> ids;
+        QHash<qint64, qint64> kindOf;
+        for (const QJsonValue &h : o[u"varisler"_s].toArray()) {
+            ids << h[u"ID"_s].toInteger();
+            kindOf.insert(h[u"ID"_s].toInteger(), h[u"MurisID"_s].toInteger());
+        }
+        QStringList got;
+        qint64 sum = 0;
+        for (const QJsonValue &r : v[u"simdi"_s].toArray()) {
+            QVERIFY(ids.contains(r[u"ID"_s].toInteger()));
+            got << u"%1 %2 %3"_s.arg(kindOf.value(r[u"ID"_s].toInteger()))
+                       .arg(r[u"pay"_s].toString())
+                       .arg(r[u"kurus"_s].toInteger());
+            sum += r[u"kurus"_s].toInteger();
+        }
+        got.sort();
+        now.sort();
+        QCOMPARE(got, now);
+        const QJsonObject held = v[u"ayrilan"_s].toObject();
+        QCOMPARE(u"%1 %2"_s.arg(held[u"pay"_s].toString()).arg(held[u"kurus"_s].toInteger()), reserve);
+        QCOMPARE(sum + held[u"kurus"_s].toInteger(), o[u"tereke"_s].toObject()[u"net"_s].toInteger());
+        const QJsonArray senaryolar = v[u"senaryolar"_s].toArray();
+        QCOMPARE(senaryolar.size(), tables);
+        for (const QJsonValue &t : senaryolar) {
+            QVERIFY(!t[u"ad"_s].toString().isEmpty());
+            for (const QJsonValue &r : t[u"varisler"_s].toArray())
+                QVERIFY(r[u"ID"_s].isNull() ? r[u"cenin"_s].toBool() : ids.contains(r[u"ID"_s].toInteger()));
+        }
+        // Without suppositions there is no such object.
+        QVERIFY(!json(u"16 14"_s).contains(u"varsayim"_s));
     }
 
     // Successive deaths: every living person's share of the first estate over the câmia.
