@@ -1,4 +1,4 @@
-#include "ui/app/MessageBoxPrompt.h"
+#include "ui/common/MessageBoxPrompt.h"
 #include "ui/app/ProgramIdentity.h"
 #include "ui/app/QtTurkish.h"
 #include "ui/app/SingleInstance.h"

@@ -109,6 +109,7 @@ void CaseSession::resetProgram()
     emit modeChanged(CalculationMode::None);
     emit changed();
     emit historyChanged();
+    emit historyReset();
     DataReset::deleteDataFiles(m_db);
 }
 
@@ -255,6 +256,8 @@ void CaseSession::commit(const QString &name, const CaseState &next)
     m_state = taken;
     m_outcome = std::move(outcome);
     refreshModels();
+    // Announced before the modified mark, so whoever mirrors the history has the step already.
+    emit stepTaken(name);
     setModified(m_position != m_cleanPosition);
     emit changed();
     emit historyChanged();
@@ -359,6 +362,7 @@ void CaseSession::startMode(CalculationMode mode, const Particulars &particulars
         m_cleanPosition = -1;
     emit modeChanged(mode);
     emit historyChanged();
+    emit historyReset();
 }
 
 QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const HeirAnswers &answers, int linkTo,
@@ -941,6 +945,7 @@ void CaseSession::newCase()
     setModified(false);
     emit modeChanged(CalculationMode::None);
     emit historyChanged();
+    emit historyReset();
 }
 
 void CaseSession::save(const QString &path)
@@ -993,6 +998,7 @@ void CaseSession::load(const CaseState &state, const QString &path)
     emit modeChanged(state.mode);
     emit changed();
     emit historyChanged();
+    emit historyReset();
 }
 
 CaseState CaseSession::stateOf(const CaseDocument &document)

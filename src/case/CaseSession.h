@@ -195,6 +195,12 @@ signals:
     void modeChanged(CalculationMode mode);
     // The undo and redo texts or their availability changed.
     void historyChanged();
+    // A new step was taken (and any steps that could be redone are gone); the window's undo stack
+    // mirrors each one.
+    void stepTaken(const QString &name);
+    // The history starts afresh (a new, opened or reset case); `isModified()` tells whether the
+    // case is already worth saving.
+    void historyReset();
 
 private:
     struct Step

@@ -1,79 +1,46 @@
 #include "TAnaF.h"
 
-#include "DeathDialog.h"
+#include "CalculatorPage.h"
 #include "HomePicture.h"
-#include "PersonLinkDialog.h"
-
-#include "QtFileChooser.h"
-#include "TextBlock.h"
+#include "MainDialogs.h"
+#include "SessionUndoStack.h"
 #include "case/CaseSession.h"
-#include "case/HeirCatalogue.h"
 #include "case/IUserPrompt.h"
-#include "ui/guided/TAdimAdimF.h"
-#include "ui/guided/TOlenF.h"
-#include "ui/guided/TSecimF.h"
-#include "ui/results/GridColumns.h"
-#include "ui/results/TBilgiF.h"
-#include "ui/results/TSonucF.h"
-#include "ui/settings/CaptionApplier.h"
-#include "settings/DataReset.h"
-#include "ui/settings/PageColours.h"
 #include "settings/SettingsTexts.h"
-#include "ui/settings/StyleApplier.h"
-#include "settings/StyleFile.h"
-#include "ui/settings/TGirisF.h"
 #include "settings/Verses.h"
 #include "settings/VisualStyles.h"
-#include "ui/settlement/MoneyEdit.h"
-#include "ui/settlement/SettlementPanel.h"
-#include "storage/StartupData.h"
-#include "storage/Td.h"
 #include "storage/VarzunError.h"
 #include "teaching/Addresses.h"
+#include "teaching/ReferenceTexts.h"
+#include "ui/settings/CaptionApplier.h"
+#include "ui/settings/PageColours.h"
+#include "ui/settings/StyleApplier.h"
+#include "ui/settings/TGirisF.h"
 #include "ui/teaching/ClickableLabel.h"
 #include "ui/teaching/DesktopAddressOpener.h"
-#include "teaching/ReferenceTexts.h"
-#include "ui/teaching/TABKKF.h"
-#include "ui/teaching/TAKardesF.h"
-#include "ui/teaching/TAnneF.h"
-#include "ui/teaching/TBKKF.h"
-#include "ui/teaching/TBabaF.h"
-#include "ui/teaching/TDedeF.h"
 #include "ui/teaching/THakkindaF.h"
-#include "ui/teaching/TKariF.h"
-#include "ui/teaching/TKizF.h"
-#include "ui/teaching/TKocaF.h"
-#include "ui/teaching/TNineF.h"
-#include "ui/teaching/TOglunKiziF.h"
 #include "ui/teaching/TeachingPages.h"
 #include "ui/teaching/TeachingWindow.h"
 
 #include <QActionGroup>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename W>
-W *named(W *object, const QString &name, const QString &accessibleName = {})
+template <typename W> W *named(W *object, const QString &name, const QString &accessibleName = {})
 {
     object->setObjectName(name);
     if constexpr (std::is_base_of_v<QWidget, W>) {
@@ -81,19 +48,6 @@ W *named(W *object, const QString &name, const QString &accessibleName = {})
             object->setAccessibleName(accessibleName);
     }
     return object;
-}
-
-QTableWidget *makeGrid(const QString &name, const QString &accessibleName)
-{
-    auto *grid = named(new QTableWidget, name, accessibleName);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(true);
-    grid->setWordWrap(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->setTabKeyNavigation(false);
-    return grid;
 }
 
 // The font of the verse: the window design's face where it is installed, else one that has Arabic glyphs.
@@ -109,40 +63,19 @@ QFont verseFont()
     return font;
 }
 
-// Fills one heir list from the catalogue: hidden code, visible number, name.
-void fillHeirList(QTableWidget *grid, int which)
-{
-    grid->clear();
-    grid->setColumnCount(3);
-    grid->setHorizontalHeaderLabels({u"0"_s, u"NO"_s, u"VARİS LİSTESİ"_s});
-    grid->setColumnWidth(0, 0);
-    grid->setColumnHidden(0, true);
-    const QList<HeirKind> kinds = HeirCatalogue::list(which);
-    grid->setRowCount(int(kinds.size()));
-    for (int r = 0; r < kinds.size(); ++r) {
-        grid->setItem(r, 0, new QTableWidgetItem(QString::number(kinds[r].MurisID)));
-        grid->setItem(r, 1, new QTableWidgetItem(QString::number(kinds[r].listNo)));
-        grid->setItem(r, 2, new QTableWidgetItem(kinds[r].listName));
-    }
-    GridColumns::fit(grid, 2, GridColumns::Names::KeepWhole);
-    if (grid->rowCount() > 0 && grid->currentRow() < 0)
-        grid->setCurrentCell(0, 1);
-}
-
 } // namespace
 
 TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_prompt(prompt), m_opener(&DesktopAddressOpener::instance())
+    : QMainWindow(parent), m_session(session), m_prompt(prompt), m_opener(&DesktopAddressOpener::instance()),
+      m_dialogs(std::make_unique<MainDialogs>(*this, session, prompt)), m_undo(new SessionUndoStack(session, this))
 {
     setObjectName(u"AnaF"_s);
     setWindowTitle(SettingsTexts::mainWindowCaption());
     buildFileMenu();
+    buildEditMenu();
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
-    connectCalculator();
-    connectDeaths();
-    connectResults();
     buildTeachingPages();
     buildSettingsCommands();
     connectSession();
@@ -154,7 +87,14 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     FormCreate();
 }
 
-TAnaF::~TAnaF() = default;
+TAnaF::~TAnaF()
+{
+    // The pages and the undo stack go with the window's children, after this destructor: nothing
+    // they announce on the way may reach the window any more.
+    m_undo->disconnect(this);
+    m_calculator->disconnect(this);
+    m_session.disconnect(this);
+}
 
 void TAnaF::FormCreate()
 {
@@ -165,49 +105,31 @@ void TAnaF::FormCreate()
 
 void TAnaF::createDialogs()
 {
-    dialog(GirisF);
-    dialog(HakkindaF);
-    dialog(OlenF);
-    dialog(AdimAdimF);
-    dialog(SecimF);
-    for (const HeirLink &link : ReferenceTexts::heirLinks())
-        teachingWindow(link.window);
-    dialog(SonucF);
-    dialog(BilgiF);
-    dialog(m_deathDialog);
-    dialog(m_linkDialog);
+    m_dialogs->createAll();
 }
 
-void TAnaF::wireDialog(QDialog *window)
+int TAnaF::addPage(QWidget *page, const QString &title, PagePlace place)
 {
-    connectDataForm(window);
-    if (window == SonucF)
-        SonucF->setPrompt(&m_prompt);
-    // Captions once set stay set, whatever language follows; a window created after them gets them.
-    if (m_turkishCaptions)
-        CaptionApplier::apply(this, SettingsTexts::turkishCaptions(), window->objectName());
+    if (place == PagePlace::BesideLists)
+        return m_calculator->sideTabs()->addTab(page, title);
+    const int index = PageControl1->addTab(page, title);
+    m_casePages << page;
+    // In sight only with the calculator.
+    PageControl1->setTabVisible(index, PageControl1->isTabVisible(PageControl1->indexOf(m_calculator)));
+    return index;
 }
 
-TeachingWindow *TAnaF::teachingWindow(const QString &objectName)
+QMenu *TAnaF::addMenu(const QString &title, const QString &objectName)
 {
-    const std::pair<QString, std::function<TeachingWindow *()>> windows[] = {
-        {u"BabaF"_s, [this] { return dialog(BabaF); }},
-        {u"DedeF"_s, [this] { return dialog(DedeF); }},
-        {u"AKardesF"_s, [this] { return dialog(AKardesF); }},
-        {u"KariF"_s, [this] { return dialog(KariF); }},
-        {u"KocaF"_s, [this] { return dialog(KocaF); }},
-        {u"KizF"_s, [this] { return dialog(KizF); }},
-        {u"OglunKiziF"_s, [this] { return dialog(OglunKiziF); }},
-        {u"ABKKF"_s, [this] { return dialog(ABKKF); }},
-        {u"NineF"_s, [this] { return dialog(NineF); }},
-        {u"BKKF"_s, [this] { return dialog(BKKF); }},
-        {u"AnneF"_s, [this] { return dialog(AnneF); }},
-    };
-    for (const auto &[name, window] : windows) {
-        if (name == objectName)
-            return window();
-    }
-    return nullptr;
+    auto *menu = new QMenu(title, menuBar());
+    menu->setObjectName(objectName);
+    menuBar()->insertMenu(Ayarlar1->menuAction(), menu);
+    return menu;
+}
+
+QUndoStack &TAnaF::undoStack()
+{
+    return *m_undo;
 }
 
 void TAnaF::buildMenus()
@@ -233,9 +155,8 @@ void TAnaF::buildMenus()
     HisseHesapla1->setObjectName(u"HisseHesapla1"_s);
     DirektHesaplama1 = named(HisseHesapla1->addAction(u"&Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
     AdmAdm1 = named(HisseHesapla1->addAction(u"&Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
-    HisseHesapla1->addSeparator();
-    m_markDeadAction = named(HisseHesapla1->addAction(u"Bu mirasçı taksimden önce &vefat etti"_s), u"markDeadAction"_s);
-    m_removeDeathAction = named(HisseHesapla1->addAction(u"Vefat &kaydını kaldır"_s), u"removeDeathAction"_s);
+    connect(DirektHesaplama1, &QAction::triggered, this, &TAnaF::DirektHesaplama1Click);
+    connect(AdmAdm1, &QAction::triggered, this, &TAnaF::AdmAdm1Click);
 
     Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);
     Ayarlar1->setObjectName(u"Ayarlar1"_s);
@@ -273,106 +194,23 @@ void TAnaF::buildHomePage()
     TabSheet3 = named(new QWidget, u"TabSheet3"_s);
     TabSheet4 = named(new QWidget, u"TabSheet4"_s);
     TabSheet5 = named(new QWidget, u"TabSheet5"_s);
-    TabSheet6 = named(new QWidget, u"TabSheet6"_s);
+    m_calculator = new CalculatorPage(m_session, m_prompt, *m_dialogs, *m_undo);
     TabSheet9 = named(new QWidget, u"TabSheet9"_s);
     PageControl1->addTab(TabSheet2, u"İslam Miras Hukuku"_s);
     PageControl1->addTab(TabSheet3, u"Eshabül Varzun"_s);
     PageControl1->addTab(TabSheet4, u"Asabe"_s);
     PageControl1->addTab(TabSheet5, u"Zevi'l Erham"_s);
-    PageControl1->addTab(TabSheet6, u"Hisse Hesapla"_s);
+    PageControl1->addTab(m_calculator, u"Hisse Hesapla"_s);
     PageControl1->addTab(TabSheet9, u"Kaynak"_s);
     m_stack->addWidget(PageControl1);
-    buildCalculatorTab();
-}
 
-void TAnaF::buildCalculatorTab()
-{
-    auto *outer = new QHBoxLayout(TabSheet6);
-
-    auto *left = new QVBoxLayout;
-    // The division the list shows: the first deceased's, a dead heir's own, or the combined table.
-    auto *divisionRow = new QHBoxLayout;
-    auto *divisionLabel = named(new QLabel(u"&Bölüm :"_s), u"divisionLabel"_s);
-    m_divisionChoice = named(new QComboBox, u"divisionChoice"_s, u"Bölüm"_s);
-    divisionLabel->setBuddy(m_divisionChoice);
-    divisionRow->addWidget(divisionLabel);
-    divisionRow->addWidget(m_divisionChoice, 1);
-    left->addLayout(divisionRow);
-    StringGrid1 = makeGrid(u"StringGrid1"_s, u"Hisse listesi"_s);
-    left->addWidget(StringGrid1, 1);
-    m_camiaGrid = makeGrid(u"camiaGrid"_s, u"Câmia tablosu"_s);
-    m_camiaGrid->setVisible(false);
-    left->addWidget(m_camiaGrid, 1);
-    // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
-    m_listNotes = named(new TextBlock, u"listNotes"_s, u"Liste notları"_s);
-    m_listNotes->setWordWrap(true);
-    m_listNotes->setVisible(false);
-    left->addWidget(m_listNotes);
-    auto *estateRow = new QHBoxLayout;
-    Label1 = named(new QLabel(u"Terekenin tamamı :"_s), u"Label1"_s);
-    Edit1 = named(new MoneyEdit, u"Edit1"_s);
-    Edit1->setText(u"0"_s);
-    Label1->setBuddy(Edit1);
-    Edit1->setAccessibleName(Label1->text());
-    Button2 = named(new QPushButton(u"Ok"_s), u"Button2"_s, u"Ok"_s);
-    Button2->setDefault(true);
-    Button3 = named(new QPushButton(u"Adım Adım Seç"_s), u"Button3"_s, u"Adım Adım Seç"_s);
-    Button3->setVisible(false);
-    // Enter as well as Space runs the step when the button holds the focus.
-    Button3->setAutoDefault(true);
-    estateRow->addWidget(Label1);
-    estateRow->addWidget(Edit1, 1);
-    estateRow->addWidget(Button2);
-    estateRow->addWidget(Button3);
-    left->addLayout(estateRow);
-    // From the gross estate to what the heirs share, where anything comes out of it first.
-    m_settlementSummary = named(new TextBlock, u"settlementSummary"_s, u"Tereke hesabı"_s);
-    m_settlementSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // A long note of the block ("Mirasçı olmadığından ...") wraps instead of widening the window.
-    m_settlementSummary->setWordWrap(true);
-    m_settlementSummary->setVisible(false);
-    left->addWidget(m_settlementSummary);
-    Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
-    Memo5->setReadOnly(true);
-    Memo5->setMaximumHeight(150);
-    left->addWidget(Memo5);
-    // The heir lists take the width of their names; the result list takes the rest.
-    outer->addLayout(left, 1);
-
-    PageControl2 = named(new QTabWidget, u"PageControl2"_s);
-    // Every page is in sight, whole: no scroll arrows hide the settlement page, no name is cut;
-    // the heir lists take the width their tabs need and the result list the rest.
-    PageControl2->setUsesScrollButtons(false);
-    PageControl2->setElideMode(Qt::ElideNone);
-    TabSheet7 = named(new QWidget, u"TabSheet7"_s);
-    TabSheet8 = named(new QWidget, u"TabSheet8"_s);
-    PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);
-    PageControl2->addTab(TabSheet8, u"Zevi'l Erham"_s);
-    m_settlementPanel = new SettlementPanel(m_session, m_prompt);
-    PageControl2->addTab(m_settlementPanel, u"Tereke ve Vasiyet"_s);
-    connect(m_settlementPanel, &SettlementPanel::changed, this, &TAnaF::ListeAl_Turkce);
-
-    auto *list1 = new QVBoxLayout(TabSheet7);
-    Label2 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label2"_s);
-    StringGrid2 = makeGrid(u"StringGrid2"_s, u"Eshab-ı Varzun - Asabe"_s);
-    Label2->setBuddy(StringGrid2);
-    list1->addWidget(Label2);
-    list1->addWidget(StringGrid2, 1);
-
-    auto *list2 = new QVBoxLayout(TabSheet8);
-    Label3 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label3"_s);
-    StringGrid3 = makeGrid(u"StringGrid3"_s, u"Zevi'l Erham"_s);
-    Label3->setBuddy(StringGrid3);
-    RadioButton1 = named(new QRadioButton(u"İmam Muhammed"_s), u"RadioButton1"_s, u"İmam Muhammed"_s);
-    RadioButton2 = named(new QRadioButton(u"İmam Ebu Yusuf"_s), u"RadioButton2"_s, u"İmam Ebu Yusuf"_s);
-    RadioButton1->setChecked(true);
-    list2->addWidget(Label3);
-    list2->addWidget(StringGrid3, 1);
-    list2->addWidget(RadioButton1);
-    list2->addWidget(RadioButton2);
-    for (QLabel *hint : {Label2, Label3})
-        PageColours::warningText(hint);
-    outer->addWidget(PageControl2, 0);
+    // The death commands sit in the "Hisse Hesapla" menu as in the result list's popup menu.
+    HisseHesapla1->addSeparator();
+    HisseHesapla1->addAction(m_calculator->markDeadAction());
+    HisseHesapla1->addAction(m_calculator->removeDeathAction());
+    connect(HisseHesapla1, &QMenu::aboutToShow, m_calculator, &CalculatorPage::updateDeathCommands);
+    // The hidden fields follow the division the calculator shows.
+    connect(m_calculator, &CalculatorPage::shown, this, &TAnaF::mirrorSession);
 }
 
 void TAnaF::buildHiddenPanel()
@@ -443,10 +281,9 @@ void TAnaF::FormShow()
     }
     Edit6->setText(m_session.languageCode());
     applyLanguage(m_session.languageCode().toInt());
-    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit1, Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
-    ListeAl_EFASABE();
-    ListeAl_ZE();
+    m_calculator->resetFields();
     AnaSayfa1Click();
 }
 
@@ -467,7 +304,7 @@ void TAnaF::applyLanguage(int code)
     // Only Turkish sets captions; the window design's own texts serve every other code.
     if (code != 1)
         return;
-    m_turkishCaptions = true;
+    m_dialogs->applyTurkishCaptions();
     CaptionApplier::apply(this, SettingsTexts::turkishCaptions());
     ComboBox1->clear();
     ComboBox1->addItems(Addresses::lessonTitles(1));
@@ -501,7 +338,7 @@ void TAnaF::AnaSayfa1Click()
 {
     setPageControlVisible(false);
     hideCalculationTabs();
-    PageControl2->setCurrentIndex(0);
+    m_calculator->showFirstSidePage();
 }
 
 void TAnaF::MirasHukuku1Click()
@@ -529,16 +366,6 @@ void TAnaF::Kaynak1Click()
     showOnlyTab(TabSheet9);
 }
 
-void TAnaF::ListeAl_EFASABE()
-{
-    fillHeirList(StringGrid2, 1);
-}
-
-void TAnaF::ListeAl_ZE()
-{
-    fillHeirList(StringGrid3, 2);
-}
-
 void TAnaF::buildTeachingPages()
 {
     const auto caption = [this](QWidget *page) { return PageControl1->tabText(PageControl1->indexOf(page)); };
@@ -550,7 +377,7 @@ void TAnaF::buildTeachingPages()
     for (int i = 0; i < heirs.size(); ++i) {
         const QString window = links[i].window;
         connect(heirs[i], &ClickableLabel::clicked, this, [this, window] {
-            if (TeachingWindow *w = teachingWindow(window)) {
+            if (TeachingWindow *w = m_dialogs->teaching(window)) {
                 w->setServices(&m_prompt, m_opener);
                 w->exec();
             }
@@ -605,13 +432,14 @@ void TAnaF::Lgate1Click()
 
 void TAnaF::Hakknda1Click()
 {
-    dialog(HakkindaF)->setAddressOpener(m_opener);
-    HakkindaF->exec();
+    THakkindaF *about = m_dialogs->hakkinda();
+    about->setAddressOpener(m_opener);
+    about->exec();
 }
 
 void TAnaF::DilDeitir1Click()
 {
-    if (const std::optional<int> code = dialog(GirisF)->chooseLanguage(m_session.languageCode()))
+    if (const std::optional<int> code = m_dialogs->giris()->chooseLanguage(m_session.languageCode()))
         runAction([&] { m_session.setLanguage(*code); });
     FormShow();
 }
@@ -626,8 +454,7 @@ void TAnaF::ProgramSfrla1Click()
     runAction([&] { m_session.resetProgram(); });
     FormShow();
     Style();
-    Memo5->clear();
-    ListeAl_Turkce();
+    m_calculator->showCase();
 }
 
 void TAnaF::SonGncellemeTarihi1Click()
@@ -640,4 +467,69 @@ void TAnaF::Button1Click()
     const int lesson = ComboBox1->currentIndex();
     if (lesson >= 0)
         m_opener->openAddress(Addresses::lessonAddress(lesson));
+}
+
+void TAnaF::DirektHesaplama1Click()
+{
+    startMode(CalculationMode::Direct);
+}
+
+void TAnaF::AdmAdm1Click()
+{
+    startMode(CalculationMode::StepByStep);
+}
+
+void TAnaF::startMode(CalculationMode mode)
+{
+    if (!maybeSave())
+        return;
+    m_calculator->enterCase(mode);
+    showCalculator();
+    m_calculator->beginEntry();
+}
+
+void TAnaF::showCalculator()
+{
+    const bool stepByStep = m_session.mode() == CalculationMode::StepByStep;
+    showOnlyTab(m_calculator);
+    for (QWidget *page : std::as_const(m_casePages))
+        PageControl1->setTabVisible(PageControl1->indexOf(page), true);
+    PageControl1->setTabText(PageControl1->indexOf(m_calculator), stepByStep ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
+                                                                             : u"Hisse Hesapla - Direkt Hesaplama"_s);
+    m_calculator->showCase();
+}
+
+void TAnaF::ListeAl_Turkce()
+{
+    m_calculator->ListeAl_Turkce();
+}
+
+void TAnaF::Yazdr1Click()
+{
+    m_calculator->Yazdr1Click();
+}
+
+void TAnaF::mirrorSession()
+{
+    const CalculationNotes &notes = m_session.result(m_calculator->workingDivision()).notes;
+    Edit2->setText(notes.Edit2);
+    Edit3->setText(notes.Edit3);
+    Edit4->setText(notes.Edit4);
+    Edit8->setText(notes.Edit8);
+    Edit9->setText(notes.Edit9);
+    Edit10->setText(notes.Edit10);
+    Edit5->setText(m_session.estateDigits());
+    Edit6->setText(m_session.languageCode());
+    Edit7->setText(m_session.styleNumber());
+}
+
+bool TAnaF::runAction(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const VarzunError &e) {
+        reportError(e);
+        return false;
+    }
 }

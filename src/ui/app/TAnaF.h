@@ -9,59 +9,41 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class CalculatorPage;
 class CaseSession;
-class DeathDialog;
 class IAddressOpener;
-class IStepAsker;
 class IFileChooser;
 class IUserPrompt;
-class MoneyEdit;
+class MainDialogs;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
-class QTableWidget;
-class QTimer;
-class TABKKF;
-class TAdimAdimF;
-class TAKardesF;
-class TAnneF;
-class TBabaF;
-class TBilgiF;
-class TBKKF;
-class TDedeF;
-class TGirisF;
-class THakkindaF;
-class TKariF;
-class TKizF;
-class TKocaF;
-class TNineF;
-class TOglunKiziF;
-class TOlenF;
-class PersonLinkDialog;
-class TSecimF;
-class TSonucF;
-class SettlementPanel;
-class TeachingWindow;
-class TextBlock;
+class QUndoStack;
+class SessionUndoStack;
 enum class CalculationMode;
-namespace ResultReport {
-enum class Kind;
-}
 
-// The main window: home page, the reference and calculator tabs, the main menus and the hidden
-// fields that mirror the case session for anyone who looks. The open case lives in the session;
-// every handler calls the session and shows what it returns.
+// The main window, a thin hub: the menus, the file commands, the undo stack, the home page and the
+// tab control whose pages do the work (the reference pages, the calculator page, and the pages added
+// later), and the hidden fields that mirror the case session for anyone who looks. The open case
+// lives in the session; the pages render from it and call it.
+//
+// Hosting a page or a menu added later (each built on the CaseSession&, rendering from its models
+// and its `changed` signal, changing the case only through session actions so each change is one
+// undo step):
+//   window.addPage(page, u"Aile"_s);                                  // a tab beside "Hisse Hesapla"
+//   window.addPage(view, u"Varsayımlar"_s, TAnaF::PagePlace::BesideLists); // a tab beside the heir lists
+//   QMenu *kisi = window.addMenu(u"&Kişi"_s, u"personMenu"_s);       // before "Ayarlar"
+//   kisi->addAction(...);
+// The hub shows the added pages whenever the calculator is shown and hides them with it.
 class TAnaF : public QMainWindow
 {
     Q_OBJECT
@@ -78,8 +60,21 @@ public:
     void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
     // Where the file dialogs come from (the platform's unless a test gives others).
     void setFileChooser(IFileChooser &chooser) { m_files = &chooser; }
-    // Runs after every rebuild of the result list (the explanation of the selected line).
-    void setAfterListRebuilt(std::function<void()> hook) { m_afterListRebuilt = std::move(hook); }
+
+    // Where a page added later stands.
+    enum class PagePlace
+    {
+        BesideCalculator, // a tab of the main tab control, shown with "Hisse Hesapla"
+        BesideLists       // a tab beside the heir lists and the settlement page
+    };
+    // Adds a page (the window takes it); returns its tab index in its tab control.
+    int addPage(QWidget *page, const QString &title, PagePlace place = PagePlace::BesideCalculator);
+    // Adds a menu to the menu bar before "Ayarlar" (the window owns it).
+    QMenu *addMenu(const QString &title, const QString &objectName);
+    // The case's undo stack: its commands mirror the session's steps.
+    QUndoStack &undoStack();
+    // Shows the calculator page with the pages beside it (after a mode starts or a file opens).
+    void showCalculator();
 
     // Arguments of the program's command line or of a second start: case files to open.
     void openArguments(const QStringList &arguments);
@@ -87,8 +82,6 @@ public:
     // Window shown: data folder, database, language, lists, home page. Safe to run twice.
     void FormShow();
     void AnaSayfa1Click();
-    void ListeAl_EFASABE();
-    void ListeAl_ZE();
 
     // Appearance, language, reset and the teaching commands.
     void Style();
@@ -99,33 +92,13 @@ public:
     void SonGncellemeTarihi1Click();
     void Button1Click(); // "Git" of the sources page
 
-    // Calculator tab (one handler per user action; each catches and reports the core's errors).
+    // The calculator page's modes, and its result list shown anew (the page also follows every
+    // change by itself).
     void DirektHesaplama1Click();
     void AdmAdm1Click();
-    void StringGrid2DblClick();
-    void StringGrid3DblClick();
-    void Ekle(qint64 kind);
-    void Sil1Click();
-    void mnSil1Click();
-    void Yenile1Click();
-    // How long typing in the estate field pauses before the money column follows, in ms.
-    static constexpr int estateTypingPause = 600;
-    // Shows the session's result list in the grid.
     void ListeAl_Turkce();
-    // The step-by-step question flow ("Adım Adım Seç"), also run when the mode starts.
-    void Button3Click();
-
-    // Result list: the selected heir's explanation in Memo5, the result window (summary or with
-    // explanations) and the Rapor copy of the list.
-    void StringGrid1Click();
-    void SonuGster1Click();
-    void SonuGsterAklamal1Click();
+    // The Rapor copy of the result list.
     void Yazdr1Click();
-
-    // Heirs who died before the division: the selected heir is marked dead (his own division opens
-    // for his heirs), and a death is taken back after a question.
-    void markDeadClick();
-    void removeDeathClick();
 
     // The "Dosya" menu.
     void newCaseClick();
@@ -141,7 +114,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Home page or the tab control over it.
@@ -152,8 +124,8 @@ private:
     void FormCreate();
     void buildMenus();
     void buildFileMenu();
+    void buildEditMenu();
     void buildHomePage();
-    void buildCalculatorTab();
     void buildHiddenPanel();
     void applyLanguage(int code);
     // The commands that work on the case, off while the database cannot be used.
@@ -166,81 +138,12 @@ private:
     void reportError(const VarzunError &error);
     void buildTeachingPages();
     void buildSettingsCommands();
-    void connectCalculator();
-    // The modal window behind a member, created on first use.
-    template<typename W>
-    W *dialog(W *&member)
-    {
-        if (!member) {
-            member = new W(this);
-            wireDialog(member);
-        }
-        return member;
-    }
-    // Connects a newly created modal window and gives it the Turkish captions the others have.
-    void wireDialog(QDialog *window);
-    TeachingWindow *teachingWindow(const QString &objectName);
-    void connectDataForm(QDialog *window);
-    void connectResults();
     void connectSession();
-    void showReport(ResultReport::Kind kind);
     void startMode(CalculationMode mode);
-    // Shows the calculator tab for the session's mode (after a mode starts or a file opens).
-    void showCalculator();
-    void admitFromList(QTableWidget *grid);
-    void recompute();
-
-    // The divisions: the first deceased's (0), each dead heir's own, and the combined table.
-    void connectDeaths();
-    // The division the calculator shows, -1 for the combined table.
-    int shownDivision() const;
-    // The division every calculator action works on: the one shown, the first deceased's while the
-    // combined table is shown.
-    int workingDivision() const;
-    // Lists the divisions anew, showing `select` when it is still there (else the first).
-    void rebuildDivisionChoice(int select);
-    // Whether showing the combined table reports a table too large to calculate (only when the
-    // user chose it, not on every refresh).
-    enum class TooLarge
-    {
-        Report,
-        Keep
-    };
-    // Shows a division chosen by the program (after a death is added or taken back).
-    void selectDivision(int division);
-    void showDivision(TooLarge tooLarge = TooLarge::Report);
-    // The combined table in its grid, its stages and notes in the memo.
-    void fillCamiaGrid();
-    // The lines under a dead heir's list: whose money it shows, which heirs are persons of other divisions.
-    QStringList divisionNotes(int division);
-    // The heir row of the selected line of the result list, 0 for none or the total line.
-    qint64 selectedHeirId() const;
-    // The person of the selected line, 0 for none.
-    int selectedPerson() const;
-    // The person whose later death the command takes back: the selected heir's, else the shown
-    // division's deceased (0: none).
-    int deathToRemove() const;
-    void updateDeathCommands();
-    // Asks before rows whose heirs are marked dead go (with their divisions); true to go on.
-    bool confirmRemoval(const QList<qint64> &rowIds);
-    // The heir rows of a division.
-    QList<qint64> rowIds(int division) const;
-    // Adds heirs to the shown division through the step windows, then asks which of them are
-    // persons already in the case.
-    void enterHeirs(const std::function<void(int division, IStepAsker &, QList<int> &added)> &entry);
-    // Asks about each new person of the division that may be a person already in the case.
-    void askLinks(int division, const QList<int> &added);
-    void Edit1Enter();
-    void Edit1Exit();
-    // Hands the estate field's amount to the session; the list follows when the value changed.
-    // While the user only pauses in typing, a text that is no amount yet is left without a word.
-    enum class Refusal
-    {
-        Report,
-        Quiet
-    };
-    void commitEstate(Refusal refusal = Refusal::Report);
+    // The hidden fields follow the division the calculator works on.
     void mirrorSession();
+    // Whether the case has changes since it was saved (the undo stack is not at its clean state).
+    bool isCaseModified() const;
     void updateTitle();
     void rebuildRecentMenu();
     bool saveCaseTo(const QString &path);
@@ -258,15 +161,16 @@ private:
     IUserPrompt &m_prompt;
     IAddressOpener *m_opener;
     IFileChooser *m_files = nullptr;
+    std::unique_ptr<MainDialogs> m_dialogs;
+    SessionUndoStack *m_undo = nullptr;
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
+    CalculatorPage *m_calculator = nullptr;
+    // Pages added beside the calculator, shown with it.
+    QList<QWidget *> m_casePages;
     bool m_shownOnce = false;
-    // Whether the Turkish captions were set; a window created later gets them too.
-    bool m_turkishCaptions = false;
-    std::function<void()> m_afterListRebuilt;
 
     // Controls under their window-design names.
-    MoneyEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
               *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
@@ -274,22 +178,11 @@ private:
     QWidget *Panel3 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label8 = nullptr;
-    QLabel *Label1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr, *TabSheet5 = nullptr,
-            *TabSheet6 = nullptr, *TabSheet9 = nullptr;
-    QTabWidget *PageControl2 = nullptr;
-    QWidget *TabSheet7 = nullptr, *TabSheet8 = nullptr;
-    QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QPushButton *Button2 = nullptr, *Button3 = nullptr;
-    QPlainTextEdit *Memo5 = nullptr;
+            *TabSheet9 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QPushButton *Button1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Yenile1 = nullptr, *Sil1 = nullptr, *mnSil1 = nullptr, *Yazdr1 = nullptr, *SonuGster1 = nullptr,
-            *SonuGsterAklamal1 = nullptr;
 
     QMenu *AnaSayfa1 = nullptr, *HisseHesapla1 = nullptr, *Ayarlar1 = nullptr, *Grnm1 = nullptr;
     QAction *MirasHukuku1 = nullptr, *EshablVarzun1 = nullptr, *ASABE1 = nullptr, *ZevilErham1 = nullptr,
@@ -297,36 +190,7 @@ private:
     QAction *DirektHesaplama1 = nullptr, *AdmAdm1 = nullptr;
     QAction *DilDeitir1 = nullptr, *ProgramSfrla1 = nullptr, *SonGncellemeTarihi1 = nullptr;
 
-    QComboBox *m_divisionChoice = nullptr;
-    QTableWidget *m_camiaGrid = nullptr;
-    QAction *m_markDeadAction = nullptr, *m_removeDeathAction = nullptr;
-    DeathDialog *m_deathDialog = nullptr;
-    PersonLinkDialog *m_linkDialog = nullptr;
-
-    QTimer *m_estatePause = nullptr;
-    TextBlock *m_settlementSummary = nullptr;
-    TextBlock *m_listNotes = nullptr;
-    SettlementPanel *m_settlementPanel = nullptr;
-    QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr;
+    QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr, *m_editMenu = nullptr;
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
-            *m_pdfAction = nullptr, *m_quitAction = nullptr;
-
-    TGirisF *GirisF = nullptr;
-    THakkindaF *HakkindaF = nullptr;
-    TOlenF *OlenF = nullptr;
-    TAdimAdimF *AdimAdimF = nullptr;
-    TSecimF *SecimF = nullptr;
-    TBabaF *BabaF = nullptr;
-    TDedeF *DedeF = nullptr;
-    TAKardesF *AKardesF = nullptr;
-    TKariF *KariF = nullptr;
-    TKocaF *KocaF = nullptr;
-    TKizF *KizF = nullptr;
-    TOglunKiziF *OglunKiziF = nullptr;
-    TABKKF *ABKKF = nullptr;
-    TNineF *NineF = nullptr;
-    TBKKF *BKKF = nullptr;
-    TAnneF *AnneF = nullptr;
-    TSonucF *SonucF = nullptr;
-    TBilgiF *BilgiF = nullptr;
+            *m_pdfAction = nullptr, *m_quitAction = nullptr, *m_undoAction = nullptr, *m_redoAction = nullptr;
 };

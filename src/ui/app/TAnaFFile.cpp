@@ -4,14 +4,17 @@
 
 #include "TAnaF.h"
 
+#include "CalculatorPage.h"
 #include "IFileChooser.h"
 #include "QtFileChooser.h"
+#include "SessionUndoStack.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "casefile/CaseFile.h"
 #include "casefile/RecentFiles.h"
-#include "ui/results/PdfReport.h"
+#include "settings/SettingsTexts.h"
 #include "storage/VarzunError.h"
+#include "ui/results/PdfReport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,12 +24,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString programCaption = u"İSLAM MİRAS HUKUKU - VARZUN  Programı ver 2.0"_s;
 
 QAction *fileAction(QMenu *menu, const QString &text, const QString &name, const QKeySequence &keys = {})
 {
@@ -74,9 +76,25 @@ void TAnaF::buildFileMenu()
     rebuildRecentMenu();
 }
 
+void TAnaF::buildEditMenu()
+{
+    // Undo and redo of the case's steps, each entry carrying the step's name ("Geri Al Mirasçı ekle: Oğlu").
+    m_editMenu = menuBar()->addMenu(u"Dü&zen"_s);
+    m_editMenu->setObjectName(u"editMenu"_s);
+    m_undoAction = m_undo->createUndoAction(m_editMenu, u"&Geri Al"_s);
+    m_undoAction->setObjectName(u"undoAction"_s);
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = m_undo->createRedoAction(m_editMenu, u"&Yinele"_s);
+    m_redoAction->setObjectName(u"redoAction"_s);
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+    m_editMenu->addAction(m_undoAction);
+    m_editMenu->addAction(m_redoAction);
+}
+
 void TAnaF::connectSession()
 {
-    connect(&m_session, &CaseSession::modifiedChanged, this, &TAnaF::updateTitle);
+    // The modified mark follows the undo stack's clean state.
+    connect(m_undo, &QUndoStack::cleanChanged, this, &TAnaF::updateTitle);
     connect(&m_session, &CaseSession::filePathChanged, this, &TAnaF::updateTitle);
     connect(&m_session, &CaseSession::modeChanged, this, &TAnaF::updateTitle);
     updateTitle();
@@ -87,6 +105,7 @@ void TAnaF::updateTitle()
     const bool hasCase = m_session.hasCase();
     for (QAction *a : {m_saveAction, m_saveAsAction, m_pdfAction})
         a->setEnabled(hasCase);
+    const QString programCaption = SettingsTexts::mainWindowCaption();
     if (!hasCase) {
         setWindowTitle(programCaption);
         setWindowModified(false);
@@ -95,7 +114,12 @@ void TAnaF::updateTitle()
     const QString name =
         m_session.filePath().isEmpty() ? u"Adsız"_s : QFileInfo(m_session.filePath()).completeBaseName();
     setWindowTitle(name + u"[*] - "_s + programCaption);
-    setWindowModified(m_session.isModified());
+    setWindowModified(isCaseModified());
+}
+
+bool TAnaF::isCaseModified() const
+{
+    return m_session.hasCase() && !m_undo->isClean();
 }
 
 IFileChooser &TAnaF::files()
@@ -105,10 +129,9 @@ IFileChooser &TAnaF::files()
 
 bool TAnaF::maybeSave()
 {
-    if (!m_session.isModified())
+    if (!isCaseModified())
         return true;
-    const QString name =
-        m_session.filePath().isEmpty() ? u"Adsız dosya"_s : QFileInfo(m_session.filePath()).fileName();
+    const QString name = m_session.filePath().isEmpty() ? u"Adsız dosya"_s : QFileInfo(m_session.filePath()).fileName();
     switch (m_prompt.askSaveChanges(
         u"\"%1\" üzerinde kaydedilmemiş değişiklikler var.\nDeğişiklikler kaydedilsin mi?"_s.arg(name))) {
     case IUserPrompt::SaveChoice::Save:
@@ -126,8 +149,7 @@ void TAnaF::newCaseClick()
     if (!maybeSave())
         return;
     runAction([&] { m_session.newCase(); });
-    ListeAl_Turkce();
-    Memo5->clear();
+    m_calculator->showCase();
     AnaSayfa1Click();
 }
 
@@ -160,8 +182,6 @@ bool TAnaF::openCaseFile(const QString &path)
     }
     rememberRecent(path);
     showCalculator();
-    Memo5->clear();
-    ListeAl_Turkce();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "QtReportPrinter.h"
 #include "results/ReportPrinting.h"
-#include "ui/app/MessageBoxPrompt.h"
+#include "ui/common/MessageBoxPrompt.h"
 #include "storage/VarzunError.h"
 
 #include <QFontMetrics>

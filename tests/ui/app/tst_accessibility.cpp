@@ -292,7 +292,8 @@ private slots:
                 keys << key;
             }
         }
-        QCOMPARE(barKeys.size(), 4);
+        // Dosya, Düzen, Ana Sayfa, Hisse Hesapla, Ayarlar.
+        QCOMPARE(barKeys.size(), 5);
         QVERIFY2(!barKeys.contains(QString()) && barKeys.removeDuplicates() == 0, qPrintable(barKeys.join(u',')));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

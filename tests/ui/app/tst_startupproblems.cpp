@@ -2,7 +2,7 @@
 #include "ScriptedPrompt.h"
 #include "SqliteFile.h"
 #include "TempDataFolder.h"
-#include "ui/app/MessageBoxPrompt.h"
+#include "ui/common/MessageBoxPrompt.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
 #include "case/HeirRows.h"
