@@ -92,6 +92,50 @@ private slots:
         m_h.reset();
     }
 
+    // The modified mark follows the undo history: saved is clean, a step away is marked, undoing back
+    // to the saved step is clean again; a case opened or new starts a history of its own.
+    void modifiedMarkFollowsTheUndoHistory()
+    {
+        TAnaF &w = *m_h->window;
+        auto *undo = action(u"undoAction"_s);
+        enterCase();
+        // Entered and never saved: marked, even back at the start of its history.
+        QVERIFY(w.isWindowModified());
+        undo->trigger();
+        undo->trigger();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(w.isWindowModified());
+        action(u"redoAction"_s)->trigger();
+        m_files.answers << file(u"mark.varzun"_s);
+        action(u"saveCaseAction"_s)->trigger();
+        QVERIFY(!w.isWindowModified());
+        // One step on from the saved one and back.
+        action(u"redoAction"_s)->trigger();
+        QVERIFY(w.isWindowModified());
+        undo->trigger();
+        QVERIFY(!w.isWindowModified());
+        // One step back from the saved one, and forward again.
+        undo->trigger();
+        QVERIFY(w.isWindowModified());
+        action(u"redoAction"_s)->trigger();
+        QVERIFY(!w.isWindowModified());
+        // A step taken after going back leaves the saved state out of reach.
+        undo->trigger();
+        m_h->addFirstList(16);
+        QVERIFY(w.isWindowModified());
+        undo->trigger();
+        QVERIFY(w.isWindowModified());
+
+        // Opening the saved file: its own history, nothing to undo, not marked.
+        m_h->prompt->queueSaveChoice(IUserPrompt::SaveChoice::Discard);
+        m_files.answers << file(u"mark.varzun"_s);
+        action(u"openCaseAction"_s)->trigger();
+        QCOMPARE(lines(), QStringList{u"Babası 1/1"_s});
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!action(u"redoAction"_s)->isEnabled());
+    }
+
     void saveThenOpenAgain()
     {
         TAnaF &w = *m_h->window;
