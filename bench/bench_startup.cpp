@@ -9,7 +9,7 @@
 
 #include "StartupFigures.h"
 #include "ui/app/HomePicture.h"
-#include "ui/app/MessageBoxPrompt.h"
+#include "ui/common/MessageBoxPrompt.h"
 #include "ui/app/ProgramIdentity.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"

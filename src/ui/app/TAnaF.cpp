@@ -6,6 +6,7 @@
 #include "SessionUndoStack.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsTexts.h"
 #include "settings/Verses.h"
 #include "settings/VisualStyles.h"
@@ -67,9 +68,11 @@ QFont verseFont()
 
 TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_prompt(prompt), m_opener(&DesktopAddressOpener::instance()),
+      m_settings(std::make_unique<ProgramSettings>(session.db())),
       m_dialogs(std::make_unique<MainDialogs>(*this, session, prompt)), m_undo(new SessionUndoStack(session, this))
 {
     setObjectName(u"AnaF"_s);
+    m_session.useSettings(*m_settings);
     setWindowTitle(SettingsTexts::mainWindowCaption());
     buildFileMenu();
     buildEditMenu();
@@ -99,7 +102,7 @@ TAnaF::~TAnaF()
 void TAnaF::FormCreate()
 {
     // The stored style replaces whatever look the program started with.
-    runAction([&] { m_session.loadStyleNumber(); });
+    runAction([&] { m_settings->loadStyleNumber(); });
     Style();
 }
 
@@ -272,15 +275,18 @@ void TAnaF::FormShow()
     // The database: a failure leaves the program usable for the teaching pages.
     try {
         m_session.openStorage();
+        m_settings->readLanguage();
         setCalculationCommandsEnabled(true);
     } catch (const VarzunError &e) {
+        // A file that cannot be used may still tell the language.
+        m_settings->readLanguageOrDefault();
         // One message naming the file and the way out, the engine's text under its details; the
         // commands that would fail on every click stay off until a start or reset that works.
         m_prompt.showDetailedMessage(e.message(), e.detail());
         setCalculationCommandsEnabled(false);
     }
-    Edit6->setText(m_session.languageCode());
-    applyLanguage(m_session.languageCode().toInt());
+    Edit6->setText(m_settings->languageCode());
+    applyLanguage(m_settings->languageCode().toInt());
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{Edit2, Edit3, Edit4, Edit5})
         e->setText(u"0"_s);
     m_calculator->resetFields();
@@ -406,7 +412,7 @@ void TAnaF::buildSettingsCommands()
         group->addAction(command);
         const int number = look.number;
         connect(command, &QAction::triggered, this, [this, number] {
-            m_session.setStyleNumber(QString::number(number));
+            m_settings->setStyleNumber(QString::number(number));
             Style();
         });
     }
@@ -417,9 +423,9 @@ void TAnaF::Style()
     // A new look always comes with the home page; the case itself is not touched.
     setPageControlVisible(false);
     hideCalculationTabs();
-    runAction([&] { m_session.storeStyleNumber(); });
-    Edit7->setText(m_session.styleNumber());
-    const StyleLook &look = VisualStyles::resolve(m_session.styleNumber());
+    runAction([&] { m_settings->storeStyleNumber(); });
+    Edit7->setText(m_settings->styleNumber());
+    const StyleLook &look = VisualStyles::resolve(m_settings->styleNumber());
     StyleApplier::apply(look);
     if (QAction *command = Grnm1->findChild<QAction *>(look.command))
         command->setChecked(true);
@@ -439,8 +445,8 @@ void TAnaF::Hakknda1Click()
 
 void TAnaF::DilDeitir1Click()
 {
-    if (const std::optional<int> code = m_dialogs->giris()->chooseLanguage(m_session.languageCode()))
-        runAction([&] { m_session.setLanguage(*code); });
+    if (const std::optional<int> code = m_dialogs->giris()->chooseLanguage(m_settings->languageCode()))
+        runAction([&] { m_settings->setLanguage(*code); });
     FormShow();
 }
 
@@ -451,7 +457,10 @@ void TAnaF::ProgramSfrla1Click()
     // database, the default style returns.
     if (!maybeSave())
         return;
-    runAction([&] { m_session.resetProgram(); });
+    runAction([&] {
+        m_session.discardCase();
+        m_settings->resetProgram();
+    });
     FormShow();
     Style();
     m_calculator->showCase();
@@ -519,8 +528,8 @@ void TAnaF::mirrorSession()
     Edit9->setText(notes.Edit9);
     Edit10->setText(notes.Edit10);
     Edit5->setText(m_session.estateDigits());
-    Edit6->setText(m_session.languageCode());
-    Edit7->setText(m_session.styleNumber());
+    Edit6->setText(m_settings->languageCode());
+    Edit7->setText(m_settings->styleNumber());
 }
 
 bool TAnaF::runAction(const std::function<void()> &action)

@@ -18,6 +18,7 @@ class IAddressOpener;
 class IFileChooser;
 class IUserPrompt;
 class MainDialogs;
+class ProgramSettings;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,8 @@ public:
     void createDialogs();
 
     CaseSession &session() { return m_session; }
+    // The program's language, look and reset, apart from the case.
+    ProgramSettings &settings() { return *m_settings; }
     // Where web addresses open (the browser unless a test gives another).
     void setAddressOpener(IAddressOpener &opener) { m_opener = &opener; }
     // Where the file dialogs come from (the platform's unless a test gives others).
@@ -161,6 +164,7 @@ private:
     IUserPrompt &m_prompt;
     IAddressOpener *m_opener;
     IFileChooser *m_files = nullptr;
+    std::unique_ptr<ProgramSettings> m_settings;
     std::unique_ptr<MainDialogs> m_dialogs;
     SessionUndoStack *m_undo = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -1,10 +1,12 @@
+#include "LegacyCaseFile.h"
 #include "MainWindowHarness.h"
 #include "Named.h"
 #include "SqliteFile.h"
+#include "case/CaseSession.h"
+#include "casefile/CaseDocument.h"
+#include "casefile/CaseFile.h"
 #include "ui/app/IFileChooser.h"
 #include "ui/app/TAnaF.h"
-#include "case/CaseSession.h"
-#include "casefile/CaseFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -134,6 +136,21 @@ private slots:
         QVERIFY(!w.isWindowModified());
         QVERIFY(!undo->isEnabled());
         QVERIFY(!action(u"redoAction"_s)->isEnabled());
+
+        // A file of the heir lists, which the next save writes as a family: marked until saved.
+        CaseDocument lists;
+        lists.settlement.grossDigits = u"600"_s;
+        lists.heirs = {CaseHeir{}, CaseHeir{}};
+        lists.heirs[0].kind = 6;
+        lists.heirs[1].kind = 14;
+        LegacyCaseFile::write(lists, file(u"old.varzun"_s), 4);
+        m_files.answers << file(u"old.varzun"_s);
+        action(u"openCaseAction"_s)->trigger();
+        QCOMPARE(lines(), (QStringList{u"Babası 3/6"_s, u"Kızı 3/6"_s}));
+        QVERIFY(w.isWindowModified());
+        QVERIFY(!undo->isEnabled());
+        action(u"saveCaseAction"_s)->trigger();
+        QVERIFY(!w.isWindowModified());
     }
 
     void saveThenOpenAgain()

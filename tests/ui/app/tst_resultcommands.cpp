@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
+#include "settings/ProgramSettings.h"
 #include "ui/results/TBilgiF.h"
 #include "ui/results/TSonucF.h"
 #include "storage/Td.h"
@@ -109,7 +110,7 @@ private slots:
     {
         enterFatherAndDaughter();
         clickLine(0);
-        w().session().setLanguage(0);
+        w().settings().setLanguage(0);
         clickLine(1);
         QCOMPARE(memo(), daughter);
     }
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(memo(), daughter);
 
         // Another language explains as well.
-        w().session().setLanguage(2);
+        w().settings().setLanguage(2);
         QCOMPARE(reportOf(mainControl<QAction>(&w(), u"SonuGsterAklamal1"_s)), explained);
     }
 
