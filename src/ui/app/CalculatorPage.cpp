@@ -271,6 +271,12 @@ void CalculatorPage::buildCommands()
     // A click, or the keyboard moving to another line, explains the line; every refill of the
     // list explains the line it keeps selected.
     connect(StringGrid1, &QTableWidget::cellClicked, this, &CalculatorPage::StringGrid1Click);
+    // The heir row and the kind stay out of sight; the names take the room the numbers leave.
+    connect(StringGrid1, &ResultGrid::refilled, this, [this] {
+        StringGrid1->setColumnHidden(0, true);
+        StringGrid1->setColumnHidden(1, true);
+        GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
+    });
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row != previousRow)
             StringGrid1Click();
@@ -507,9 +513,6 @@ void CalculatorPage::ListeAl_Turkce()
     }
     const int division = workingDivision();
     StringGrid1->follow(m_session.divisionCount() > 0 ? &m_session.resultModel(division) : m_noCase);
-    StringGrid1->setColumnHidden(0, true);
-    StringGrid1->setColumnHidden(1, true);
-    GridColumns::fit(StringGrid1, 3, GridColumns::Names::Wrap);
     if (StringGrid1->rowCount() > 0 && StringGrid1->currentRow() < 0)
         StringGrid1->setCurrentCell(0, 2);
     const CaseResult &result = m_session.result(division);

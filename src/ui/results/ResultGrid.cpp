@@ -19,12 +19,14 @@ ResultGrid::ResultGrid(const QString &objectName, const QString &accessibleName,
 
 void ResultGrid::follow(ResultTableModel *model)
 {
-    if (model != m_model) {
-        disconnect(m_reset);
-        m_model = model;
-        if (model)
-            m_reset = connect(model, &QAbstractItemModel::modelReset, this, &ResultGrid::refill);
-    }
+    // The same model: every change of its table reaches the grid through its reset.
+    if (model == m_model && m_following)
+        return;
+    m_following = true;
+    disconnect(m_reset);
+    m_model = model;
+    if (model)
+        m_reset = connect(model, &QAbstractItemModel::modelReset, this, &ResultGrid::refill);
     refill();
 }
 

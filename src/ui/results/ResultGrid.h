@@ -15,6 +15,7 @@ public:
     explicit ResultGrid(const QString &objectName, const QString &accessibleName, QWidget *parent = nullptr);
 
     // Shows this model from now on (nullptr: an empty grid); the selected line is kept by its place.
+    // Following the model it already shows changes nothing.
     void follow(ResultTableModel *model);
     // The heir row and the person of a line; 0 for none, the total line or a line out of range.
     qint64 rowIdAt(int line) const;
@@ -31,4 +32,5 @@ private:
 
     QPointer<ResultTableModel> m_model;
     QMetaObject::Connection m_reset;
+    bool m_following = false;
 };
