@@ -14,10 +14,7 @@
 #include "guided/StepPrompt.h"
 #include "results/ResultTableModel.h"
 #include "results/TurkishNumber.h"
-#include "settings/DataReset.h"
-#include "settings/LanguageSetting.h"
-#include "settings/ProgramLanguage.h"
-#include "settings/StyleFile.h"
+#include "settings/ProgramSettings.h"
 #include "settlement/Money.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/StartupData.h"
@@ -74,40 +71,16 @@ CaseSession::~CaseSession() = default;
 
 void CaseSession::openStorage()
 {
-    try {
-        StartupData::ensureDatabase(m_db);
-        m_language = StartupData::readLanguageCode(m_db);
-        // A new connection: the engine writes its rows afresh when the next case is computed; until
-        // then the table keeps what it holds.
-        m_computer->firstEngine().forgetRows();
-    } catch (const VarzunError &) {
-        // A file that cannot be used may still tell the language.
-        m_language = StartupData::readLanguageCodeOrDefault(m_db);
-        throw;
-    }
+    StartupData::ensureDatabase(m_db);
+    // A new connection: the engine writes its rows afresh when the next case is computed; until
+    // then the table keeps what it holds.
+    m_computer->firstEngine().forgetRows();
 }
 
-void CaseSession::setLanguage(int code)
+void CaseSession::discardCase()
 {
-    m_language = LanguageSetting::store(m_db, code);
-}
-
-void CaseSession::loadStyleNumber()
-{
-    if (StyleFile::exists())
-        m_style = StyleFile::readFirstLine();
-}
-
-void CaseSession::storeStyleNumber()
-{
-    if (!m_style.isEmpty())
-        StyleFile::write(m_style);
-}
-
-void CaseSession::resetProgram()
-{
-    m_style.clear();
-    // The open case goes with the data: nothing of it may be saved or shown afterwards.
+    // Nothing of the case may be saved or shown afterwards, and nothing is computed: the data the
+    // engine works on is about to go.
     m_state = CaseState();
     m_outcome = CaseOutcome();
     m_guided = GuidedState();
@@ -120,7 +93,7 @@ void CaseSession::resetProgram()
     emit modeChanged(CalculationMode::None);
     emit changed();
     emit historyChanged();
-    DataReset::deleteDataFiles(m_db);
+    emit historyReset();
 }
 
 const Division &CaseSession::division(int index) const
@@ -272,6 +245,8 @@ void CaseSession::commit(const QString &name, const CaseState &next)
     m_state = taken;
     m_outcome = std::move(outcome);
     refreshModels();
+    // Announced before the modified mark, so whoever mirrors the history has the step already.
+    emit stepTaken(name);
     setModified(m_position != m_cleanPosition);
     emit changed();
     emit historyChanged();
@@ -376,6 +351,7 @@ void CaseSession::startMode(CalculationMode mode, const Particulars &particulars
         m_cleanPosition = -1;
     emit modeChanged(mode);
     emit historyChanged();
+    emit historyReset();
 }
 
 QString CaseSession::place(CaseState &state, int deceased, qint64 kind, const HeirAnswers &answers, int linkTo,
@@ -886,7 +862,7 @@ void CaseSession::replaceState(const QString &commandName, const CaseState &stat
 std::optional<QStringList> CaseSession::explain(int division, qint64 rowId) const
 {
     // Every language the program knows explains, in the program's current language.
-    if (!ProgramLanguage::fromCode(m_language))
+    if (m_settings && !m_settings->explains())
         return std::nullopt;
     if (division < 0 || division >= divisionCount())
         return QStringList();
@@ -979,6 +955,7 @@ void CaseSession::newCase()
     setModified(false);
     emit modeChanged(CalculationMode::None);
     emit historyChanged();
+    emit historyReset();
 }
 
 void CaseSession::save(const QString &path)
@@ -994,12 +971,18 @@ void CaseSession::save(const QString &path)
 
 void CaseSession::open(const QString &path)
 {
-    const CaseState state = CaseFile::read(path);
+    const CaseFile::Contents contents = CaseFile::readContents(path);
     try {
-        load(state, path);
+        load(contents.state, path);
     } catch (const VarzunError &e) {
         // A family the divisions cannot be derived from: the file is refused as any other.
         throw VarzunError(QCoreApplication::translate("CaseSession", "Dosya açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), e.message()), e.detail());
+    }
+    // A file of the heir lists is read as a family and saved as one from now on: until then the
+    // case on screen is not what the file holds.
+    if (contents.lists && !m_modified) {
+        m_cleanPosition = -1;
+        setModified(true);
     }
 }
 
@@ -1031,6 +1014,7 @@ void CaseSession::load(const CaseState &state, const QString &path)
     emit modeChanged(state.mode);
     emit changed();
     emit historyChanged();
+    emit historyReset();
 }
 
 CaseState CaseSession::stateOf(const CaseDocument &document)

@@ -18,6 +18,7 @@
 
 class IStepAsker;
 class IUserPrompt;
+class ProgramSettings;
 class ResultTableModel;
 class Td;
 struct CaseDocument;
@@ -37,21 +38,14 @@ public:
 
     Td &db() { return m_db; }
 
-    // Program storage and settings kept beside the case.
-    // The data folder's database and the stored language code ("1" when it cannot be read).
+    // The data folder's database the divisions are computed in (VarzunError when it cannot be used).
     void openStorage();
-    const QString &languageCode() const { return m_language; }
-    // Stores the code in Ayarlar; the session keeps what the table now holds.
-    void setLanguage(int code);
-    const QString &styleNumber() const { return m_style; }
-    // The number from the style file, when there is one.
-    void loadStyleNumber();
-    void setStyleNumber(const QString &number) { m_style = number; }
-    // Writes the number into the style file when there is one.
-    void storeStyleNumber();
-    // Ends the open case as newCase() does and deletes the program's data files; the style number
-    // is forgotten. openStorage() follows.
-    void resetProgram();
+    // The program's settings explanations follow (none for a stored language the program does not
+    // speak); without them every explanation is given.
+    void useSettings(const ProgramSettings &settings) { m_settings = &settings; }
+    // Ends the open case without a word and without computing anything: no state, no history, no
+    // file (the program's data is about to be reset).
+    void discardCase();
 
     // The case as values and what was computed from it.
     const CaseState &state() const { return m_state; }
@@ -176,8 +170,8 @@ public:
 
     // The divisions computed again from the state.
     const CaseOutcome &recompute();
-    // The explanation of one heir row of a division in the session's language (nothing for a language
-    // other than Turkish); the total line (0) gives an empty list.
+    // The explanation of one heir row of a division in the program's language (nothing when the
+    // settings hold a language the program does not speak); the total line (0) gives an empty list.
     std::optional<QStringList> explain(int division, qint64 rowId) const;
     std::optional<QStringList> explain(qint64 rowId) const { return explain(0, rowId); }
     // The result window's report: every division and the combined table.
@@ -222,6 +216,12 @@ signals:
     void modeChanged(CalculationMode mode);
     // The undo and redo texts or their availability changed.
     void historyChanged();
+    // A new step was taken (and any steps that could be redone are gone); the window's undo stack
+    // mirrors each one.
+    void stepTaken(const QString &name);
+    // The history starts afresh (a new, opened or reset case); `isModified()` tells whether the
+    // case is already worth saving.
+    void historyReset();
 
 private:
     struct Step
@@ -266,8 +266,7 @@ private:
     QList<Step> m_history;
     qsizetype m_position = 0;
     qsizetype m_cleanPosition = 0;
-    QString m_language = QStringLiteral("1");
-    QString m_style;
+    const ProgramSettings *m_settings = nullptr;
     QString m_filePath;
     bool m_modified = false;
     std::vector<std::unique_ptr<ResultTableModel>> m_models; // per division

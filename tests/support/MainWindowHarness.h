@@ -2,9 +2,9 @@
 
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
-#include "app/TAnaF.h"
+#include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
-#include "results/TBilgiF.h"
+#include "ui/results/TBilgiF.h"
 #include "storage/Td.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "MainWindowHarness.h"
 #include "ModalScript.h"
 #include "Named.h"
-#include "app/QtTurkish.h"
+#include "ui/app/QtTurkish.h"
 #include "settlement/Settlement.h"
 
 #include <QDir>

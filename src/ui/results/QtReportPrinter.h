@@ -1,0 +1,36 @@
+#pragma once
+
+#include "results/IReportPrinter.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+
+class QPrinter;
+
+// The report on a platform printer or a PDF file: text drawn with a painter in the printer's
+// device units, with a font sized to the line step so lines never overlap.
+class QtReportPrinter : public IReportPrinter
+{
+public:
+    explicit QtReportPrinter(std::unique_ptr<QPrinter> printer);
+    ~QtReportPrinter() override;
+
+    int pageHeight() const override;
+    int pageWidth() const override;
+    int textWidth(const QString &text) const override;
+    bool beginPage() override;
+    void drawLine(int x, int y, const QString &text) override;
+    bool end() override;
+    QString errorText() const override { return m_error; }
+
+    QPrinter &printer() { return *m_printer; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    bool m_started = false;
+    QString m_error;
+};

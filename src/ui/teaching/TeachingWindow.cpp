@@ -1,0 +1,215 @@
+#include "TeachingWindow.h"
+
+#include "teaching/Addresses.h"
+#include "DesktopAddressOpener.h"
+#include "teaching/TeachingExamples.h"
+#include "case/IUserPrompt.h"
+#include "ui/settings/PageColours.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont pixelFont(const QFont &base, int pixels, bool bold = false, bool underline = false)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QLabel *cell(const QString &text, const QFont &font, Qt::Alignment align)
+{
+    auto *label = new QLabel(text);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QString number(qint64 n)
+{
+    return n == 0 ? QString() : QString::number(n);
+}
+
+} // namespace
+
+TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_text(TeachingExamples::find(objectName))
+{
+    Q_ASSERT(m_text);
+    setObjectName(objectName);
+    setWindowTitle(u"ESHABÜL VARZUN"_s);
+    setModal(true);
+    setFixedSize(846, 524);
+    PageColours::whitePage(this);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(m_text->title);
+    title->setObjectName(u"title"_s);
+    title->setFont(pixelFont(font(), 27, true));
+    layout->addWidget(title);
+    auto *count = new QLabel(TeachingExamples::caseCountLine(*m_text));
+    count->setObjectName(u"caseCount"_s);
+    count->setFont(pixelFont(font(), 15, true));
+    layout->addWidget(count);
+    for (int i = 0; i < m_text->cases.size(); ++i) {
+        auto *line = new QLabel(m_text->cases[i]);
+        line->setObjectName(u"case%1"_s.arg(i + 1));
+        line->setFont(pixelFont(font(), 13));
+        line->setWordWrap(true);
+        layout->addWidget(line);
+    }
+    layout->addSpacing(8);
+
+    // The examples side by side, each a framed block of its own that reaches down to the bottom
+    // row, so a table never reads on into its neighbour's.
+    auto *examples = new QHBoxLayout;
+    examples->setSpacing(12);
+    for (int i = 0; i < m_text->examples.size(); ++i)
+        examples->addWidget(buildExample(i), 1);
+    layout->addLayout(examples, 1);
+
+    auto *bottom = new QHBoxLayout;
+    Button1 = new QPushButton(u"Video İzle"_s);
+    Button1->setObjectName(u"Button1"_s);
+    Button1->setAccessibleName(u"Video İzle"_s);
+    Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    Button1->setToolTip(u"Alt+V"_s);
+    Button1->setFocusPolicy(Qt::ClickFocus);
+    Button1->setAutoDefault(false);
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    layout->addLayout(bottom);
+    connect(Button1, &QPushButton::clicked, this, &TeachingWindow::Button1Click);
+}
+
+QWidget *TeachingWindow::buildExample(int index)
+{
+    const WorkedExample &example = m_text->examples[index];
+    auto *box = new QFrame;
+    box->setObjectName(u"example%1"_s.arg(index + 1));
+    PageColours::block(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setSpacing(8);
+
+    auto *heading = new QLabel(u"Örnek %1 :"_s.arg(index + 1));
+    heading->setFont(pixelFont(font(), 13, true));
+    PageColours::textColour(heading, QColor(0xc0, 0, 0));
+    layout->addWidget(heading);
+
+    // Columns TH, AS or RED, EF, then the heir and its share; the first row is the denominator.
+    auto *table = new QWidget;
+    table->setObjectName(u"table%1"_s.arg(index + 1));
+    auto *grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const QFont plain = pixelFont(font(), 13);
+    const QFont bold = pixelFont(font(), 13, true);
+    const QFont underlined = pixelFont(font(), 13, true, true);
+    const Qt::Alignment right = Qt::AlignRight;
+    grid->addWidget(cell(u"TH"_s, bold, right), 0, 0);
+    grid->addWidget(cell(TeachingExamples::middleColumn(example), bold, right), 0, 1);
+    grid->addWidget(cell(u"EF"_s, bold, right), 0, 2);
+    auto *denominator = cell(QString::number(example.denominator), underlined, right);
+    denominator->setObjectName(u"denominator%1"_s.arg(index + 1));
+    grid->addWidget(denominator, 1, 0);
+    int row = 2;
+    for (const ExampleHeir &h : example.heirs) {
+        grid->addWidget(cell(h.total() == 0 ? u"-"_s : QString::number(h.total()), plain, right), row, 0);
+        grid->addWidget(cell(number(h.as + h.red), plain, right), row, 1);
+        grid->addWidget(cell(number(h.ef), plain, right), row, 2);
+        grid->addWidget(cell(h.name, plain, Qt::AlignLeft), row, 3);
+        grid->addWidget(cell(h.share, plain, Qt::AlignLeft), row, 4);
+        ++row;
+    }
+    // The share stands right after the heir's name; the spare width lies beyond it.
+    grid->setColumnStretch(5, 1);
+    layout->addWidget(table);
+
+    auto *note = new QLabel(TeachingExamples::note(example));
+    note->setObjectName(u"note%1"_s.arg(index + 1));
+    note->setFont(pixelFont(font(), 12, false, true));
+    layout->addWidget(note);
+
+    auto *solution = new QPushButton(u"Çözüm"_s);
+    solution->setObjectName(u"Button%1"_s.arg(index + 4));
+    solution->setAccessibleName(u"Örnek %1 Çözüm"_s.arg(index + 1));
+    solution->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
+    solution->setToolTip(u"Alt+%1"_s.arg(index + 1));
+    solution->setFocusPolicy(Qt::ClickFocus);
+    solution->setAutoDefault(false);
+    auto *row2 = new QHBoxLayout;
+    row2->addWidget(solution);
+    row2->addStretch();
+    layout->addLayout(row2);
+    layout->addStretch();
+    QPushButton **targets[] = {&Button4, &Button5, &Button6};
+    *targets[index] = solution;
+    void (TeachingWindow::*handlers[])() = {&TeachingWindow::Button4Click, &TeachingWindow::Button5Click,
+                                            &TeachingWindow::Button6Click};
+    connect(solution, &QPushButton::clicked, this, handlers[index]);
+    return box;
+}
+
+void TeachingWindow::setServices(IUserPrompt *prompt, IAddressOpener *opener)
+{
+    m_prompt = prompt;
+    m_opener = opener;
+}
+
+void TeachingWindow::Button1Click()
+{
+    IAddressOpener &opener = m_opener ? *m_opener : DesktopAddressOpener::instance();
+    opener.openAddress(Addresses::lessonAddress(m_text->lesson - 1));
+}
+
+void TeachingWindow::Button4Click()
+{
+    showSolution(0);
+}
+
+void TeachingWindow::Button5Click()
+{
+    showSolution(1);
+}
+
+void TeachingWindow::Button6Click()
+{
+    showSolution(2);
+}
+
+void TeachingWindow::showSolution(int example)
+{
+    if (!m_text->hasSolutions || example >= m_text->examples.size())
+        return;
+    const QString text = TeachingExamples::solution(m_text->examples[example]);
+    if (m_prompt)
+        m_prompt->showMessage(text);
+    else
+        QMessageBox::information(this, windowTitle(), text);
+}
+
+void TeachingWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window wherever the focus is, unless the window says otherwise.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (escapeCloses())
+            reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
