@@ -529,6 +529,8 @@ QJsonObject comparisonObject(const CaseSession &session, const CivilCodeComparis
                     {u"notlar"_s, QJsonArray::fromStringList(c.notes)}};
     if (c.failure)
         out.insert(u"hata"_s, *c.failure);
+    return out;
+}
 
 // --cenin and the views applied to the loaded case; the refusal, or empty.
 QString applySuppositions(std::optional<qint64> unbornKind, std::optional<int> unbornCount,
