@@ -126,7 +126,7 @@ int placeholderParent(Family &f, int child, Sex sex)
     p.dead = true;
     p.name = (sex == Sex::Male ? QCoreApplication::translate("FamilyEdits", "%1 → Babası (vefat etmiş)")
                                : QCoreApplication::translate("FamilyEdits", "%1 → Annesi (vefat etmiş)"))
-                 .arg(HeirDerivation::label(at(f, child)));
+                 .arg(at(f, child).name.isEmpty() ? HeirDerivation::label(at(f, child)) : at(f, child).name);
     const int id = f.add(p);
     f.parentTies << ParentTie{id, child, ParentTieKind::Blood, false};
     return id;

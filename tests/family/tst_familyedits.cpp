@@ -177,7 +177,7 @@ private slots:
         const Person *father = a.family.person(3);
         QVERIFY(father && father->placeholder && father->dead);
         QCOMPARE(father->sex, Sex::Male);
-        QCOMPARE(father->name, u"Muris (1. kişi) → Babası (vefat etmiş)"_s);
+        QCOMPARE(father->name, u"Muris → Babası (vefat etmiş)"_s);
         // Named and given dates by the editor, he is a person of his own.
         PersonFields fields = FamilyEdits::fieldsOf(*father);
         fields.name = u"Hasan"_s;
