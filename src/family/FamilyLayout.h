@@ -51,7 +51,7 @@ struct FamilyLayout
 
     // A family up to this many persons is laid out whole (everybody tied to the deceased by some way);
     // a larger one only within the reach given.
-    static constexpr int wholeFamilyLimit = 250;
+    static constexpr int wholeFamilyLimit = 1000;
 
     // The layout around `deceased`. `reach`: the relatives the derivation looked at, for a family above
     // the limit. Persons tied to nobody on the way to the deceased are left out.
