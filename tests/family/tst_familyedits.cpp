@@ -1,3 +1,4 @@
+#include "ResultLines.h"
 #include "ScriptedPrompt.h"
 #include "case/CaseSession.h"
 #include "family/FamilyEdits.h"
@@ -68,15 +69,6 @@ QStringList derived(const Family &f)
     for (const DerivedHeir &h : HeirDerivation::derive(f, 1, {1, f.person(1)->death, {}}).heirs)
         out << u"%1:%2%3"_s.arg(h.person).arg(h.kind).arg(h.answers.OlumSebep ? u"s"_s : QString());
     std::sort(out.begin(), out.end());
-    return out;
-}
-
-// "kind share/denominator money" of every line of a result list, in the list's order.
-QStringList shares(const CaseResult &result)
-{
-    QStringList out;
-    for (const ResultRow &r : result.rows)
-        out << u"%1 %2/%3 %4"_s.arg(r.murisId).arg(r.total()).arg(r.denominator).arg(r.money);
     return out;
 }
 
@@ -236,8 +228,8 @@ private slots:
         for (const QString &step : std::as_const(steps))
             tree.changeFamily(step, applyStep(tree.state().family, step));
 
-        QCOMPARE(shares(tree.result()), expected);
-        QCOMPARE(shares(lists.result()), expected);
+        QCOMPARE(resultLines(tree.result()), expected);
+        QCOMPARE(resultLines(lists.result()), expected);
         // Each step is one step of the history, named as given.
         QCOMPARE(tree.undoText(), steps.last());
     }

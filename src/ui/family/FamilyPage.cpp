@@ -120,6 +120,8 @@ void FamilyPage::redraw()
 
 void FamilyPage::updateActions()
 {
+    if (!m_remove)
+        return; // a look changed while the page is still being built
     const bool open = m_session.state().deceased != 0;
     for (QAction *a : std::as_const(m_actions))
         a->setEnabled(open);

@@ -1,5 +1,6 @@
 #include "ModalScript.h"
 #include "Named.h"
+#include "ResultLines.h"
 #include "ScriptedPrompt.h"
 #include "case/CaseSession.h"
 #include "storage/Td.h"
@@ -24,15 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// "kind share/denominator money" of every line of a result list.
-QStringList shares(const CaseResult &result)
-{
-    QStringList out;
-    for (const ResultRow &r : result.rows)
-        out << u"%1 %2/%3 %4"_s.arg(r.murisId).arg(r.total()).arg(r.denominator).arg(r.money);
-    return out;
-}
 
 // The editor filled as a user fills it: the name typed, the sex and other fields chosen, then "Tamam".
 ModalScript::Action fill(const QString &name, const QString &sex = {}, const QString &death = {})
@@ -125,7 +117,7 @@ private slots:
 
         // Wife 1/8 = 3/24; the son and the daughter the rest 21/24 as 2 to 1: 14/24 and 7/24 of 2400.
         const QStringList expected{u"5 3/24 300,00"_s, u"14 7/24 700,00"_s, u"16 14/24 1.400,00"_s};
-        QCOMPARE(shares(f.session.result()), expected);
+        QCOMPARE(resultLines(f.session.result()), expected);
         Td listsDb(u"page-lists-"_s + QString::number(++m_serial));
         listsDb.openInMemory();
         ScriptedPrompt listsPrompt;
@@ -133,7 +125,7 @@ private slots:
         lists.startMode(CalculationMode::Direct, {u"Muris"_s, {}, {}, {}, u"01.01.2020"_s, {}}, u"2400"_s);
         for (qint64 kind : {5, 16, 14})
             QCOMPARE(lists.admit(kind), QString());
-        QCOMPARE(shares(lists.result()), expected);
+        QCOMPARE(resultLines(lists.result()), expected);
 
         const int ali = f.personNamed(u"Ali"_s);
         QVERIFY(ali);
