@@ -3,6 +3,7 @@
 #include "ResultLines.h"
 #include "ScriptedPrompt.h"
 #include "case/CaseSession.h"
+#include "family/FamilyEdits.h"
 #include "storage/Td.h"
 #include "ui/family/FamilyBoxItem.h"
 #include "ui/family/FamilyPage.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -268,6 +270,51 @@ private slots:
         // The deceased cannot be removed: the command is off on him.
         f.page.selectPerson(f.session.state().deceased);
         QVERIFY(!f.action("familyRemove")->isEnabled());
+    }
+
+    // A placeholder put in by the lists is merged into the person he stands for: his ties pass to him.
+    void placeholderMergedIntoAPerson()
+    {
+        Fixture f(++m_serial);
+        QVERIFY(f.session.admit(10).isEmpty()); // a full brother: his parents as placeholders
+        const int deceased = f.session.state().deceased;
+        Family family = f.session.state().family;
+        PersonFields man = FamilyEdits::fieldsOf(*family.person(deceased));
+        man.sex = Sex::Male;
+        family = FamilyEdits::editPerson(family, deceased, man);
+        PersonFields riza;
+        riza.name = u"Rıza"_s;
+        // Rıza, the wife's father, is the man the placeholder stands for.
+        const FamilyEdits::Added wife = FamilyEdits::addRelative(family, deceased, Relative::Spouse);
+        const FamilyEdits::Added father = FamilyEdits::addRelative(wife.family, wife.person, Relative::Father, riza);
+        f.session.changeFamily(u"Aile"_s, father.family);
+        int placeholder = 0;
+        for (const Person &p : f.session.state().family.persons) {
+            if (p.placeholder && p.sex == Sex::Male)
+                placeholder = p.id;
+        }
+        QVERIFY(placeholder);
+        QVERIFY(f.page.selectPerson(placeholder));
+        QVERIFY(f.action("familyMerge")->isEnabled());
+        ModalScript script;
+        script.expect(u"MergeDialog"_s, [&](QDialog *d) {
+            auto *input = static_cast<QInputDialog *>(d);
+            QVERIFY(input->comboBoxItems().contains(u"Rıza (%1. kişi)"_s.arg(father.person)));
+            // Only men: the placeholder is a father.
+            for (const QString &item : input->comboBoxItems())
+                QVERIFY2(!item.contains(u"Hanımı"_s), qPrintable(item));
+            input->setTextValue(u"Rıza (%1. kişi)"_s.arg(father.person));
+            input->accept();
+        });
+        f.action("familyMerge")->trigger();
+        QVERIFY(script.finished());
+        QCOMPARE(f.prompt.messages, QStringList());
+        QVERIFY(!f.session.state().family.person(placeholder));
+        QCOMPARE(f.session.undoText(), u"Birleştir"_s);
+        // Rıza is now the deceased's father as well: an heir with a share, selected.
+        QCOMPARE(f.page.selectedPerson(), father.person);
+        QCOMPARE(f.box(father.person)->person().relation, u"Babası"_s);
+        QCOMPARE(f.box(father.person)->person().standing, ChartPerson::Standing::Heir);
     }
 
     // The editor reads dates in Turkish and genealogy forms, keeps itself open on one it cannot read,
