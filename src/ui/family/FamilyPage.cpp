@@ -224,8 +224,28 @@ void FamilyPage::editSelected()
                      PersonEditDialog::Purpose::Edit, start, person != deceased, !index.parentsOf(person).isEmpty());
     if (!answer)
         return;
+    PersonFields fields = answer->fields;
+    if (person == deceased) {
+        // The deceased stays dead; his name and dates are the case's particulars too, so that the
+        // report's head says what the tree says.
+        fields.dead = true;
+        try {
+            CaseState next = m_session.state();
+            next.family = FamilyEdits::editPerson(next.family, person, fields);
+            if (answer->adopted != start.adopted)
+                next.family = FamilyEdits::setAdopted(next.family, person, answer->adopted);
+            next.particulars.AdiSoyadi = fields.name;
+            next.particulars.DogumTarihi = fields.birth.turkishText();
+            next.particulars.OlumTarihi = fields.death.turkishText();
+            if (!(next == m_session.state()))
+                m_session.replaceState(FamilyEdits::editName(), next);
+        } catch (const VarzunError &e) {
+            m_prompt.showDetailedMessage(e.message(), e.detail());
+        }
+        return;
+    }
     change(FamilyEdits::editName(), [&](const Family &f) {
-        Family next = FamilyEdits::editPerson(f, person, answer->fields);
+        Family next = FamilyEdits::editPerson(f, person, fields);
         if (answer->causedDeath != start.causedDeath)
             next = FamilyEdits::setCausedDeath(next, person, deceased, answer->causedDeath);
         if (answer->adopted != start.adopted)

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(f.action("familyRemove")->shortcut(), QKeySequence(QKeySequence::Delete));
 
         ModalScript script;
-        script.expect(u"PersonEditDialog"_s, fill(u"Muris"_s, u"Erkek"_s));
+        script.expect(u"PersonEditDialog"_s, fill(u"Kemal Ak"_s, u"Erkek"_s));
         script.expect(u"PersonEditDialog"_s, fill(u"Ayşe"_s));
         script.expect(u"PersonEditDialog"_s, fill(u"Ali"_s));
         script.expect(u"PersonEditDialog"_s, fill(u"Fatma"_s));
@@ -116,6 +116,10 @@ private slots:
         QVERIFY(script.finished());
         QCOMPARE(f.prompt.messages, QStringList());
         QCOMPARE(f.session.undoText(), u"Kız Ekle"_s);
+        // The deceased edited on the tree is the case's particulars too.
+        QCOMPARE(f.session.state().family.person(f.session.state().deceased)->sex, Sex::Male);
+        QCOMPARE(f.session.particulars().AdiSoyadi, u"Kemal Ak"_s);
+        QCOMPARE(f.session.particulars().OlumTarihi, u"01.01.2020"_s);
 
         // Wife 1/8 = 3/24; the son and the daughter the rest 21/24 as 2 to 1: 14/24 and 7/24 of 2400.
         const QStringList expected{u"5 3/24 300,00"_s, u"14 7/24 700,00"_s, u"16 14/24 1.400,00"_s};
