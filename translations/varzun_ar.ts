@@ -3019,6 +3019,10 @@
         <source>Kişi</source>
         <translation>شخص</translation>
     </message>
+<message>
+        <source>%1 yer tutucu bir kişi değil.</source>
+        <translation>%1 ليس شخصًا مؤقتًا.</translation>
+    </message>
 </context>
 <context>
     <name>HesapCommandLine</name>
@@ -6125,5 +6129,101 @@ SQL: %2</translation>
     <message>
         <source>HENÜZ BİLİNMEYEN MİRASÇILAR: VARSAYIMLAR</source>
         <translation>ورثة لم يتبيّن حالهم بعد: التقديرات</translation>
+    </message>
+</context><context><name>FamilyChart</name><message>
+        <source>Muris</source>
+        <translation>المتوفى</translation>
+    </message>
+    <message>
+        <source>%1. kişi</source>
+        <translation>الشخص %1</translation>
+    </message>
+</context><context><name>FamilyEdits</name><message>
+        <source>%1. kişi ailede yok.</source>
+        <translation>الشخص %1 ليس في العائلة.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir baba girilemez.</source>
+        <translation>لا يمكن إدخال أب ثانٍ لـ %1.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir anne girilemez.</source>
+        <translation>لا يمكن إدخال أم ثانية لـ %1.</translation>
+    </message>
+    <message>
+        <source>%1 evli olduğu için bu cinsiyette olamaz.</source>
+        <translation>%1 متزوج فلا يمكن أن يكون من هذا الجنس.</translation>
+    </message>
+    <message>
+        <source>%1 için beşinci bir hanım girilemez: bir erkeğin aynı anda en çok dört hanımı olur.</source>
+        <translation>لا يمكن إدخال زوجة خامسة لـ %1: للرجل أربع زوجات على الأكثر في وقت واحد.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir koca girilemez: evliliği sürerken ikinci bir kocası olamaz.</source>
+        <translation>لا يمكن إدخال زوج ثانٍ لـ %1: لا يكون لها زوج آخر ما دام نكاحها قائمًا.</translation>
+    </message>
+    <message>
+        <source>Bu bağla bir kişi kendi atası olur.</source>
+        <translation>بهذه الصلة يصير شخص جدًّا لنفسه.</translation>
+    </message>
+    <message>
+        <source>%1 → Babası (vefat etmiş)</source>
+        <translation>%1 ← أبوه (متوفى)</translation>
+    </message>
+    <message>
+        <source>%1 → Annesi (vefat etmiş)</source>
+        <translation>%1 ← أمه (متوفاة)</translation>
+    </message>
+    <message>
+        <source>%1 için eş girmeden önce cinsiyeti belirtilmeli.</source>
+        <translation>يجب بيان جنس %1 قبل إدخال الزوج.</translation>
+    </message>
+    <message>
+        <source>Bir kişi kendi ölümüne sebep olan olarak girilemez.</source>
+        <translation>لا يمكن إدخال شخص على أنه تسبب في موت نفسه.</translation>
+    </message>
+    <message>
+        <source>Muris silinemez.</source>
+        <translation>لا يمكن حذف المتوفى.</translation>
+    </message>
+    <message>
+        <source>Baba Ekle</source>
+        <translation>إضافة أب</translation>
+    </message>
+    <message>
+        <source>Anne Ekle</source>
+        <translation>إضافة أم</translation>
+    </message>
+    <message>
+        <source>Eş Ekle</source>
+        <translation>إضافة زوج</translation>
+    </message>
+    <message>
+        <source>Oğul Ekle</source>
+        <translation>إضافة ابن</translation>
+    </message>
+    <message>
+        <source>Kız Ekle</source>
+        <translation>إضافة بنت</translation>
+    </message>
+    <message>
+        <source>Erkek Kardeş Ekle</source>
+        <translation>إضافة أخ</translation>
+    </message>
+    <message>
+        <source>Kız Kardeş Ekle</source>
+        <translation>إضافة أخت</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Birleştir</source>
+        <translation>دمج</translation>
     </message>
 </context></TS>

@@ -1656,6 +1656,108 @@
     </message>
 </context>
 <context>
+    <name>FamilyChart</name>
+    <message>
+        <source>Muris</source>
+        <translation>The deceased</translation>
+    </message>
+    <message>
+        <source>%1. kişi</source>
+        <translation>person %1</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyEdits</name>
+    <message>
+        <source>%1. kişi ailede yok.</source>
+        <translation>Person %1 is not in the family.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir baba girilemez.</source>
+        <translation>%1 cannot be given a second father.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir anne girilemez.</source>
+        <translation>%1 cannot be given a second mother.</translation>
+    </message>
+    <message>
+        <source>%1 evli olduğu için bu cinsiyette olamaz.</source>
+        <translation>%1 is married and cannot be of this sex.</translation>
+    </message>
+    <message>
+        <source>%1 için beşinci bir hanım girilemez: bir erkeğin aynı anda en çok dört hanımı olur.</source>
+        <translation>%1 cannot be given a fifth wife: a man has at most four wives at a time.</translation>
+    </message>
+    <message>
+        <source>%1 için ikinci bir koca girilemez: evliliği sürerken ikinci bir kocası olamaz.</source>
+        <translation>%1 cannot be given a second husband: she cannot have another husband while her marriage stands.</translation>
+    </message>
+    <message>
+        <source>Bu bağla bir kişi kendi atası olur.</source>
+        <translation>With this tie a person would be his own ancestor.</translation>
+    </message>
+    <message>
+        <source>%1 → Babası (vefat etmiş)</source>
+        <translation>%1 → his father (deceased)</translation>
+    </message>
+    <message>
+        <source>%1 → Annesi (vefat etmiş)</source>
+        <translation>%1 → his mother (deceased)</translation>
+    </message>
+    <message>
+        <source>%1 için eş girmeden önce cinsiyeti belirtilmeli.</source>
+        <translation>State the sex of %1 before entering a spouse.</translation>
+    </message>
+    <message>
+        <source>Bir kişi kendi ölümüne sebep olan olarak girilemez.</source>
+        <translation>A person cannot be entered as having caused his own death.</translation>
+    </message>
+    <message>
+        <source>Muris silinemez.</source>
+        <translation>The deceased cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Baba Ekle</source>
+        <translation>Add Father</translation>
+    </message>
+    <message>
+        <source>Anne Ekle</source>
+        <translation>Add Mother</translation>
+    </message>
+    <message>
+        <source>Eş Ekle</source>
+        <translation>Add Spouse</translation>
+    </message>
+    <message>
+        <source>Oğul Ekle</source>
+        <translation>Add Son</translation>
+    </message>
+    <message>
+        <source>Kız Ekle</source>
+        <translation>Add Daughter</translation>
+    </message>
+    <message>
+        <source>Erkek Kardeş Ekle</source>
+        <translation>Add Brother</translation>
+    </message>
+    <message>
+        <source>Kız Kardeş Ekle</source>
+        <translation>Add Sister</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Birleştir</source>
+        <translation>Merge</translation>
+    </message>
+</context>
+<context>
     <name>GedcomTexts</name>
     <message>
         <source>GEDCOM dosyası açılamadı.</source>
@@ -3018,6 +3120,10 @@
     <message>
         <source>Kişi</source>
         <translation>Person</translation>
+    </message>
+    <message>
+        <source>%1 yer tutucu bir kişi değil.</source>
+        <translation>%1 is not a placeholder.</translation>
     </message>
 </context>
 <context>

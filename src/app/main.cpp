@@ -6,6 +6,7 @@
 #include "case/CaseSession.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
+#include "ui/family/GedcomTransfer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,7 +14,8 @@
 // Program entry: one program per data folder, then the data module, the case session and the main
 // window, then the event loop. The other windows are created the first time they open, so the home
 // page shows without waiting for them. Case files named on the command line (a double click in the
-// file manager) open once the window is up, in this program or in the one already running.
+// file manager) open once the window is up, in this program or in the one already running; genealogy
+// files (.ged) start their import there.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -31,9 +33,17 @@ int main(int argc, char *argv[])
     CaseSession session(d, prompt);
     TAnaF AnaF(session, prompt);
     prompt.setParent(&AnaF);
-    QObject::connect(&instance, &SingleInstance::argumentsReceived, &AnaF, &TAnaF::openArguments);
+    const auto openArguments = [&AnaF, &session, &prompt](const QStringList &received) {
+        QStringList cases, families;
+        for (const QString &a : received)
+            (GedcomTransfer::isGedcomArgument(a) ? families : cases) << a;
+        AnaF.openArguments(cases);
+        for (const QString &path : std::as_const(families))
+            GedcomTransfer::importFile(session, prompt, path, &AnaF);
+    };
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &AnaF, openArguments);
     AnaF.show();
     if (!arguments.isEmpty())
-        QTimer::singleShot(0, &AnaF, [&AnaF, arguments] { AnaF.openArguments(arguments); });
+        QTimer::singleShot(0, &AnaF, [openArguments, arguments] { openArguments(arguments); });
     return QApplication::exec();
 }

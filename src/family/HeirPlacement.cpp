@@ -449,6 +449,21 @@ void remove(Family &family, int deceased, int person)
     }
 }
 
+void merge(Family &family, int placeholder, int person)
+{
+    const Family before = family;
+    try {
+        if (!at(family, placeholder).placeholder)
+            throw VarzunError(QCoreApplication::translate("HeirPlacement", "%1 yer tutucu bir kişi değil.")
+                                  .arg(HeirDerivation::label(at(family, placeholder))));
+        at(family, person);
+        unify(family, person, placeholder);
+    } catch (const VarzunError &) {
+        family = before;
+        throw;
+    }
+}
+
 bool hasCycle(const Family &family)
 {
     // Kahn's order: a person is placed once all his parents are; whoever is left sits on a cycle.

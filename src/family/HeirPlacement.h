@@ -37,6 +37,11 @@ void link(Family &family, int deceased, qint64 kind, int person, const QString &
 // person or none) goes, and so on up the ties.
 void remove(Family &family, int deceased, int person);
 
+// One person for two who stand for the same person: `placeholder` (put in to connect others) goes into
+// `person`, his ties passing to him, and their parents of the same sex are joined in turn. Refused
+// (VarzunError) and the family left unchanged where neither is a placeholder or their sexes differ.
+void merge(Family &family, int placeholder, int person);
+
 // Whether some person of the family is his own ancestor.
 bool hasCycle(const Family &family);
 

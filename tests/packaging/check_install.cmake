@@ -1,7 +1,7 @@
 # Installs the build folder into a fresh temporary prefix and checks what lands there: the two
 # programs, the menu entry, the icon, the file type and the metainfo, each where the desktop looks
 # for it and each naming the others consistently. Debian's validators check the menu entry and the
-# metainfo where they are installed; update-mime-database checks that *.varzun resolves to the type.
+# metainfo where they are installed; update-mime-database checks that *.varzun and *.ged resolve to their types.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DAPP_ID=... -DVERSION=... -P check_install.cmake
 
 function(require_line file regex)
@@ -41,13 +41,15 @@ endif()
 set(desktop ${prefix}/share/applications/${APP_ID}.desktop)
 require_line(${desktop} "^Exec=varzun %f$")
 require_line(${desktop} "^Icon=${APP_ID}$")
-require_line(${desktop} "^MimeType=application/x-varzun;$")
+# Case files first; genealogy files as a second type the program opens (by import).
+require_line(${desktop} "^MimeType=application/x-varzun;application/x-gedcom;$")
 require_line(${desktop} "^Categories=Office;Education;$")
 require_line(${desktop} "^Name\\[tr\\]=")
 require_line(${desktop} "^Comment\\[tr\\]=")
 set(mime ${prefix}/share/mime/packages/${APP_ID}.xml)
 require_line(${mime} "<mime-type type=\"application/x-varzun\">")
 require_line(${mime} "<glob pattern=\"\\*\\.varzun\"/>")
+require_line(${mime} "<mime-type type=\"application/x-gedcom\">")
 set(metainfo ${prefix}/share/metainfo/${APP_ID}.metainfo.xml)
 require_line(${metainfo} "<id>${APP_ID}</id>")
 require_line(${metainfo} "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
@@ -84,4 +86,5 @@ if(UPDATE_MIME_DATABASE)
         message(FATAL_ERROR "update-mime-database: ${err}")
     endif()
     require_line(${prefix}/share/mime/globs2 ":application/x-varzun:\\*\\.varzun$")
+    require_line(${prefix}/share/mime/globs2 ":application/x-gedcom:\\*\\.ged$")
 endif()

@@ -16,6 +16,11 @@ namespace PdfReport {
 
 void write(const QStringList &lines, const QString &path)
 {
+    write(lines, path, {});
+}
+
+void write(const QStringList &lines, const QString &path, const std::function<void(QtReportPrinter &)> &before)
+{
     const auto fail = [&path](const QString &reason, const QString &detail) {
         throw VarzunError(u"PDF dosyası kaydedilemedi: %1\n%2"_s.arg(QDir::toNativeSeparators(path), reason), detail);
     };
@@ -35,6 +40,8 @@ void write(const QStringList &lines, const QString &path)
     printer->setDocName(ReportPrinting::title());
     QtReportPrinter device(std::move(printer));
     try {
+        if (before)
+            before(device);
         ReportPrinting::print(device, lines);
         FileReplace::replace(temporary.fileName(), path);
     } catch (const VarzunError &e) {

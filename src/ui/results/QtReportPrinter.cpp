@@ -56,6 +56,16 @@ bool QtReportPrinter::beginPage()
     return true;
 }
 
+bool QtReportPrinter::drawPicture(const std::function<void(QPainter &, const QRect &)> &paint)
+{
+    if (!beginPage())
+        return false;
+    m_painter.save();
+    paint(m_painter, QRect(0, 0, pageWidth(), pageHeight()));
+    m_painter.restore();
+    return true;
+}
+
 void QtReportPrinter::drawLine(int x, int y, const QString &text)
 {
     m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), text);

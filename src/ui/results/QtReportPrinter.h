@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -26,6 +27,11 @@ public:
     QString errorText() const override { return m_error; }
 
     QPrinter &printer() { return *m_printer; }
+
+    // A page of its own with a picture on it (the family tree before the report's lines): `paint`
+    // draws in device units within the page's printable area. False, with errorText(), when the page
+    // cannot be started.
+    bool drawPicture(const std::function<void(QPainter &painter, const QRect &area)> &paint);
 
 private:
     std::unique_ptr<QPrinter> m_printer;

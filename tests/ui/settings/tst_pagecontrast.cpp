@@ -1,6 +1,9 @@
 #include "MainWindowHarness.h"
 #include "ui/settings/StyleApplier.h"
 #include "settings/VisualStyles.h"
+#include "ui/family/FamilyBoxItem.h"
+#include "ui/family/FamilyPage.h"
+#include "ui/family/FamilyScene.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -120,6 +123,52 @@ private slots:
             faults << faultsOn(page, name, checked);
             QVERIFY2(checked > 0, qPrintable(name));
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void familyPageIsReadableInEveryLook_data() { fixedPagesAreReadableInEveryLook_data(); }
+
+    // The family page paints its boxes in the look's colours: an heir's writing, a barred relative's
+    // fainter one and a non-heir's fainter still all stay readable on the box, selected or not, and
+    // the ties stand out from the ground.
+    void familyPageIsReadableInEveryLook()
+    {
+        QFETCH(int, number);
+        TAnaF &w = *m_harness->window;
+        CaseSession &session = *m_harness->session;
+        if (session.state().deceased == 0) {
+            session.startMode(CalculationMode::Direct, {}, u"1000"_s);
+            // A son (heir), a full brother (barred by him) and the brother's placeholder parents.
+            for (qint64 kind : {16, 10})
+                QVERIFY(session.admit(kind).isEmpty());
+        }
+        FamilyPage page(session, *m_harness->prompt);
+        page.show();
+        mainControl<QAction>(&w, VisualStyles::all()[number - 1].command)->trigger();
+        QCOMPARE(StyleApplier::currentName(), VisualStyles::all()[number - 1].name);
+
+        const QPalette palette = page.palette();
+        // Drawn anew in the look's colours.
+        QCOMPARE(page.scene().backgroundBrush().color(), palette.color(QPalette::Base));
+        QSet<ChartPerson::Standing> seen;
+        QStringList faults;
+        for (const FamilyBoxItem *box : page.scene().boxes()) {
+            seen.insert(box->person().standing);
+            for (const bool selected : {false, true}) {
+                const FamilyBoxItem::Colours c = FamilyBoxItem::colours(palette, box->person().standing, selected);
+                const double ratio = contrast(c.text, c.fill);
+                if (ratio < 4.5)
+                    faults << u"%1%2: %3 on %4 (%5:1)"_s
+                                  .arg(box->person().name, selected ? u" selected"_s : QString(), c.text.name(),
+                                       c.fill.name())
+                                  .arg(ratio, 0, 'f', 2);
+            }
+        }
+        QCOMPARE(seen.size(), 4);
+        const QColor ink = FamilyBoxItem::colours(palette, ChartPerson::Standing::NotHeir, false).text;
+        // Lines and frames are graphics: 3:1 is their least.
+        if (contrast(ink, palette.color(QPalette::Base)) < 3.0)
+            faults << u"lines: %1 on %2"_s.arg(ink.name(), palette.color(QPalette::Base).name());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
