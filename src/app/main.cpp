@@ -33,13 +33,13 @@ int main(int argc, char *argv[])
     CaseSession session(d, prompt);
     TAnaF AnaF(session, prompt);
     prompt.setParent(&AnaF);
-    const auto openArguments = [&AnaF, &session, &prompt](const QStringList &received) {
+    const auto openArguments = [&AnaF](const QStringList &received) {
         QStringList cases, families;
         for (const QString &a : received)
             (GedcomTransfer::isGedcomArgument(a) ? families : cases) << a;
         AnaF.openArguments(cases);
         for (const QString &path : std::as_const(families))
-            GedcomTransfer::importFile(session, prompt, path, &AnaF);
+            AnaF.importGedcom(path);
     };
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &AnaF, openArguments);
     AnaF.show();

@@ -366,6 +366,11 @@ int CalculatorPage::shownDivision() const
     return m_divisions->shownDivision();
 }
 
+void CalculatorPage::showDivision(int division)
+{
+    m_divisions->select(division);
+}
+
 int CalculatorPage::workingDivision() const
 {
     return m_divisions->workingDivision();

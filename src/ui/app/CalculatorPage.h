@@ -30,6 +30,7 @@ class VarzunError;
 enum class CalculationMode;
 namespace ResultReport {
 enum class Kind;
+enum class Comparison;
 }
 
 // The calculator page ("Hisse Hesapla"): the heir lists to choose from, the divisions with the
@@ -57,6 +58,11 @@ public:
     // The division every calculator action works on (the first deceased's while the combined table
     // is shown).
     int workingDivision() const;
+    // Shows this division (a later deceased chosen elsewhere, on the family page).
+    void showDivision(int division);
+    // Whether the report carries the Civil Code's comparison, and which.
+    void setReportComparison(ResultReport::Comparison comparison) { m_reportComparison = comparison; }
+    ResultReport::Comparison reportComparison() const { return m_reportComparison; }
 
     // A new mode: the data form asks for the particulars and the estate (the caller has asked about
     // unsaved changes). Then, once the page is in sight, beginEntry() puts the focus on the first
@@ -153,6 +159,7 @@ private:
     TextBlock *m_settlementSummary = nullptr;
     TextBlock *m_listNotes = nullptr;
     SettlementPanel *m_settlementPanel = nullptr;
+    ResultReport::Comparison m_reportComparison{};
     QTimer *m_estatePause = nullptr;
     ResultTableModel *m_noCase = nullptr;
 };

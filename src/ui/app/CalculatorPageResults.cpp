@@ -28,7 +28,7 @@ void CalculatorPage::StringGrid1Click()
 void CalculatorPage::showReport(ResultReport::Kind kind)
 {
     TSonucF *window = m_dialogs.sonuc();
-    if (!runAction([&] { window->setReport(kind, m_session.report(kind)); }))
+    if (!runAction([&] { window->setReport(kind, m_session.report(kind, m_reportComparison)); }))
         return;
     // The explained report leaves the list on its last heir line, with that heir's explanation.
     if (kind == ResultReport::Kind::WithExplanations && StringGrid1->rowCount() > 1) {

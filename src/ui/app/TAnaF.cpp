@@ -81,6 +81,7 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     buildHiddenPanel();
     buildTeachingPages();
     buildSettingsCommands();
+    buildCasePages();
     connectSession();
     // Wide enough for the sixteen columns of the step-by-step list beside the three pages of the
     // heir lists and the settlement, each tab whole.

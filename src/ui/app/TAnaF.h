@@ -13,6 +13,10 @@
 #include <optional>
 
 class CalculatorPage;
+class CivilCodeView;
+class FamilyPage;
+class GedcomActions;
+class SuppositionsView;
 class CaseSession;
 class IAddressOpener;
 class IFileChooser;
@@ -81,6 +85,15 @@ public:
 
     // Arguments of the program's command line or of a second start: case files to open.
     void openArguments(const QStringList &arguments);
+    // Reads a genealogy file (the deceased chosen from its persons) and shows the family drawn;
+    // false when it was refused or the choice cancelled (the open case stays).
+    bool importGedcom(const QString &path);
+    // The family page in sight.
+    void showFamilyPage();
+    // Pages added beside the calculator.
+    FamilyPage *familyPage() const { return m_familyPage; }
+    CivilCodeView *civilCodeView() const { return m_civilCode; }
+    SuppositionsView *suppositionsView() const { return m_suppositions; }
 
     // Window shown: data folder, database, language, lists, home page. Safe to run twice.
     void FormShow();
@@ -130,6 +143,7 @@ private:
     void buildEditMenu();
     void buildHomePage();
     void buildHiddenPanel();
+    void buildCasePages();
     void applyLanguage(int code);
     // The commands that work on the case, off while the database cannot be used.
     void setCalculationCommandsEnabled(bool enabled);
@@ -170,6 +184,11 @@ private:
     QStackedWidget *m_stack = nullptr;
     QWidget *m_home = nullptr;
     CalculatorPage *m_calculator = nullptr;
+    FamilyPage *m_familyPage = nullptr;
+    CivilCodeView *m_civilCode = nullptr;
+    SuppositionsView *m_suppositions = nullptr;
+    GedcomActions *m_gedcom = nullptr;
+    QMenu *m_personMenu = nullptr;
     // Pages added beside the calculator, shown with it.
     QList<QWidget *> m_casePages;
     bool m_shownOnce = false;

@@ -14,6 +14,8 @@
 #include "casefile/RecentFiles.h"
 #include "settings/SettingsTexts.h"
 #include "storage/VarzunError.h"
+#include "results/FamilyChart.h"
+#include "ui/family/FamilyTreePrint.h"
 #include "ui/results/PdfReport.h"
 
 #include <QAction>
@@ -226,7 +228,11 @@ void TAnaF::exportPdfClick()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u".pdf"_s;
-    runAction([&] { PdfReport::write(m_session.report(ResultReport::Kind::WithExplanations), path); });
+    runAction([&] {
+        FamilyTreePrint::writePdf(
+            m_session.report(ResultReport::Kind::WithExplanations, m_calculator->reportComparison()), path,
+            FamilyChart::of(m_session.state(), m_session.outcome()));
+    });
 }
 
 void TAnaF::rebuildRecentMenu()

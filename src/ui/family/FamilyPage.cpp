@@ -9,6 +9,7 @@
 #include "family/HeirDerivation.h"
 #include "storage/VarzunError.h"
 
+#include <QSet>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QInputDialog>
@@ -56,8 +57,21 @@ FamilyPage::FamilyPage(CaseSession &session, IUserPrompt &prompt, QWidget *paren
         {"familyRemove", FamilyEdits::removeName(), QKeySequence(QKeySequence::Delete), [this] { removeSelected(); }},
         {"familyMerge", tr("Birleştir..."), QKeySequence(), [this] { mergeSelected(); }},
     };
+    // In a menu each entry opens with its own letter: the first letter of its text that no entry
+    // before it took (the step names in the history stay without the mark).
+    QSet<QString> taken;
+    const auto withMnemonic = [&taken](const QString &text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString key = text.at(i).toLower();
+            if (text.at(i).isLetter() && !taken.contains(key)) {
+                taken.insert(key);
+                return QString(text).insert(i, u'&');
+            }
+        }
+        return text;
+    };
     for (const Command &c : commands) {
-        auto *action = new QAction(c.text, this);
+        auto *action = new QAction(withMnemonic(c.text), this);
         action->setObjectName(QString::fromLatin1(c.objectName));
         action->setShortcut(c.shortcut);
         // The page's keys act on the page: the lists keep their own Delete.

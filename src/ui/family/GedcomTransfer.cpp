@@ -90,8 +90,8 @@ GedcomActions::GedcomActions(CaseSession &session, IUserPrompt &prompt, QWidget 
     m_export->setStatusTip(tr("Hesabın ailesini bir soy ağacı dosyasına yazar."));
     connect(m_import, &QAction::triggered, this, [this] {
         const QString path = m_chooser(m_window, false);
-        if (!path.isEmpty())
-            GedcomTransfer::importFile(m_session, m_prompt, path, m_window);
+        if (!path.isEmpty() && GedcomTransfer::importFile(m_session, m_prompt, path, m_window))
+            emit imported();
     });
     connect(m_export, &QAction::triggered, this, [this] {
         QString path = m_chooser(m_window, true);

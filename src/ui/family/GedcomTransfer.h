@@ -41,6 +41,10 @@ public:
     QAction *importAction() const { return m_import; } // "GEDCOM...", for "Dosya → İçe Aktar"
     QAction *exportAction() const { return m_export; } // "GEDCOM...", for "Dosya → Dışa Aktar"
 
+signals:
+    // A family was read and is now the case.
+    void imported();
+
 private:
     CaseSession &m_session;
     IUserPrompt &m_prompt;

@@ -30,6 +30,13 @@ SuppositionChoicesPanel::SuppositionChoicesPanel(CaseSession &session, IUserProm
     reservedLabel->setBuddy(m_reserved);
     auto *viewLabel = new QLabel(tr("&Hünsa için görüş:"), this);
     viewLabel->setBuddy(m_view);
+    // The panel sits in the narrow settlement page: each label above its choice, and the choices no
+    // wider than the page (their lists open as wide as their longest entry).
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    for (QComboBox *choice : {m_reserved, m_view}) {
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choice->setMinimumContentsLength(16);
+    }
     form->addRow(reservedLabel, m_reserved);
     form->addRow(viewLabel, m_view);
     setTabOrder(m_reserved, m_view);

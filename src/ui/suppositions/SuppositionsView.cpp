@@ -142,11 +142,11 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     m_tablesBox->setVisible(false);
     layout->addWidget(m_tablesBox);
 
-    m_record = new QPushButton(tr("Sonucu &kaydet..."), this);
+    m_record = new QPushButton(tr("So&nucu kaydet..."), this);
     m_record->setObjectName(QStringLiteral("RecordOutcome"));
     m_record->setAccessibleName(tr("Doğumu, dönüşü ya da ölüm kararını kaydet"));
     layout->addWidget(m_record);
-    m_recordAction = new QAction(tr("Sonucu &kaydet..."), this);
+    m_recordAction = new QAction(tr("So&nucu kaydet..."), this);
     m_recordAction->setObjectName(QStringLiteral("RecordOutcomeAction"));
     m_differences = makeTable(this, QStringLiteral("DifferencesTable"), tr("Sonucun getirdiği farklar"),
                               {tr("Varis"), tr("Fark (pay)"), tr("Fark (hisse)")});

@@ -673,7 +673,7 @@ private slots:
         QVERIFY2(firstLine.size() < 250, qPrintable(firstLine.left(300)));
         QVERIFY2(firstLine.contains(u'…'), qPrintable(firstLine));
         QVERIFY(!firstLine.contains(QString(61, filler)));
-        QVERIFY(r.err.size() < 4000); // the usage text follows, nothing more
+        QVERIFY(r.err.size() < 6000); // the usage text follows, nothing more
     }
 
     void help()

@@ -292,8 +292,8 @@ private slots:
                 keys << key;
             }
         }
-        // Dosya, Düzen, Ana Sayfa, Hisse Hesapla, Ayarlar.
-        QCOMPARE(barKeys.size(), 5);
+        // Dosya, Düzen, Ana Sayfa, Hisse Hesapla, Kişi, Ayarlar.
+        QCOMPARE(barKeys.size(), 6);
         QVERIFY2(!barKeys.contains(QString()) && barKeys.removeDuplicates() == 0, qPrintable(barKeys.join(u',')));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -190,7 +190,9 @@ private slots:
                     faults << u"%1: \"%2\" cut to %3 px"_s.arg(tabs->objectName(), text).arg(tab.width());
             }
         }
-        QCOMPARE(tabsSeen, 4); // the calculator tab, and the three pages beside the list
+        // The calculator tab, the family, comparison and suppositions pages beside it, and the three
+        // pages beside the list.
+        QCOMPARE(tabsSeen, 7);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QCOMPARE(w.size(), opened);
     }

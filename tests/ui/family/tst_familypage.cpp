@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f.page.personActions().size(), 10);
         QStringList texts;
         for (QAction *a : f.page.personActions())
-            texts << a->text();
+            texts << a->text().remove(u'&');
         QCOMPARE(texts.mid(0, 9),
                  (QStringList{u"Baba Ekle"_s, u"Anne Ekle"_s, u"Eş Ekle"_s, u"Oğul Ekle"_s, u"Kız Ekle"_s,
                               u"Erkek Kardeş Ekle"_s, u"Kız Kardeş Ekle"_s, u"Düzenle"_s, u"Sil"_s}));
