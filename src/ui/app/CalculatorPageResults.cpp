@@ -2,6 +2,7 @@
 // and the Rapor copy. The texts come from the core; the page only passes them on.
 
 #include "CalculatorPage.h"
+#include "results/FamilyChart.h"
 
 #include "MainDialogs.h"
 #include "case/CaseSession.h"
@@ -28,7 +29,10 @@ void CalculatorPage::StringGrid1Click()
 void CalculatorPage::showReport(ResultReport::Kind kind)
 {
     TSonucF *window = m_dialogs.sonuc();
-    if (!runAction([&] { window->setReport(kind, m_session.report(kind, m_reportComparison)); }))
+    if (!runAction([&] {
+            window->setReport(kind, m_session.report(kind, m_reportComparison));
+            window->setFamilyChart(FamilyChart::of(m_session.state(), m_session.outcome()));
+        }))
         return;
     // The explained report leaves the list on its last heir line, with that heir's explanation.
     if (kind == ResultReport::Kind::WithExplanations && StringGrid1->rowCount() > 1) {

@@ -1,6 +1,7 @@
 #include "TSonucF.h"
 
 #include "QtReportPrinter.h"
+#include "ui/family/FamilyTreePrint.h"
 #include "results/ReportPrinting.h"
 #include "ui/common/MessageBoxPrompt.h"
 #include "storage/VarzunError.h"
@@ -88,6 +89,10 @@ void TSonucF::Button1Click()
         std::unique_ptr<IReportPrinter> printer = m_printerFactory ? m_printerFactory(this) : nullptr;
         if (!printer)
             return;
+        // The tree needs a device that draws pictures: the platform printer (a test's recording
+        // page takes the lines alone).
+        if (auto *device = dynamic_cast<QtReportPrinter *>(printer.get()); device && m_chart)
+            FamilyTreePrint::print(*device, *m_chart);
         ReportPrinting::print(*printer, reportLines());
     } catch (const VarzunError &e) {
         prompt.showDetailedMessage(e.message(), e.detail());

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "results/FamilyChart.h"
+
+#include <optional>
+
 #include "results/ResultReport.h"
 
 #include <QDialog>
@@ -31,6 +35,9 @@ public:
     ResultReport::Kind reportKind() const { return m_kind; }
     // The memo's current lines, as the user may have edited them.
     QStringList reportLines() const;
+    // The family drawn with its shares, printed on the pages before the report's lines (none: the
+    // lines alone).
+    void setFamilyChart(std::optional<FamilyChart> chart) { m_chart = std::move(chart); }
 
     // "Yazdır": prints the memo's lines. A printer that fails is reported; the window and its
     // text stay as they were.
@@ -42,4 +49,5 @@ private:
     ResultReport::Kind m_kind = ResultReport::Kind::Summary;
     IUserPrompt *m_prompt = nullptr;
     PrinterFactory m_printerFactory;
+    std::optional<FamilyChart> m_chart;
 };

@@ -4,6 +4,10 @@
 #include "results/FamilyChart.h"
 #include "storage/Td.h"
 #include "ui/family/FamilyTreePrint.h"
+#include "ui/results/QtReportPrinter.h"
+#include "ui/results/TSonucF.h"
+
+#include <QPrinter>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -132,6 +136,39 @@ private slots:
             QVERIFY2(at < tables, qPrintable(words));
         }
         QCOMPARE(text.contains(u"sayfaya bölündü"_s), split);
+    }
+
+    // "Yazdır" of the report window prints the same tree before the report's lines.
+    void printedReportCarriesTheTree()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Td db(u"tree-print-"_s + QString::number(++m_serial));
+        db.openInMemory();
+        ScriptedPrompt prompt;
+        CaseSession session(db, prompt);
+        buildCase(session, 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"yazdir.pdf"_s);
+        TSonucF window;
+        window.setPrompt(&prompt);
+        window.setReport(ResultReport::Kind::Summary, session.report(ResultReport::Kind::Summary));
+        window.setFamilyChart(FamilyChart::of(session.state(), session.outcome()));
+        window.setPrinterFactory([path](QWidget *) -> std::unique_ptr<IReportPrinter> {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            printer->setResolution(600);
+            return std::make_unique<QtReportPrinter>(std::move(printer));
+        });
+        window.Button1Click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join(u'\n')));
+        const QString text = pdfText(path);
+        const qsizetype tables = text.indexOf(u"İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ"_s);
+        QVERIFY2(tables > 0, qPrintable(text.left(2000)));
+        // The son's share as worked above, on the tree before the tables.
+        const qsizetype son = text.indexOf(u"34/72 · 47,22 % · 1.133,33"_s);
+        QVERIFY2(son >= 0 && son < tables, qPrintable(text.left(3000)));
     }
 };
 
