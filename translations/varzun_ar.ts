@@ -1785,6 +1785,26 @@
         <source>%1. kişi</source>
         <translation>الشخص %1</translation>
     </message>
+    <message>
+        <source>ana rahminde (cenin)</source>
+        <translation>حمل</translation>
+    </message>
+    <message>
+        <source>kayıp</source>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <source>cinsiyeti belirsiz (hünsa)</source>
+        <translation>خنثى مشكل</translation>
+    </message>
+    <message>
+        <source>TMK %1 · %2 % · %3</source>
+        <translation>القانون المدني %1 · %2 % · %3</translation>
+    </message>
+    <message>
+        <source>Kanuna göre pay almaz.</source>
+        <translation>لا نصيب له وفق القانون المدني.</translation>
+    </message>
 </context>
 <context>
     <name>FamilyEdits</name>
@@ -1918,6 +1938,10 @@
     <message>
         <source>Vazgeç</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Kanuna (&amp;TMK) göre payları göster</source>
+        <translation>عرض الأنصبة وفق القانون ال&amp;مدني</translation>
     </message>
 </context>
 <context>
@@ -4289,6 +4313,18 @@ Seçenekler:
         <source>Tarih okunamadı: &quot;%1&quot;. 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
         <translation>تعذّرت قراءة التاريخ: &quot;%1&quot;. اكتبه مثل 15.01.2024 أو 01.2024 أو 1950 أو ABT 1950.</translation>
     </message>
+    <message>
+        <source>Ana rahminde (cenin)</source>
+        <translation>حمل في بطن أمه</translation>
+    </message>
+    <message>
+        <source>Kayıp</source>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <source>Cinsiyeti belirsiz (hünsa)</source>
+        <translation>خنثى مشكل</translation>
+    </message>
 </context>
 <context>
     <name>ReasonSentences</name>
@@ -6324,7 +6360,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Sonucu &amp;kaydet...</source>
-        <translation>&amp;تسجيل النتيجة...</translation>
+        <translation type="vanished">&amp;تسجيل النتيجة...</translation>
     </message>
     <message>
         <source>Sonucun getirdiği farklar</source>

@@ -1785,6 +1785,26 @@
         <source>%1. kişi</source>
         <translation>person %1</translation>
     </message>
+    <message>
+        <source>ana rahminde (cenin)</source>
+        <translation>unborn (ḥaml)</translation>
+    </message>
+    <message>
+        <source>kayıp</source>
+        <translation>missing (mafqūd)</translation>
+    </message>
+    <message>
+        <source>cinsiyeti belirsiz (hünsa)</source>
+        <translation>sex not settled (khunthā)</translation>
+    </message>
+    <message>
+        <source>TMK %1 · %2 % · %3</source>
+        <translation>Civil Code %1 · %2 % · %3</translation>
+    </message>
+    <message>
+        <source>Kanuna göre pay almaz.</source>
+        <translation>Receives nothing under the Civil Code.</translation>
+    </message>
 </context>
 <context>
     <name>FamilyEdits</name>
@@ -1918,6 +1938,10 @@
     <message>
         <source>Vazgeç</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kanuna (&amp;TMK) göre payları göster</source>
+        <translation>Show the shares under the Civil &amp;Code</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4317,18 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <source>Tarih okunamadı: &quot;%1&quot;. 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
         <translation>The date could not be read: &quot;%1&quot;. Write it like 15.01.2024, 01.2024, 1950 or ABT 1950.</translation>
     </message>
+    <message>
+        <source>Ana rahminde (cenin)</source>
+        <translation>Unborn, in the womb (ḥaml)</translation>
+    </message>
+    <message>
+        <source>Kayıp</source>
+        <translation>Missing (mafqūd)</translation>
+    </message>
+    <message>
+        <source>Cinsiyeti belirsiz (hünsa)</source>
+        <translation>Sex not settled (khunthā)</translation>
+    </message>
 </context>
 <context>
     <name>ReasonSentences</name>
@@ -6328,7 +6364,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Sonucu &amp;kaydet...</source>
-        <translation>&amp;Record the outcome...</translation>
+        <translation type="vanished">&amp;Record the outcome...</translation>
     </message>
     <message>
         <source>Sonucun getirdiği farklar</source>

@@ -102,6 +102,9 @@ void apply(Person &p, const PersonFields &fields)
 {
     p.name = fields.name.trimmed();
     p.sex = fields.sex;
+    p.unborn = fields.unborn;
+    p.missing = fields.missing;
+    p.sexUnsettled = fields.sexUnsettled;
     p.birth = fields.birth;
     // A death entered by rank (after the first deceased, without a date) stays as it was while the
     // person stays dead; a person no longer dead loses it.
@@ -195,7 +198,8 @@ Added addRelative(const Family &family, int person, Relative relative, const Per
 
 PersonFields fieldsOf(const Person &person)
 {
-    return {person.name, person.sex, person.birth, person.death, person.isDead(), person.religion, person.note};
+    return {person.name,     person.sex,  person.birth,   person.death,       person.isDead(),
+            person.religion, person.note, person.unborn, person.missing, person.sexUnsettled};
 }
 
 Family editPerson(const Family &family, int person, const PersonFields &fields)

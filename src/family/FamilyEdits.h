@@ -41,6 +41,10 @@ struct PersonFields
     bool dead = false; // died, with or without a date
     Religion religion = Religion::Unspecified;
     QString note;
+    // Not yet known: still in the womb, missing, of unsettled sex (divided under suppositions).
+    bool unborn = false;
+    bool missing = false;
+    bool sexUnsettled = false;
     friend bool operator==(const PersonFields &, const PersonFields &) = default;
 };
 

@@ -1,4 +1,6 @@
 #include "FamilyChart.h"
+#include "results/TurkishNumber.h"
+#include "civilcode/CivilCodeTexts.h"
 
 #include "ResultList.h"
 #include "case/CaseState.h"
@@ -15,6 +17,8 @@ QString ChartPerson::spoken() const
     QStringList parts{name};
     if (!relation.isEmpty() && relation != name)
         parts << relation;
+    if (!marks.isEmpty())
+        parts << marks;
     if (!share.isEmpty())
         parts << QString(share).replace(u'\n', u", "_s);
     else if (!reason.isEmpty())
@@ -53,6 +57,14 @@ FamilyChart FamilyChart::of(const CaseState &state, const CaseOutcome &outcome)
         c.person = p->id;
         c.dead = p->isDead();
         c.placeholder = p->placeholder;
+        QStringList marks;
+        if (p->unborn)
+            marks << QCoreApplication::translate("FamilyChart", "ana rahminde (cenin)");
+        if (p->missing)
+            marks << QCoreApplication::translate("FamilyChart", "kayıp");
+        if (p->sexUnsettled)
+            marks << QCoreApplication::translate("FamilyChart", "cinsiyeti belirsiz (hünsa)");
+        c.marks = marks.join(u", "_s);
         c.relation = p->id == state.deceased ? QCoreApplication::translate("FamilyChart", "Muris")
                      : first                 ? first->derivation.relationOf(p->id).simplified()
                                              : QString();
@@ -85,4 +97,26 @@ FamilyChart FamilyChart::of(const CaseState &state, const CaseOutcome &outcome)
         chart.persons.insert(c.person, c);
     }
     return chart;
+}
+
+void FamilyChart::showCivilCode(const CivilCodeComparison::Comparison &comparison)
+{
+    for (auto it = persons.begin(); it != persons.end(); ++it) {
+        ChartPerson &c = it.value();
+        if (c.standing == ChartPerson::Standing::Deceased)
+            continue;
+        const CivilCodeComparison::Row *row = comparison.row(c.person);
+        if (row && row->code.numerator() > 0) {
+            c.standing = ChartPerson::Standing::Heir;
+            c.share = QCoreApplication::translate("FamilyChart", "TMK %1 · %2 % · %3")
+                          .arg(CivilCodeTexts::fraction(row->code), TurkishNumber::hundredths(row->codePercent),
+                               TurkishNumber::hundredths(row->codeKurus));
+            c.reason.clear();
+        } else if (c.standing == ChartPerson::Standing::Heir || c.standing == ChartPerson::Standing::Barred) {
+            c.standing = ChartPerson::Standing::NotHeir;
+            c.share.clear();
+            c.reason = comparison.failure ? *comparison.failure
+                                          : QCoreApplication::translate("FamilyChart", "Kanuna göre pay almaz.");
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "civilcode/CivilCodeComparison.h"
+
 #include "family/FamilyLayout.h"
 
 #include <QHash>
@@ -32,6 +34,7 @@ struct ChartPerson
     bool placeholder = false;
     int division = -1; // a later deceased: the index of his own division
     QString divisionTitle;
+    QString marks; // "ana rahminde (cenin)", "kayıp", "cinsiyeti belirsiz (hünsa)", joined by ", "
 
     // The box's words for a screen reader: the name, the relation and the share.
     QString spoken() const;
@@ -45,4 +48,7 @@ struct FamilyChart
     // The chart of a case's family around its first deceased, from the state and its outcome. A family
     // above FamilyLayout::wholeFamilyLimit shows only the relatives the first division looked at.
     static FamilyChart of(const CaseState &state, const CaseOutcome &outcome);
+    // The same chart with each person's share under the Turkish Civil Code in place of the Hanafi one:
+    // who inherits under the Code stands as an heir, who does not as a relative without a share.
+    void showCivilCode(const CivilCodeComparison::Comparison &comparison);
 };

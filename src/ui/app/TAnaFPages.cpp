@@ -26,6 +26,8 @@ void TAnaF::buildCasePages()
     });
     m_personMenu = addMenu(tr("&Kişi"), u"personMenu"_s);
     m_personMenu->addActions(m_familyPage->personActions());
+    m_personMenu->addSeparator();
+    m_personMenu->addAction(m_familyPage->civilCodeAction());
 
     m_gedcom = new GedcomActions(m_session, m_prompt, this);
     auto *importMenu = new QMenu(tr("İçe Ak&tar"), m_fileMenu);

@@ -84,8 +84,14 @@ QStringList FamilyBoxItem::lines() const
     QStringList out;
     out << (m_person.dead && m_person.standing != ChartPerson::Standing::Deceased ? u"† "_s : QString()) +
                m_person.name;
+    // A mark (unborn, missing, unsettled sex) shares the relation's line, so the box keeps its size.
+    QStringList second;
     if (!m_person.relation.isEmpty() && m_person.relation != m_person.name)
-        out << m_person.relation;
+        second << m_person.relation;
+    if (!m_person.marks.isEmpty())
+        second << m_person.marks;
+    if (!second.isEmpty())
+        out << second.join(u" · "_s);
     switch (m_person.standing) {
     case ChartPerson::Standing::Deceased:
         break;

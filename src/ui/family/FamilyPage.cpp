@@ -9,6 +9,7 @@
 #include "family/HeirDerivation.h"
 #include "storage/VarzunError.h"
 
+#include <QDate>
 #include <QSet>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -80,6 +81,10 @@ FamilyPage::FamilyPage(CaseSession &session, IUserPrompt &prompt, QWidget *paren
         addAction(action);
         m_actions << action;
     }
+    m_civilCode = new QAction(tr("Kanuna (&TMK) göre payları göster"), this);
+    m_civilCode->setObjectName(u"familyShowCivilCode"_s);
+    m_civilCode->setCheckable(true);
+    connect(m_civilCode, &QAction::toggled, this, &FamilyPage::redraw);
     m_edit = m_actions[7];
     m_remove = m_actions[8];
     m_merge = m_actions[9];
@@ -110,6 +115,11 @@ void FamilyPage::redraw()
     m_redrawing = true;
     const bool hadFocus = hasFocus() || (m_scene->focusItem() != nullptr && isActiveWindow());
     m_chart = m_session.state().deceased ? FamilyChart::of(m_session.state(), m_session.outcome()) : FamilyChart();
+    if (m_civilCode && m_civilCode->isChecked() && m_session.state().deceased) {
+        const QDate day = QDate::currentDate();
+        m_chart.showCivilCode(CivilCodeComparison::compare(m_session.state(), m_session.outcome(),
+                                                           GenealogyDate::fromDay(day.year(), day.month(), day.day())));
+    }
     m_scene->draw(m_chart, palette());
     for (FamilyBoxItem *box : m_scene->boxes())
         connect(box, &FamilyBoxItem::focused, this, [this](int person) {
@@ -384,6 +394,8 @@ void FamilyPage::contextMenuEvent(QContextMenuEvent *event)
     menu.addActions(m_actions.mid(0, 7));
     menu.addSeparator();
     menu.addActions(m_actions.mid(7));
+    menu.addSeparator();
+    menu.addAction(m_civilCode);
     menu.exec(event->globalPos());
 }
 

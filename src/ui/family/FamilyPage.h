@@ -30,6 +30,8 @@ public:
     // Ekle", "Düzenle", "Sil", then "Birleştir...": for the main menu's "Kişi" menu. Their shortcuts
     // work while the page has the focus.
     QList<QAction *> personActions() const { return m_actions; }
+    // Checked: the boxes show each person's share under the Turkish Civil Code instead of the Hanafi one.
+    QAction *civilCodeAction() const { return m_civilCode; }
 
     // The selected person, 0 for none.
     int selectedPerson() const { return m_selected; }
@@ -74,5 +76,6 @@ private:
     QAction *m_edit = nullptr;
     QAction *m_remove = nullptr;
     QAction *m_merge = nullptr;
+    QAction *m_civilCode = nullptr;
     PersonEditDialog *m_editor = nullptr;
 };

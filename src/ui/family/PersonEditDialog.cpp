@@ -51,6 +51,10 @@ PersonEditDialog::PersonEditDialog(QWidget *parent) : QDialog(parent)
     m_shared->addItem(tr("Anne ve baba bir"), int(SharedParents::Both));
     m_shared->addItem(tr("Yalnız baba bir"), int(SharedParents::FatherOnly));
     m_shared->addItem(tr("Yalnız anne bir"), int(SharedParents::MotherOnly));
+    m_unborn = control(new QCheckBox(tr("Ana rahminde (cenin)")), "unbornBox", tr("Ana rahminde (cenin)"));
+    m_missing = control(new QCheckBox(tr("Kayıp")), "missingBox", tr("Kayıp"));
+    m_sexUnsettled =
+        control(new QCheckBox(tr("Cinsiyeti belirsiz (hünsa)")), "sexUnsettledBox", tr("Cinsiyeti belirsiz (hünsa)"));
     m_note = control(new QPlainTextEdit, "noteEdit", tr("Not"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(70);
@@ -75,6 +79,9 @@ PersonEditDialog::PersonEditDialog(QWidget *parent) : QDialog(parent)
     form->addRow(QString(), m_causedDeath);
     form->addRow(QString(), m_adopted);
     form->addRow(m_sharedLabel, m_shared);
+    form->addRow(QString(), m_unborn);
+    form->addRow(QString(), m_missing);
+    form->addRow(QString(), m_sexUnsettled);
     row(tr("&Not:"), m_note);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -128,6 +135,12 @@ std::optional<PersonEditDialog::Answer> PersonEditDialog::ask(const QString &cap
     m_dead->setChecked(start.fields.dead);
     m_religion->setCurrentIndex(m_religion->findData(int(start.fields.religion)));
     m_note->setPlainText(start.fields.note);
+    // The deceased himself may be missing (his estate waits for the judgment), never unborn.
+    m_unborn->setChecked(start.fields.unborn);
+    m_unborn->setEnabled(canCauseDeath);
+    m_missing->setChecked(start.fields.missing);
+    m_sexUnsettled->setChecked(start.fields.sexUnsettled);
+    m_sexUnsettled->setEnabled(canCauseDeath);
     m_causedDeath->setChecked(start.causedDeath);
     m_causedDeath->setEnabled(canCauseDeath);
     m_adopted->setChecked(start.adopted);
@@ -159,6 +172,9 @@ void PersonEditDialog::tryAccept()
     m_answer.fields.dead = m_dead->isChecked() || !death->isEmpty();
     m_answer.fields.religion = Religion(m_religion->currentData().toInt());
     m_answer.fields.note = m_note->toPlainText();
+    m_answer.fields.unborn = m_unborn->isEnabled() && m_unborn->isChecked();
+    m_answer.fields.missing = m_missing->isChecked();
+    m_answer.fields.sexUnsettled = m_sexUnsettled->isEnabled() && m_sexUnsettled->isChecked();
     m_answer.causedDeath = m_causedDeath->isEnabled() && m_causedDeath->isChecked();
     m_answer.adopted = m_adopted->isEnabled() && m_adopted->isChecked();
     m_answer.shared = SharedParents(m_shared->currentData().toInt());

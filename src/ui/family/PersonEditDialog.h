@@ -60,6 +60,9 @@ private:
     QComboBox *m_religion;
     QCheckBox *m_causedDeath;
     QCheckBox *m_adopted;
+    QCheckBox *m_unborn;
+    QCheckBox *m_missing;
+    QCheckBox *m_sexUnsettled;
     QComboBox *m_shared;
     QLabel *m_sharedLabel;
     QPlainTextEdit *m_note;

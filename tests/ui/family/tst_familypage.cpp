@@ -1,3 +1,5 @@
+#include "suppositions/CaseSuppositions.h"
+#include "suppositions/Suppositions.h"
 #include "ModalScript.h"
 #include "Named.h"
 #include "ResultLines.h"
@@ -255,6 +257,64 @@ private slots:
         QTest::keyClick(f.page.viewport(), Qt::Key_Return);
         QCOMPARE(requested.size(), 1);
         QCOMPARE(requested.first().first().toInt(), 1);
+    }
+
+    // A mark given in the editor (here: the son is missing) is shown on his box and divides the case
+    // under the suppositions: the daughter receives now the lesser of 1/3 (he lives) and the whole
+    // (he died before: her half and the return), and 2/3 is held back.
+    void markFromTheEditorDividesUnderSuppositions()
+    {
+        Fixture f(++m_serial);
+        QVERIFY(f.session.admit(16).isEmpty());
+        QVERIFY(f.session.admit(14).isEmpty());
+        int son = 0;
+        for (const ResultRow &r : f.session.result().rows) {
+            if (r.murisId == 16)
+                son = r.person;
+        }
+        QVERIFY(son != 0);
+        QVERIFY(!f.session.division(0).suppositions);
+        ModalScript script;
+        script.expect(u"PersonEditDialog"_s, [](QDialog *d) {
+            QVERIFY(named<QCheckBox>(d, u"unbornBox"_s)->isEnabled());
+            auto *missing = named<QCheckBox>(d, u"missingBox"_s);
+            QTest::mouseClick(missing, Qt::LeftButton, {}, QPoint(8, missing->height() / 2));
+            QTest::mouseClick(named<QPushButton>(d, u"okButton"_s), Qt::LeftButton);
+        });
+        QVERIFY(f.page.selectPerson(son));
+        f.action("familyEdit")->trigger();
+        QVERIFY(script.finished());
+        QVERIFY(f.session.state().family.person(son)->missing);
+        QVERIFY2(f.box(son)->lines().join(u'\n').contains(u"kayıp"_s), qPrintable(f.box(son)->lines().join(u'\n')));
+        const auto &s = f.session.division(0).suppositions;
+        QVERIFY(s);
+        QCOMPARE(Suppositions::fractionText(s->result.reserve), u"2/3"_s);
+    }
+
+    // The boxes show either division: wife, two sons and a daughter take 1/4 each under the Civil
+    // Code (499: the wife a quarter beside descendants; 495: children alike), of 2400 each 600.
+    void boxesShowTheCivilCodeOnRequest()
+    {
+        Fixture f(++m_serial);
+        for (qint64 kind : {5, 16, 16, 14})
+            QVERIFY(f.session.admit(kind).isEmpty());
+        int wife = 0, daughter = 0;
+        for (const ResultRow &r : f.session.result().rows) {
+            if (r.murisId == 5)
+                wife = r.person;
+            if (r.murisId == 14)
+                daughter = r.person;
+        }
+        // Hanafi: the wife an eighth.
+        QVERIFY2(f.box(wife)->lines().join(u'\n').contains(u"12,50 % · 300,00"_s),
+                 qPrintable(f.box(wife)->lines().join(u'\n')));
+        f.page.civilCodeAction()->trigger();
+        for (int person : {wife, daughter}) {
+            const QString text = f.box(person)->accessibleDescription();
+            QVERIFY2(text.contains(u"TMK 1/4 · 25,00 % · 600,00"_s), qPrintable(text));
+        }
+        f.page.civilCodeAction()->trigger();
+        QVERIFY(f.box(wife)->lines().join(u'\n').contains(u"12,50 % · 300,00"_s));
     }
 
     // The tree's rules refuse through the prompt, and the case stays as it was.
