@@ -6409,6 +6409,188 @@ SQL: %2</translation>
         <source>Varsayımlar</source>
         <translation>التقديرات</translation>
     </message>
+    <message>
+        <source>Hisse Hesapla - Adım Adım Hesaplama</source>
+        <translation>حساب الأنصبة - الحساب خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla - Direkt Hesaplama</source>
+        <translation>حساب الأنصبة - الحساب المباشر</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla</source>
+        <translation>حساب الأنصبة</translation>
+    </message>
+    <message>
+        <source>&amp;Ana Sayfa</source>
+        <translation>ال&amp;رئيسية</translation>
+    </message>
+    <message>
+        <source>&amp;Miras Hukuku</source>
+        <translation>&amp;علم الفرائض</translation>
+    </message>
+    <message>
+        <source>&amp;Eshab-ı Varzun</source>
+        <translation>&amp;أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>&amp;Asabe</source>
+        <translation>العص&amp;بة</translation>
+    </message>
+    <message>
+        <source>&amp;Zev&apos;il Erham</source>
+        <translation>&amp;ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>&amp;Kaynak</source>
+        <translation>ال&amp;مصادر</translation>
+    </message>
+    <message>
+        <source>&amp;Lügatçe</source>
+        <translation>المصطل&amp;حات</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>حول البر&amp;نامج</translation>
+    </message>
+    <message>
+        <source>&amp;Hisse Hesapla</source>
+        <translation>حساب الأن&amp;صبة</translation>
+    </message>
+    <message>
+        <source>&amp;Direkt Hesaplama</source>
+        <translation>الحساب ال&amp;مباشر</translation>
+    </message>
+    <message>
+        <source>&amp;Adım Adım Hesaplama</source>
+        <translation>الحساب &amp;خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>A&amp;yarlar</source>
+        <translation>الإ&amp;عدادات</translation>
+    </message>
+    <message>
+        <source>&amp;Dil </source>
+        <translation>الل&amp;غة</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>ال&amp;مظهر</translation>
+    </message>
+    <message>
+        <source>&amp;Programı Sıfırla</source>
+        <translation>إعادة &amp;ضبط البرنامج</translation>
+    </message>
+    <message>
+        <source>&amp;Son Güncelleme Tarihi</source>
+        <translation>تاريخ آخر &amp;تحديث</translation>
+    </message>
+    <message>
+        <source>Varzun</source>
+        <translation>فارزون</translation>
+    </message>
+    <message>
+        <source>İslam Miras Hukuku</source>
+        <translation>علم الفرائض</translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun</source>
+        <translation>أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>Asabe</source>
+        <translation>العصبة</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>المصادر</translation>
+    </message>
+    <message>
+        <source>Okek</source>
+        <translation>المضاعف المشترك الأصغر</translation>
+    </message>
+    <message>
+        <source>Obeb</source>
+        <translation>القاسم المشترك الأكبر</translation>
+    </message>
+    <message>
+        <source>Aviye</source>
+        <translation>العول</translation>
+    </message>
+    <message>
+        <source>Reddiye</source>
+        <translation>الرد</translation>
+    </message>
+    <message>
+        <source>Zevil Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>ت&amp;راجع</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;فتح...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>حفظ &amp;باسم...</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>الملفات ال&amp;أخيرة</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>حفظ بصيغة &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Çıkış</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Dü&amp;zen</source>
+        <translation>ت&amp;حرير</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>بلا اسم</translation>
+    </message>
+    <message>
+        <source>Adsız dosya</source>
+        <translation>ملف بلا اسم</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
+Değişiklikler kaydedilsin mi?</source>
+        <translation>في &quot;%1&quot; تغييرات لم تُحفظ.
+هل تُحفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Miras</source>
+        <translation>ميراث</translation>
+    </message>
 </context>
 <context>
     <name>TeachingExamples</name>

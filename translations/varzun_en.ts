@@ -6413,6 +6413,188 @@ SQL: %2</translation>
         <source>Varsayımlar</source>
         <translation>Suppositions</translation>
     </message>
+    <message>
+        <source>Hisse Hesapla - Adım Adım Hesaplama</source>
+        <translation>Calculate Shares - Step-by-Step Calculation</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla - Direkt Hesaplama</source>
+        <translation>Calculate Shares - Direct Calculation</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla</source>
+        <translation>Calculate Shares</translation>
+    </message>
+    <message>
+        <source>&amp;Ana Sayfa</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>&amp;Miras Hukuku</source>
+        <translation>&amp;Inheritance Law</translation>
+    </message>
+    <message>
+        <source>&amp;Eshab-ı Varzun</source>
+        <translation>&amp;Sharers</translation>
+    </message>
+    <message>
+        <source>&amp;Asabe</source>
+        <translation>&amp;Residuaries</translation>
+    </message>
+    <message>
+        <source>&amp;Zev&apos;il Erham</source>
+        <translation>&amp;Distant Kindred</translation>
+    </message>
+    <message>
+        <source>&amp;Kaynak</source>
+        <translation>S&amp;ources</translation>
+    </message>
+    <message>
+        <source>&amp;Lügatçe</source>
+        <translation>&amp;Glossary</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Hisse Hesapla</source>
+        <translation>Share &amp;Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Direkt Hesaplama</source>
+        <translation>&amp;Direct Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Adım Adım Hesaplama</source>
+        <translation>&amp;Step-by-Step Calculation</translation>
+    </message>
+    <message>
+        <source>A&amp;yarlar</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>&amp;Dil </source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>&amp;Appearance</translation>
+    </message>
+    <message>
+        <source>&amp;Programı Sıfırla</source>
+        <translation>&amp;Reset the Program</translation>
+    </message>
+    <message>
+        <source>&amp;Son Güncelleme Tarihi</source>
+        <translation>Last &amp;Update</translation>
+    </message>
+    <message>
+        <source>Varzun</source>
+        <translation>Varzun</translation>
+    </message>
+    <message>
+        <source>İslam Miras Hukuku</source>
+        <translation>Islamic Inheritance Law</translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun</source>
+        <translation>Sharers</translation>
+    </message>
+    <message>
+        <source>Asabe</source>
+        <translation>Residuaries (ʿAṣaba)</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>Distant Kindred (Dhawū al-arḥām)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Okek</source>
+        <translation>LCM</translation>
+    </message>
+    <message>
+        <source>Obeb</source>
+        <translation>GCD</translation>
+    </message>
+    <message>
+        <source>Aviye</source>
+        <translation>Increase (ʿawl)</translation>
+    </message>
+    <message>
+        <source>Reddiye</source>
+        <translation>Return (radd)</translation>
+    </message>
+    <message>
+        <source>Zevil Erham</source>
+        <translation>Distant kindred</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>Save as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Çıkış</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Dü&amp;zen</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Adsız dosya</source>
+        <translation>Untitled file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
+Değişiklikler kaydedilsin mi?</source>
+        <translation>&quot;%1&quot; has unsaved changes.
+Save the changes?</translation>
+    </message>
+    <message>
+        <source>Miras</source>
+        <translation>Inheritance</translation>
+    </message>
 </context>
 <context>
     <name>TeachingExamples</name>
