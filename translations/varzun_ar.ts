@@ -113,6 +113,129 @@
     </message>
 </context>
 <context>
+    <name>CalculatorPage</name>
+    <message>
+        <source>NO</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>VARİS LİSTESİ</source>
+        <translation>قائمة الورثة</translation>
+    </message>
+    <message>
+        <source>Hisse listesi</source>
+        <translation>قائمة الأنصبة</translation>
+    </message>
+    <message>
+        <source>Liste notları</source>
+        <translation>ملاحظات القائمة</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı :</source>
+        <translation>التركة كاملة :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Adım Adım Seç</source>
+        <translation>اختيار خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>Tereke hesabı</source>
+        <translation>حساب التركة</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>الشرح</translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzun - Asabe</source>
+        <translation>أصحاب الفروض - العصبة</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>Tereke ve Vasiyet</source>
+        <translation>التركة والوصية</translation>
+    </message>
+    <message>
+        <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
+        <translation>انقر نقرًا مزدوجًا على أقارب المتوفى الأحياء.</translation>
+    </message>
+    <message>
+        <source>İmam Muhammed</source>
+        <translation>الإمام محمد</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf</source>
+        <translation>الإمام أبو يوسف</translation>
+    </message>
+    <message>
+        <source>Yenile</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Tümünü Sil</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>عرض النتيجة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster (Açıklamalı)</source>
+        <translation>عرض النتيجة (مع الشرح)</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı taksimden önce &amp;vefat etti</source>
+        <translation>توفي هذا الوارث قبل ال&amp;قسمة</translation>
+    </message>
+    <message>
+        <source>Vefat &amp;kaydını kaldır</source>
+        <translation>إ&amp;زالة تسجيل الوفاة</translation>
+    </message>
+    <message>
+        <source>Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz.</source>
+        <translation>لا يضاف وارث إلى الجامعة؛ اختر أولًا مسألة من القائمة.</translation>
+    </message>
+    <message>
+        <source>%1 (%2. kişi)</source>
+        <translation>%1 (الشخص %2)</translation>
+    </message>
+    <message>
+        <source>%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi malı olmadığından kendi bölümü yok.</source>
+        <translation>سُجّل %1 متوفى؛ لكنه لا مسألة له، إذ ليس وارثًا في أي مسألة وليس له مال خاص.</translation>
+    </message>
+    <message>
+        <source>%1 için girilen vefat kaydı kaldırılsın mı?
+%2 bölümü ve orada girilen mirasçılar silinir.</source>
+        <translation>هل يُزال تسجيل الوفاة المدخل لـ%1؟
+تُحذف مسألة %2 والورثة المدخلون فيها.</translation>
+    </message>
+    <message>
+        <source>Vefat Kaydı</source>
+        <translation>تسجيل الوفاة</translation>
+    </message>
+    <message>
+        <source>Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; onun bölümü de silinir: %1.
+Silinsin mi?</source>
+        <translation>من الورثة المراد حذفهم من سُجّل متوفى قبل القسمة؛ فتُحذف مسألته أيضًا: %1.
+هل يُحذف؟</translation>
+    </message>
+</context>
+<context>
     <name>CaseDivisions</name>
     <message>
         <source>Beytülmal (Hazine)</source>

@@ -113,6 +113,129 @@
     </message>
 </context>
 <context>
+    <name>CalculatorPage</name>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>VARİS LİSTESİ</source>
+        <translation>LIST OF HEIRS</translation>
+    </message>
+    <message>
+        <source>Hisse listesi</source>
+        <translation>List of shares</translation>
+    </message>
+    <message>
+        <source>Liste notları</source>
+        <translation>Notes of the list</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı :</source>
+        <translation>Whole estate :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Adım Adım Seç</source>
+        <translation>Choose Step by Step</translation>
+    </message>
+    <message>
+        <source>Tereke hesabı</source>
+        <translation>Account of the estate</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzun - Asabe</source>
+        <translation>Sharers - Residuaries</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>Distant Kindred (Dhawū al-arḥām)</translation>
+    </message>
+    <message>
+        <source>Tereke ve Vasiyet</source>
+        <translation>Estate and Bequest</translation>
+    </message>
+    <message>
+        <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
+        <translation>Double-click the living relatives of the deceased.</translation>
+    </message>
+    <message>
+        <source>İmam Muhammed</source>
+        <translation>Imam Muḥammad</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf</source>
+        <translation>Imam Abū Yūsuf</translation>
+    </message>
+    <message>
+        <source>Yenile</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tümünü Sil</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>Show Result</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster (Açıklamalı)</source>
+        <translation>Show Result (Explained)</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı taksimden önce &amp;vefat etti</source>
+        <translation>This heir died before the di&amp;vision</translation>
+    </message>
+    <message>
+        <source>Vefat &amp;kaydını kaldır</source>
+        <translation>&amp;Remove the record of death</translation>
+    </message>
+    <message>
+        <source>Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz.</source>
+        <translation>No heir is added to the combined table (al-jāmiʿa); first choose a division from the list.</translation>
+    </message>
+    <message>
+        <source>%1 (%2. kişi)</source>
+        <translation>%1 (person %2)</translation>
+    </message>
+    <message>
+        <source>%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi malı olmadığından kendi bölümü yok.</source>
+        <translation>%1 is marked as having died; but as he is an heir in no division and has no property of his own, he has no division of his own.</translation>
+    </message>
+    <message>
+        <source>%1 için girilen vefat kaydı kaldırılsın mı?
+%2 bölümü ve orada girilen mirasçılar silinir.</source>
+        <translation>Remove the record of death entered for %1?
+The division %2 and the heirs entered there are deleted.</translation>
+    </message>
+    <message>
+        <source>Vefat Kaydı</source>
+        <translation>Record of Death</translation>
+    </message>
+    <message>
+        <source>Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; onun bölümü de silinir: %1.
+Silinsin mi?</source>
+        <translation>Among the heirs to be deleted is one marked as having died before the division; his division is deleted too: %1.
+Delete?</translation>
+    </message>
+</context>
+<context>
     <name>CaseDivisions</name>
     <message>
         <source>Beytülmal (Hazine)</source>
