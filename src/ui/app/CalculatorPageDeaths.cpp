@@ -93,8 +93,8 @@ void CalculatorPage::markDeadClick()
             previous = q.name;
         }
     }
-    const std::optional<DeathDialog::Answer> answer =
-        m_dialogs.death()->ask(tr("%1 (%2. kişi)").arg(marked.name, ProgramLanguage::integer(marked.id)), previous, m_prompt);
+    const std::optional<DeathDialog::Answer> answer = m_dialogs.death()->ask(
+        tr("%1 (%2. kişi)").arg(marked.name, ProgramLanguage::integer(marked.id)), previous, m_prompt);
     if (!answer)
         return;
     int index = -1;

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -442,6 +443,20 @@ void TAnaF::retranslate()
     CheckBox6->setText(tr("Zevil Erham"));
 }
 
+void TAnaF::retranslateTabScrollButtons()
+{
+    // Qt names its tab bars' scroll buttons once, when it makes them, in its own catalogue's words.
+    static const char *const context = "QTabBar";
+    static const std::pair<const char *, const char *> buttons[] = {{"ScrollLeftButton", "Scroll Left"},
+                                                                    {"ScrollRightButton", "Scroll Right"}};
+    for (QTabBar *bar : findChildren<QTabBar *>()) {
+        for (const auto &[name, text] : buttons) {
+            if (auto *button = bar->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+                button->setAccessibleName(QCoreApplication::translate(context, text));
+        }
+    }
+}
+
 void TAnaF::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -450,6 +465,7 @@ void TAnaF::changeEvent(QEvent *event)
     retranslate();
     buildUndoActions();
     updateTitle();
+    retranslateTabScrollButtons();
     // The captions go over the design's texts once every window has re-set its own: the windows
     // inside this one get the event after it, the other windows from the queue.
     if (m_dialogs->captionsApplied() && !m_captionsQueued) {

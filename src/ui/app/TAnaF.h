@@ -155,6 +155,7 @@ private:
     void retranslate();
     void retranslateFileMenus();
     void buildUndoActions();
+    void retranslateTabScrollButtons();
     // "Hisse Hesapla", with the mode the case is entered in.
     QString calculatorTabText() const;
     // "Ayarlar → Dil": the language kept for the next start and taken at once.

@@ -3,6 +3,7 @@
 #include "results/ResultTableModel.h"
 #include "settings/ProgramLanguage.h"
 #include "storage/StartupData.h"
+#include "ui/app/CalculatorPage.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -10,7 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 using Language = ProgramLanguage::Language;
@@ -59,12 +62,14 @@ class LanguageSwitchTest : public QObject
     // Every text the main window shows of its own (not what a user typed, not the tables' cells): its
     // title, its menus and commands, and under `root` the labels, buttons, group boxes, tabs, table
     // headings, accessible names and tips.
-    static QStringList shownTexts(TAnaF &w, QWidget *root)
+    static QStringList shownTexts(TAnaF &w, QWidget *root, const QWidget *leftOut = nullptr)
     {
         QStringList out{w.windowTitle()};
         menuTexts(w.menuBar()->actions(), {}, out);
         const QList<QWidget *> widgets = root->findChildren<QWidget *>();
         for (const QWidget *widget : widgets) {
+            if (leftOut && (widget == leftOut || leftOut->isAncestorOf(widget)))
+                continue;
             const QString name =
                 QString::fromLatin1(widget->metaObject()->className()) + u'/' + widget->objectName() + u": "_s;
             if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -152,6 +157,46 @@ private slots:
         QCOMPARE(shares(*h.session), before);
         QCOMPARE(shownTexts(*h.window, h.window->centralWidget()), turkish);
         QVERIFY(h.prompt->messages.isEmpty());
+    }
+
+    // In English and Arabic the menus and the calculator page keep no Turkish text: none of the
+    // letters only Turkish writes (the kinds' names in the lists and tables are the language's too).
+    void noTurkishLeftInEnglishOrArabic_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("English") << Language::English;
+        QTest::newRow("العربية") << Language::Arabic;
+    }
+
+    void noTurkishLeftInEnglishOrArabic()
+    {
+        QFETCH(Language, language);
+        MainWindowHarness h(u"lang%1"_s.arg(++m_serial));
+        QVERIFY(h.isActive());
+        h.startDirect(u"1200"_s);
+        h.addFirstList(16);
+        choose(h, language);
+        auto *page = h.window->findChild<CalculatorPage *>();
+        // The settlement page beside the lists has its own tests of its texts.
+        QStringList texts = shownTexts(*h.window, page, page->findChild<QWidget *>(u"settlementPanel"_s));
+        for (const QString &list : {u"StringGrid2"_s, u"StringGrid3"_s}) {
+            auto *grid = page->findChild<QTableWidget *>(list);
+            for (int r = 0; r < grid->rowCount(); ++r)
+                texts << list + u": "_s + grid->item(r, 2)->text();
+        }
+        auto *results = page->findChild<QTableWidget *>(u"StringGrid1"_s);
+        for (int r = 0; r < results->rowCount(); ++r)
+            texts << u"StringGrid1: "_s + results->item(r, 3)->text();
+        static const QRegularExpression turkish(u"[ğşıİĞŞ]"_s);
+        QStringList left;
+        for (const QString &t : std::as_const(texts)) {
+            // Undo and redo name the step as it was taken, in the language of that moment.
+            if (t.contains(u"undoAction: "_s) || t.contains(u"redoAction: "_s))
+                continue;
+            if (t.contains(turkish))
+                left << t;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     }
 
     void startsInTheStoredLanguage_data()
