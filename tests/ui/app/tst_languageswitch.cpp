@@ -4,6 +4,9 @@
 #include "settings/ProgramLanguage.h"
 #include "storage/StartupData.h"
 #include "ui/app/CalculatorPage.h"
+#include "ui/civilcode/CivilCodeView.h"
+#include "ui/family/FamilyPage.h"
+#include "ui/suppositions/SuppositionsView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -159,8 +162,9 @@ private slots:
         QVERIFY(h.prompt->messages.isEmpty());
     }
 
-    // In English and Arabic the menus and the calculator page keep no Turkish text: none of the
-    // letters only Turkish writes (the kinds' names in the lists and tables are the language's too).
+    // In English and Arabic the menus, the calculator page and the pages beside it keep no Turkish
+    // text: none of the letters only Turkish writes (the kinds' names in the lists and tables are the
+    // language's too).
     void noTurkishLeftInEnglishOrArabic_data()
     {
         QTest::addColumn<Language>("language");
@@ -179,6 +183,11 @@ private slots:
         auto *page = h.window->findChild<CalculatorPage *>();
         // The settlement page beside the lists has its own tests of its texts.
         QStringList texts = shownTexts(*h.window, page, page->findChild<QWidget *>(u"settlementPanel"_s));
+        // The pages beside the calculator.
+        for (QWidget *beside :
+             {static_cast<QWidget *>(h.window->familyPage()), static_cast<QWidget *>(h.window->civilCodeView()),
+              static_cast<QWidget *>(h.window->suppositionsView())})
+            texts << shownTexts(*h.window, beside);
         for (const QString &list : {u"StringGrid2"_s, u"StringGrid3"_s}) {
             auto *grid = page->findChild<QTableWidget *>(list);
             for (int r = 0; r < grid->rowCount(); ++r)
