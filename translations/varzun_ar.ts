@@ -1165,6 +1165,84 @@ Silinsin mi?</source>
     </message>
 </context>
 <context>
+    <name>DeathDialog</name>
+    <message>
+        <source>Taksimden Önce Vefat</source>
+        <translation>الوفاة قبل القسمة</translation>
+    </message>
+    <message>
+        <source>Kendi malı</source>
+        <translation>ماله الخاص</translation>
+    </message>
+    <message>
+        <source>yoksa boş bırakınız</source>
+        <translation>اتركه فارغًا إن لم يكن</translation>
+    </message>
+    <message>
+        <source>&amp;Kendi malı (TL) :</source>
+        <translation>&amp;ماله الخاص (ليرة) :</translation>
+    </message>
+    <message>
+        <source>Kendi malı yalnız onun mirasçılarına geçer; ilk terekeye katılmaz.</source>
+        <translation>ماله الخاص ينتقل إلى ورثته وحدهم؛ ولا يُضم إلى التركة الأولى.</translation>
+    </message>
+    <message>
+        <source>Önceki vefat edenle aynı anda vefat etti</source>
+        <translation>توفي في وقت واحد مع المتوفى السابق</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 taksimden önce vefat etti. Onun mirasçıları ayrı bir bölümde girilir.</source>
+        <translation>توفي %1 قبل القسمة. يُدخل ورثته في مسألة مستقلة.</translation>
+    </message>
+    <message>
+        <source>%1 ile &amp;aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti</source>
+        <translation>توفي في &amp;وقت واحد مع %1، أو لا يُعلم أيهما مات أولًا</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionsPane</name>
+    <message>
+        <source>&amp;Bölüm :</source>
+        <translation>&amp;المسألة :</translation>
+    </message>
+    <message>
+        <source>Bölüm</source>
+        <translation>المسألة</translation>
+    </message>
+    <message>
+        <source>Câmia tablosu</source>
+        <translation>الجامعة</translation>
+    </message>
+    <message>
+        <source>Câmia</source>
+        <translation>الجامعة</translation>
+    </message>
+    <message>
+        <source>1. Muris</source>
+        <translation>المورث الأول</translation>
+    </message>
+    <message>
+        <source>Câmia paydası: %1</source>
+        <translation>مقام الجامعة: %1</translation>
+    </message>
+    <message>
+        <source>Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.</source>
+        <translation>عمود المبلغ في هذه المسألة قسمةُ تركة المتوفى كلها: ماله الخاص (%1) وما ورثه من التركات السابقة (%2)؛ ومجموع كل شخص في الجامعة.</translation>
+    </message>
+    <message>
+        <source>%1 hesapta zaten olan %2. kişidir (%3).</source>
+        <translation>%1 هو الشخص %2 الموجود في الحساب من قبل (%3).</translation>
+    </message>
+</context>
+<context>
     <name>EstateFlow</name>
     <message>
         <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
@@ -2080,6 +2158,17 @@ Silinsin mi?</source>
     <message>
         <source>Yazdırılamadı.</source>
         <translation>تعذّرت الطباعة.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogColumns</name>
+    <message>
+        <source>Varzun miras dosyası</source>
+        <translation>ملف ميراث فارزون</translation>
+    </message>
+    <message>
+        <source>Klasör</source>
+        <translation>مجلد</translation>
     </message>
 </context>
 <context>
@@ -4095,6 +4184,17 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>HomePicture</name>
+    <message>
+        <source>VARZUN</source>
+        <translation>فارزون</translation>
+    </message>
+    <message>
+        <source>İSLAM MİRAS HUKUKU</source>
+        <translation>علم الفرائض</translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -4447,6 +4547,64 @@ Seçenekler:
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>خنثى مشكل</translation>
+    </message>
+</context>
+<context>
+    <name>PersonLinkDialog</name>
+    <message>
+        <source>Mirasçı Hesapta Var mı?</source>
+        <translation>هل الوارث موجود في الحساب؟</translation>
+    </message>
+    <message>
+        <source>Hesaptaki kişi</source>
+        <translation>شخص في الحساب</translation>
+    </message>
+    <message>
+        <source>&amp;Kişi :</source>
+        <translation>ال&amp;شخص :</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; paylarının toplamı bir arada gösterilir.</source>
+        <translation>هل الوارث الجديد (%1) أحد الأشخاص الموجودين في الحساب؟ إن كان كذلك فاختره؛ ويُعرض مجموع أنصبته معًا.</translation>
+    </message>
+    <message>
+        <source>Hayır, yeni bir kişi</source>
+        <translation>لا، شخص جديد</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>%1 (*.varzun);;Tüm dosyalar (*)</source>
+        <translation>%1 (*.varzun);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Dosya Aç</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Farklı Kaydet</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF dosyaları (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -7297,6 +7455,17 @@ Değişiklikler kaydedilsin mi?</source>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>تحديد ال&amp;كل</translation>
     </message>
 </context>
 <context>

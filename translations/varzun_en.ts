@@ -1165,6 +1165,84 @@ Delete?</translation>
     </message>
 </context>
 <context>
+    <name>DeathDialog</name>
+    <message>
+        <source>Taksimden Önce Vefat</source>
+        <translation>Death Before the Division</translation>
+    </message>
+    <message>
+        <source>Kendi malı</source>
+        <translation>Own property</translation>
+    </message>
+    <message>
+        <source>yoksa boş bırakınız</source>
+        <translation>leave empty if there is none</translation>
+    </message>
+    <message>
+        <source>&amp;Kendi malı (TL) :</source>
+        <translation>&amp;Own property (TL) :</translation>
+    </message>
+    <message>
+        <source>Kendi malı yalnız onun mirasçılarına geçer; ilk terekeye katılmaz.</source>
+        <translation>His own property passes only to his heirs; it is not added to the first estate.</translation>
+    </message>
+    <message>
+        <source>Önceki vefat edenle aynı anda vefat etti</source>
+        <translation>Died at the same time as the previous deceased</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 taksimden önce vefat etti. Onun mirasçıları ayrı bir bölümde girilir.</source>
+        <translation>%1 died before the division. His heirs are entered in a division of their own.</translation>
+    </message>
+    <message>
+        <source>%1 ile &amp;aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti</source>
+        <translation>Died at the &amp;same time as %1, or without knowing who died first</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionsPane</name>
+    <message>
+        <source>&amp;Bölüm :</source>
+        <translation>&amp;Division :</translation>
+    </message>
+    <message>
+        <source>Bölüm</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Câmia tablosu</source>
+        <translation>Combined table (al-jāmiʿa)</translation>
+    </message>
+    <message>
+        <source>Câmia</source>
+        <translation>Combined table</translation>
+    </message>
+    <message>
+        <source>1. Muris</source>
+        <translation>1st deceased</translation>
+    </message>
+    <message>
+        <source>Câmia paydası: %1</source>
+        <translation>Denominator of the combined table: %1</translation>
+    </message>
+    <message>
+        <source>Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.</source>
+        <translation>The AMOUNT column of this division shares out the whole estate of the one who died: his own property (%1) and what he received from the earlier estates (%2); each person&apos;s total is in the combined table.</translation>
+    </message>
+    <message>
+        <source>%1 hesapta zaten olan %2. kişidir (%3).</source>
+        <translation>%1 is person %2, already in the case (%3).</translation>
+    </message>
+</context>
+<context>
     <name>EstateFlow</name>
     <message>
         <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
@@ -2080,6 +2158,17 @@ Delete?</translation>
     <message>
         <source>Yazdırılamadı.</source>
         <translation>Could not print.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogColumns</name>
+    <message>
+        <source>Varzun miras dosyası</source>
+        <translation>Varzun inheritance file</translation>
+    </message>
+    <message>
+        <source>Klasör</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -4099,6 +4188,17 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>HomePicture</name>
+    <message>
+        <source>VARZUN</source>
+        <translation>VARZUN</translation>
+    </message>
+    <message>
+        <source>İSLAM MİRAS HUKUKU</source>
+        <translation>ISLAMIC INHERITANCE LAW</translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -4451,6 +4551,64 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>Sex not settled (khunthā)</translation>
+    </message>
+</context>
+<context>
+    <name>PersonLinkDialog</name>
+    <message>
+        <source>Mirasçı Hesapta Var mı?</source>
+        <translation>Is the Heir Already in the Case?</translation>
+    </message>
+    <message>
+        <source>Hesaptaki kişi</source>
+        <translation>Person in the case</translation>
+    </message>
+    <message>
+        <source>&amp;Kişi :</source>
+        <translation>&amp;Person :</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; paylarının toplamı bir arada gösterilir.</source>
+        <translation>Is the new heir (%1) one of the persons already in the case? If so, choose him; the sum of his shares is shown together.</translation>
+    </message>
+    <message>
+        <source>Hayır, yeni bir kişi</source>
+        <translation>No, a new person</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>%1 (*.varzun);;Tüm dosyalar (*)</source>
+        <translation>%1 (*.varzun);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Dosya Aç</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Farklı Kaydet</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF dosyaları (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -7301,6 +7459,17 @@ Save the changes?</translation>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>

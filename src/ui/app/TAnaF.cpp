@@ -218,7 +218,6 @@ void TAnaF::buildHomePage()
     auto *homeLayout = new QVBoxLayout(m_home);
     Image1 = named(new QLabel, u"Image1"_s);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(HomePicture::make(QSize(940, 260)));
     Label8 = named(new QLabel, u"Label8"_s);
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
@@ -420,6 +419,7 @@ void TAnaF::retranslate()
     retranslateFileMenus();
 
     Image1->setAccessibleName(tr("Varzun"));
+    Image1->setPixmap(HomePicture::make(QSize(940, 260)));
     const std::pair<QWidget *, QString> tabs[] = {
         {TabSheet2, tr("İslam Miras Hukuku")},
         {TabSheet3, tr("Eshabül Varzun")},
