@@ -5936,6 +5936,17 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa ulaşılamadı.
+
+Açık olan Varzun penceresini kullanın ya da onu kapatıp programı yeniden başlatın. Bu ikinci program verilere dokunmadan kapanıyor.</source>
+        <translation>برنامج فارزون مفتوح من قبل بمجلد البيانات هذا، لكن تعذّر الوصول إلى البرنامج المفتوح.
+
+استخدم نافذة فارزون المفتوحة، أو أغلقها وأعد تشغيل البرنامج. هذا البرنامج الثاني يُغلق دون أن يمسّ البيانات.</translation>
+    </message>
+</context>
+<context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>

@@ -5940,6 +5940,17 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa ulaşılamadı.
+
+Açık olan Varzun penceresini kullanın ya da onu kapatıp programı yeniden başlatın. Bu ikinci program verilere dokunmadan kapanıyor.</source>
+        <translation>Varzun is already open with this data folder, but the open program could not be reached.
+
+Use the open Varzun window, or close it and start the program again. This second program closes without touching the data.</translation>
+    </message>
+</context>
+<context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>

@@ -421,9 +421,15 @@ void FamilyPage::retranslate()
 void FamilyPage::changeEvent(QEvent *event)
 {
     QGraphicsView::changeEvent(event);
-    // The boxes are drawn anew when the session tells of the language; the commands here.
-    if (event->type() == QEvent::LanguageChange)
+    // The boxes are drawn anew when the session tells of the language; the commands here. The person
+    // form is made again, in the new language, when it is next needed.
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        if (m_editor && !m_editor->isVisible()) {
+            m_editor->deleteLater();
+            m_editor = nullptr;
+        }
+    }
     // A new look repaints the boxes in its colours.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         redraw();
