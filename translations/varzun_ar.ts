@@ -113,6 +113,129 @@
     </message>
 </context>
 <context>
+    <name>CalculatorPage</name>
+    <message>
+        <source>NO</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>VARİS LİSTESİ</source>
+        <translation>قائمة الورثة</translation>
+    </message>
+    <message>
+        <source>Hisse listesi</source>
+        <translation>قائمة الأنصبة</translation>
+    </message>
+    <message>
+        <source>Liste notları</source>
+        <translation>ملاحظات القائمة</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı :</source>
+        <translation>التركة كاملة :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Adım Adım Seç</source>
+        <translation>اختيار خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>Tereke hesabı</source>
+        <translation>حساب التركة</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>الشرح</translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzun - Asabe</source>
+        <translation>أصحاب الفروض - العصبة</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>Tereke ve Vasiyet</source>
+        <translation>التركة والوصية</translation>
+    </message>
+    <message>
+        <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
+        <translation>انقر نقرًا مزدوجًا على أقارب المتوفى الأحياء.</translation>
+    </message>
+    <message>
+        <source>İmam Muhammed</source>
+        <translation>الإمام محمد</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf</source>
+        <translation>الإمام أبو يوسف</translation>
+    </message>
+    <message>
+        <source>Yenile</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Tümünü Sil</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>عرض النتيجة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster (Açıklamalı)</source>
+        <translation>عرض النتيجة (مع الشرح)</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı taksimden önce &amp;vefat etti</source>
+        <translation>توفي هذا الوارث قبل ال&amp;قسمة</translation>
+    </message>
+    <message>
+        <source>Vefat &amp;kaydını kaldır</source>
+        <translation>إ&amp;زالة تسجيل الوفاة</translation>
+    </message>
+    <message>
+        <source>Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz.</source>
+        <translation>لا يضاف وارث إلى الجامعة؛ اختر أولًا مسألة من القائمة.</translation>
+    </message>
+    <message>
+        <source>%1 (%2. kişi)</source>
+        <translation>%1 (الشخص %2)</translation>
+    </message>
+    <message>
+        <source>%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi malı olmadığından kendi bölümü yok.</source>
+        <translation>سُجّل %1 متوفى؛ لكنه لا مسألة له، إذ ليس وارثًا في أي مسألة وليس له مال خاص.</translation>
+    </message>
+    <message>
+        <source>%1 için girilen vefat kaydı kaldırılsın mı?
+%2 bölümü ve orada girilen mirasçılar silinir.</source>
+        <translation>هل يُزال تسجيل الوفاة المدخل لـ%1؟
+تُحذف مسألة %2 والورثة المدخلون فيها.</translation>
+    </message>
+    <message>
+        <source>Vefat Kaydı</source>
+        <translation>تسجيل الوفاة</translation>
+    </message>
+    <message>
+        <source>Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; onun bölümü de silinir: %1.
+Silinsin mi?</source>
+        <translation>من الورثة المراد حذفهم من سُجّل متوفى قبل القسمة؛ فتُحذف مسألته أيضًا: %1.
+هل يُحذف؟</translation>
+    </message>
+</context>
+<context>
     <name>CaseDivisions</name>
     <message>
         <source>Beytülmal (Hazine)</source>
@@ -1042,6 +1165,84 @@
     </message>
 </context>
 <context>
+    <name>DeathDialog</name>
+    <message>
+        <source>Taksimden Önce Vefat</source>
+        <translation>الوفاة قبل القسمة</translation>
+    </message>
+    <message>
+        <source>Kendi malı</source>
+        <translation>ماله الخاص</translation>
+    </message>
+    <message>
+        <source>yoksa boş bırakınız</source>
+        <translation>اتركه فارغًا إن لم يكن</translation>
+    </message>
+    <message>
+        <source>&amp;Kendi malı (TL) :</source>
+        <translation>&amp;ماله الخاص (ليرة) :</translation>
+    </message>
+    <message>
+        <source>Kendi malı yalnız onun mirasçılarına geçer; ilk terekeye katılmaz.</source>
+        <translation>ماله الخاص ينتقل إلى ورثته وحدهم؛ ولا يُضم إلى التركة الأولى.</translation>
+    </message>
+    <message>
+        <source>Önceki vefat edenle aynı anda vefat etti</source>
+        <translation>توفي في وقت واحد مع المتوفى السابق</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 taksimden önce vefat etti. Onun mirasçıları ayrı bir bölümde girilir.</source>
+        <translation>توفي %1 قبل القسمة. يُدخل ورثته في مسألة مستقلة.</translation>
+    </message>
+    <message>
+        <source>%1 ile &amp;aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti</source>
+        <translation>توفي في &amp;وقت واحد مع %1، أو لا يُعلم أيهما مات أولًا</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionsPane</name>
+    <message>
+        <source>&amp;Bölüm :</source>
+        <translation>&amp;المسألة :</translation>
+    </message>
+    <message>
+        <source>Bölüm</source>
+        <translation>المسألة</translation>
+    </message>
+    <message>
+        <source>Câmia tablosu</source>
+        <translation>الجامعة</translation>
+    </message>
+    <message>
+        <source>Câmia</source>
+        <translation>الجامعة</translation>
+    </message>
+    <message>
+        <source>1. Muris</source>
+        <translation>المورث الأول</translation>
+    </message>
+    <message>
+        <source>Câmia paydası: %1</source>
+        <translation>مقام الجامعة: %1</translation>
+    </message>
+    <message>
+        <source>Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.</source>
+        <translation>عمود المبلغ في هذه المسألة قسمةُ تركة المتوفى كلها: ماله الخاص (%1) وما ورثه من التركات السابقة (%2)؛ ومجموع كل شخص في الجامعة.</translation>
+    </message>
+    <message>
+        <source>%1 hesapta zaten olan %2. kişidir (%3).</source>
+        <translation>%1 هو الشخص %2 الموجود في الحساب من قبل (%3).</translation>
+    </message>
+</context>
+<context>
     <name>EstateFlow</name>
     <message>
         <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
@@ -1957,6 +2158,17 @@
     <message>
         <source>Yazdırılamadı.</source>
         <translation>تعذّرت الطباعة.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogColumns</name>
+    <message>
+        <source>Varzun miras dosyası</source>
+        <translation>ملف ميراث فارزون</translation>
+    </message>
+    <message>
+        <source>Klasör</source>
+        <translation>مجلد</translation>
     </message>
 </context>
 <context>
@@ -3972,6 +4184,17 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>HomePicture</name>
+    <message>
+        <source>VARZUN</source>
+        <translation>فارزون</translation>
+    </message>
+    <message>
+        <source>İSLAM MİRAS HUKUKU</source>
+        <translation>علم الفرائض</translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -4324,6 +4547,64 @@ Seçenekler:
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>خنثى مشكل</translation>
+    </message>
+</context>
+<context>
+    <name>PersonLinkDialog</name>
+    <message>
+        <source>Mirasçı Hesapta Var mı?</source>
+        <translation>هل الوارث موجود في الحساب؟</translation>
+    </message>
+    <message>
+        <source>Hesaptaki kişi</source>
+        <translation>شخص في الحساب</translation>
+    </message>
+    <message>
+        <source>&amp;Kişi :</source>
+        <translation>ال&amp;شخص :</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; paylarının toplamı bir arada gösterilir.</source>
+        <translation>هل الوارث الجديد (%1) أحد الأشخاص الموجودين في الحساب؟ إن كان كذلك فاختره؛ ويُعرض مجموع أنصبته معًا.</translation>
+    </message>
+    <message>
+        <source>Hayır, yeni bir kişi</source>
+        <translation>لا، شخص جديد</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>%1 (*.varzun);;Tüm dosyalar (*)</source>
+        <translation>%1 (*.varzun);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Dosya Aç</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Farklı Kaydet</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF dosyaları (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -5655,6 +5936,17 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa ulaşılamadı.
+
+Açık olan Varzun penceresini kullanın ya da onu kapatıp programı yeniden başlatın. Bu ikinci program verilere dokunmadan kapanıyor.</source>
+        <translation>برنامج فارزون مفتوح من قبل بمجلد البيانات هذا، لكن تعذّر الوصول إلى البرنامج المفتوح.
+
+استخدم نافذة فارزون المفتوحة، أو أغلقها وأعد تشغيل البرنامج. هذا البرنامج الثاني يُغلق دون أن يمسّ البيانات.</translation>
+    </message>
+</context>
+<context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>
@@ -6409,6 +6701,188 @@ SQL: %2</translation>
         <source>Varsayımlar</source>
         <translation>التقديرات</translation>
     </message>
+    <message>
+        <source>Hisse Hesapla - Adım Adım Hesaplama</source>
+        <translation>حساب الأنصبة - الحساب خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla - Direkt Hesaplama</source>
+        <translation>حساب الأنصبة - الحساب المباشر</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla</source>
+        <translation>حساب الأنصبة</translation>
+    </message>
+    <message>
+        <source>&amp;Ana Sayfa</source>
+        <translation>ال&amp;رئيسية</translation>
+    </message>
+    <message>
+        <source>&amp;Miras Hukuku</source>
+        <translation>&amp;علم الفرائض</translation>
+    </message>
+    <message>
+        <source>&amp;Eshab-ı Varzun</source>
+        <translation>&amp;أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>&amp;Asabe</source>
+        <translation>العص&amp;بة</translation>
+    </message>
+    <message>
+        <source>&amp;Zev&apos;il Erham</source>
+        <translation>&amp;ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>&amp;Kaynak</source>
+        <translation>ال&amp;مصادر</translation>
+    </message>
+    <message>
+        <source>&amp;Lügatçe</source>
+        <translation>المصطل&amp;حات</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>حول البر&amp;نامج</translation>
+    </message>
+    <message>
+        <source>&amp;Hisse Hesapla</source>
+        <translation>حساب الأن&amp;صبة</translation>
+    </message>
+    <message>
+        <source>&amp;Direkt Hesaplama</source>
+        <translation>الحساب ال&amp;مباشر</translation>
+    </message>
+    <message>
+        <source>&amp;Adım Adım Hesaplama</source>
+        <translation>الحساب &amp;خطوة بخطوة</translation>
+    </message>
+    <message>
+        <source>A&amp;yarlar</source>
+        <translation>الإ&amp;عدادات</translation>
+    </message>
+    <message>
+        <source>&amp;Dil </source>
+        <translation>الل&amp;غة</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>ال&amp;مظهر</translation>
+    </message>
+    <message>
+        <source>&amp;Programı Sıfırla</source>
+        <translation>إعادة &amp;ضبط البرنامج</translation>
+    </message>
+    <message>
+        <source>&amp;Son Güncelleme Tarihi</source>
+        <translation>تاريخ آخر &amp;تحديث</translation>
+    </message>
+    <message>
+        <source>Varzun</source>
+        <translation>فارزون</translation>
+    </message>
+    <message>
+        <source>İslam Miras Hukuku</source>
+        <translation>علم الفرائض</translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun</source>
+        <translation>أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>Asabe</source>
+        <translation>العصبة</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>المصادر</translation>
+    </message>
+    <message>
+        <source>Okek</source>
+        <translation>المضاعف المشترك الأصغر</translation>
+    </message>
+    <message>
+        <source>Obeb</source>
+        <translation>القاسم المشترك الأكبر</translation>
+    </message>
+    <message>
+        <source>Aviye</source>
+        <translation>العول</translation>
+    </message>
+    <message>
+        <source>Reddiye</source>
+        <translation>الرد</translation>
+    </message>
+    <message>
+        <source>Zevil Erham</source>
+        <translation>ذوو الأرحام</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>ت&amp;راجع</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;فتح...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>حفظ &amp;باسم...</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>الملفات ال&amp;أخيرة</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>حفظ بصيغة &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Çıkış</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Dü&amp;zen</source>
+        <translation>ت&amp;حرير</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>بلا اسم</translation>
+    </message>
+    <message>
+        <source>Adsız dosya</source>
+        <translation>ملف بلا اسم</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
+Değişiklikler kaydedilsin mi?</source>
+        <translation>في &quot;%1&quot; تغييرات لم تُحفظ.
+هل تُحفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Miras</source>
+        <translation>ميراث</translation>
+    </message>
 </context>
 <context>
     <name>TeachingExamples</name>
@@ -6992,6 +7466,17 @@ SQL: %2</translation>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>تحديد ال&amp;كل</translation>
     </message>
 </context>
 <context>

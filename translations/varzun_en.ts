@@ -113,6 +113,129 @@
     </message>
 </context>
 <context>
+    <name>CalculatorPage</name>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>VARİS LİSTESİ</source>
+        <translation>LIST OF HEIRS</translation>
+    </message>
+    <message>
+        <source>Hisse listesi</source>
+        <translation>List of shares</translation>
+    </message>
+    <message>
+        <source>Liste notları</source>
+        <translation>Notes of the list</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı :</source>
+        <translation>Whole estate :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Adım Adım Seç</source>
+        <translation>Choose Step by Step</translation>
+    </message>
+    <message>
+        <source>Tereke hesabı</source>
+        <translation>Account of the estate</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Eshab-ı Varzun - Asabe</source>
+        <translation>Sharers - Residuaries</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>Distant Kindred (Dhawū al-arḥām)</translation>
+    </message>
+    <message>
+        <source>Tereke ve Vasiyet</source>
+        <translation>Estate and Bequest</translation>
+    </message>
+    <message>
+        <source>Ölenin, hayatta olan yakınlarını çift tıklayınız.</source>
+        <translation>Double-click the living relatives of the deceased.</translation>
+    </message>
+    <message>
+        <source>İmam Muhammed</source>
+        <translation>Imam Muḥammad</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Yusuf</source>
+        <translation>Imam Abū Yūsuf</translation>
+    </message>
+    <message>
+        <source>Yenile</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tümünü Sil</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>Show Result</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster (Açıklamalı)</source>
+        <translation>Show Result (Explained)</translation>
+    </message>
+    <message>
+        <source>Bu mirasçı taksimden önce &amp;vefat etti</source>
+        <translation>This heir died before the di&amp;vision</translation>
+    </message>
+    <message>
+        <source>Vefat &amp;kaydını kaldır</source>
+        <translation>&amp;Remove the record of death</translation>
+    </message>
+    <message>
+        <source>Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz.</source>
+        <translation>No heir is added to the combined table (al-jāmiʿa); first choose a division from the list.</translation>
+    </message>
+    <message>
+        <source>%1 (%2. kişi)</source>
+        <translation>%1 (person %2)</translation>
+    </message>
+    <message>
+        <source>%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi malı olmadığından kendi bölümü yok.</source>
+        <translation>%1 is marked as having died; but as he is an heir in no division and has no property of his own, he has no division of his own.</translation>
+    </message>
+    <message>
+        <source>%1 için girilen vefat kaydı kaldırılsın mı?
+%2 bölümü ve orada girilen mirasçılar silinir.</source>
+        <translation>Remove the record of death entered for %1?
+The division %2 and the heirs entered there are deleted.</translation>
+    </message>
+    <message>
+        <source>Vefat Kaydı</source>
+        <translation>Record of Death</translation>
+    </message>
+    <message>
+        <source>Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; onun bölümü de silinir: %1.
+Silinsin mi?</source>
+        <translation>Among the heirs to be deleted is one marked as having died before the division; his division is deleted too: %1.
+Delete?</translation>
+    </message>
+</context>
+<context>
     <name>CaseDivisions</name>
     <message>
         <source>Beytülmal (Hazine)</source>
@@ -1042,6 +1165,84 @@
     </message>
 </context>
 <context>
+    <name>DeathDialog</name>
+    <message>
+        <source>Taksimden Önce Vefat</source>
+        <translation>Death Before the Division</translation>
+    </message>
+    <message>
+        <source>Kendi malı</source>
+        <translation>Own property</translation>
+    </message>
+    <message>
+        <source>yoksa boş bırakınız</source>
+        <translation>leave empty if there is none</translation>
+    </message>
+    <message>
+        <source>&amp;Kendi malı (TL) :</source>
+        <translation>&amp;Own property (TL) :</translation>
+    </message>
+    <message>
+        <source>Kendi malı yalnız onun mirasçılarına geçer; ilk terekeye katılmaz.</source>
+        <translation>His own property passes only to his heirs; it is not added to the first estate.</translation>
+    </message>
+    <message>
+        <source>Önceki vefat edenle aynı anda vefat etti</source>
+        <translation>Died at the same time as the previous deceased</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 taksimden önce vefat etti. Onun mirasçıları ayrı bir bölümde girilir.</source>
+        <translation>%1 died before the division. His heirs are entered in a division of their own.</translation>
+    </message>
+    <message>
+        <source>%1 ile &amp;aynı anda ya da hangisinin önce öldüğü bilinmeden vefat etti</source>
+        <translation>Died at the &amp;same time as %1, or without knowing who died first</translation>
+    </message>
+</context>
+<context>
+    <name>DivisionsPane</name>
+    <message>
+        <source>&amp;Bölüm :</source>
+        <translation>&amp;Division :</translation>
+    </message>
+    <message>
+        <source>Bölüm</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Câmia tablosu</source>
+        <translation>Combined table (al-jāmiʿa)</translation>
+    </message>
+    <message>
+        <source>Câmia</source>
+        <translation>Combined table</translation>
+    </message>
+    <message>
+        <source>1. Muris</source>
+        <translation>1st deceased</translation>
+    </message>
+    <message>
+        <source>Câmia paydası: %1</source>
+        <translation>Denominator of the combined table: %1</translation>
+    </message>
+    <message>
+        <source>Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.</source>
+        <translation>The AMOUNT column of this division shares out the whole estate of the one who died: his own property (%1) and what he received from the earlier estates (%2); each person&apos;s total is in the combined table.</translation>
+    </message>
+    <message>
+        <source>%1 hesapta zaten olan %2. kişidir (%3).</source>
+        <translation>%1 is person %2, already in the case (%3).</translation>
+    </message>
+</context>
+<context>
     <name>EstateFlow</name>
     <message>
         <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
@@ -1957,6 +2158,17 @@
     <message>
         <source>Yazdırılamadı.</source>
         <translation>Could not print.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogColumns</name>
+    <message>
+        <source>Varzun miras dosyası</source>
+        <translation>Varzun inheritance file</translation>
+    </message>
+    <message>
+        <source>Klasör</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +4188,17 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>HomePicture</name>
+    <message>
+        <source>VARZUN</source>
+        <translation>VARZUN</translation>
+    </message>
+    <message>
+        <source>İSLAM MİRAS HUKUKU</source>
+        <translation>ISLAMIC INHERITANCE LAW</translation>
+    </message>
+</context>
+<context>
     <name>KinshipShapes</name>
     <message>
         <source>Babası</source>
@@ -4328,6 +4551,64 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>Sex not settled (khunthā)</translation>
+    </message>
+</context>
+<context>
+    <name>PersonLinkDialog</name>
+    <message>
+        <source>Mirasçı Hesapta Var mı?</source>
+        <translation>Is the Heir Already in the Case?</translation>
+    </message>
+    <message>
+        <source>Hesaptaki kişi</source>
+        <translation>Person in the case</translation>
+    </message>
+    <message>
+        <source>&amp;Kişi :</source>
+        <translation>&amp;Person :</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; paylarının toplamı bir arada gösterilir.</source>
+        <translation>Is the new heir (%1) one of the persons already in the case? If so, choose him; the sum of his shares is shown together.</translation>
+    </message>
+    <message>
+        <source>Hayır, yeni bir kişi</source>
+        <translation>No, a new person</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>%1 (*.varzun);;Tüm dosyalar (*)</source>
+        <translation>%1 (*.varzun);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Dosya Aç</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Farklı Kaydet</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>PDF Olarak Kaydet</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF dosyaları (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -5659,6 +5940,17 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa ulaşılamadı.
+
+Açık olan Varzun penceresini kullanın ya da onu kapatıp programı yeniden başlatın. Bu ikinci program verilere dokunmadan kapanıyor.</source>
+        <translation>Varzun is already open with this data folder, but the open program could not be reached.
+
+Use the open Varzun window, or close it and start the program again. This second program closes without touching the data.</translation>
+    </message>
+</context>
+<context>
     <name>StepPrompt</name>
     <message>
         <source>Bilinmeyen varis türü: %1</source>
@@ -6413,6 +6705,188 @@ SQL: %2</translation>
         <source>Varsayımlar</source>
         <translation>Suppositions</translation>
     </message>
+    <message>
+        <source>Hisse Hesapla - Adım Adım Hesaplama</source>
+        <translation>Calculate Shares - Step-by-Step Calculation</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla - Direkt Hesaplama</source>
+        <translation>Calculate Shares - Direct Calculation</translation>
+    </message>
+    <message>
+        <source>Hisse Hesapla</source>
+        <translation>Calculate Shares</translation>
+    </message>
+    <message>
+        <source>&amp;Ana Sayfa</source>
+        <translation>&amp;Home</translation>
+    </message>
+    <message>
+        <source>&amp;Miras Hukuku</source>
+        <translation>&amp;Inheritance Law</translation>
+    </message>
+    <message>
+        <source>&amp;Eshab-ı Varzun</source>
+        <translation>&amp;Sharers</translation>
+    </message>
+    <message>
+        <source>&amp;Asabe</source>
+        <translation>&amp;Residuaries</translation>
+    </message>
+    <message>
+        <source>&amp;Zev&apos;il Erham</source>
+        <translation>&amp;Distant Kindred</translation>
+    </message>
+    <message>
+        <source>&amp;Kaynak</source>
+        <translation>S&amp;ources</translation>
+    </message>
+    <message>
+        <source>&amp;Lügatçe</source>
+        <translation>&amp;Glossary</translation>
+    </message>
+    <message>
+        <source>&amp;Hakkında</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Hisse Hesapla</source>
+        <translation>Share &amp;Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Direkt Hesaplama</source>
+        <translation>&amp;Direct Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Adım Adım Hesaplama</source>
+        <translation>&amp;Step-by-Step Calculation</translation>
+    </message>
+    <message>
+        <source>A&amp;yarlar</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>&amp;Dil </source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Görünüm</source>
+        <translation>&amp;Appearance</translation>
+    </message>
+    <message>
+        <source>&amp;Programı Sıfırla</source>
+        <translation>&amp;Reset the Program</translation>
+    </message>
+    <message>
+        <source>&amp;Son Güncelleme Tarihi</source>
+        <translation>Last &amp;Update</translation>
+    </message>
+    <message>
+        <source>Varzun</source>
+        <translation>Varzun</translation>
+    </message>
+    <message>
+        <source>İslam Miras Hukuku</source>
+        <translation>Islamic Inheritance Law</translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun</source>
+        <translation>Sharers</translation>
+    </message>
+    <message>
+        <source>Asabe</source>
+        <translation>Residuaries (ʿAṣaba)</translation>
+    </message>
+    <message>
+        <source>Zevi&apos;l Erham</source>
+        <translation>Distant Kindred (Dhawū al-arḥām)</translation>
+    </message>
+    <message>
+        <source>Kaynak</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Okek</source>
+        <translation>LCM</translation>
+    </message>
+    <message>
+        <source>Obeb</source>
+        <translation>GCD</translation>
+    </message>
+    <message>
+        <source>Aviye</source>
+        <translation>Increase (ʿawl)</translation>
+    </message>
+    <message>
+        <source>Reddiye</source>
+        <translation>Return (radd)</translation>
+    </message>
+    <message>
+        <source>Zevil Erham</source>
+        <translation>Distant kindred</translation>
+    </message>
+    <message>
+        <source>&amp;Geri Al</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Yinele</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Dosya</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Yeni</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Aç...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Kaydet</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Farklı Kaydet...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Son Açılanlar</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;PDF Olarak Kaydet...</source>
+        <translation>Save as &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Çıkış</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Dü&amp;zen</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Adsız</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Adsız dosya</source>
+        <translation>Untitled file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
+Değişiklikler kaydedilsin mi?</source>
+        <translation>&quot;%1&quot; has unsaved changes.
+Save the changes?</translation>
+    </message>
+    <message>
+        <source>Miras</source>
+        <translation>Inheritance</translation>
+    </message>
 </context>
 <context>
     <name>TeachingExamples</name>
@@ -6996,6 +7470,17 @@ SQL: %2</translation>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>

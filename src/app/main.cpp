@@ -1,9 +1,9 @@
 #include "ui/common/MessageBoxPrompt.h"
 #include "ui/app/ProgramIdentity.h"
-#include "ui/app/QtTurkish.h"
 #include "ui/app/SingleInstance.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
 #include "ui/family/GedcomTransfer.h"
@@ -12,7 +12,7 @@
 #include <QTimer>
 
 // Program entry: one program per data folder, then the data module, the case session and the main
-// window, then the event loop. The other windows are created the first time they open, so the home
+// window (whose show step makes the stored language current), then the event loop. The other windows are created the first time they open, so the home
 // page shows without waiting for them. Case files named on the command line (a double click in the
 // file manager) open once the window is up, in this program or in the one already running; genealogy
 // files (.ged) start their import there.
@@ -20,7 +20,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
-    QtTurkish::install();
+    // Turkish, with Qt's own texts in Turkish, until the main window's show step reads the stored
+    // language and makes it current.
+    ProgramLanguage::apply(ProgramLanguage::Language::Turkish);
+    QApplication::setLayoutDirection(ProgramLanguage::direction());
 
     MessageBoxPrompt prompt;
     // A later start hands its command line to the running program and ends.

@@ -311,6 +311,15 @@ const CaseOutcome &CaseSession::recompute()
     return m_outcome;
 }
 
+void CaseSession::languageChanged()
+{
+    // Without a case there is nothing computed to speak again (and maybe no database to compute in).
+    if (hasCase())
+        m_outcome = m_computer->compute(m_state, today());
+    refreshModels();
+    emit changed();
+}
+
 // --- the case -----------------------------------------------------------------------------------
 
 void CaseSession::startMode(CalculationMode mode, const Particulars &particulars, const QString &estateDigits)

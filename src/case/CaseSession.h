@@ -170,6 +170,10 @@ public:
 
     // The divisions computed again from the state.
     const CaseOutcome &recompute();
+    // The program's language changed: the texts computed with the divisions (relations, notes, the
+    // tables' headings) are computed again in it, and the views told. The state, the shares, the
+    // history and the modified mark stay as they are.
+    void languageChanged();
     // The explanation of one heir row of a division in the program's language (nothing when the
     // settings hold a language the program does not speak); the total line (0) gives an empty list.
     std::optional<QStringList> explain(int division, qint64 rowId) const;

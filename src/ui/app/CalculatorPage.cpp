@@ -55,9 +55,9 @@ template <typename W> W *named(W *object, const QString &name, const QString &ac
     return object;
 }
 
-QTableWidget *makeList(const QString &name, const QString &accessibleName)
+QTableWidget *makeList(const QString &name)
 {
-    auto *grid = named(new QTableWidget, name, accessibleName);
+    auto *grid = named(new QTableWidget, name);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,9 +74,12 @@ constexpr int kindRole = Qt::UserRole + 1;
 // Fills one heir list from the catalogue: hidden code, visible number, name.
 void fillHeirList(QTableWidget *grid, int which)
 {
+    // Refilled in a new language, the list keeps the line it stood on.
+    const int current = grid->currentRow();
     grid->clear();
     grid->setColumnCount(3);
-    grid->setHorizontalHeaderLabels({u"0"_s, u"NO"_s, u"VARİS LİSTESİ"_s});
+    grid->setHorizontalHeaderLabels({u"0"_s, QCoreApplication::translate("CalculatorPage", "NO"),
+                                     QCoreApplication::translate("CalculatorPage", "VARİS LİSTESİ")});
     grid->setColumnWidth(0, 0);
     grid->setColumnHidden(0, true);
     const QList<HeirKind> kinds = HeirCatalogue::list(which);
@@ -86,11 +89,11 @@ void fillHeirList(QTableWidget *grid, int which)
         code->setData(kindRole, kinds[r].MurisID);
         grid->setItem(r, 0, code);
         grid->setItem(r, 1, new QTableWidgetItem(QString::number(kinds[r].listNo)));
-        grid->setItem(r, 2, new QTableWidgetItem(kinds[r].listName));
+        grid->setItem(r, 2, new QTableWidgetItem(HeirCatalogue::listName(kinds[r])));
     }
     GridColumns::fit(grid, 2, GridColumns::Names::KeepWhole);
-    if (grid->rowCount() > 0 && grid->currentRow() < 0)
-        grid->setCurrentCell(0, 1);
+    if (grid->rowCount() > 0)
+        grid->setCurrentCell(current >= 0 && current < grid->rowCount() ? current : 0, 1);
 }
 
 } // namespace
@@ -102,13 +105,9 @@ CalculatorPage::CalculatorPage(CaseSession &session, IUserPrompt &prompt, MainDi
     setObjectName(u"TabSheet6"_s);
     // Without a case the list shows its columns and an empty total line.
     m_noCase = new ResultTableModel(this);
-    const ResultTable empty = ResultList::table(CaseResult());
-    QList<ResultTableLine> lines;
-    for (const QStringList &cells : empty.lines)
-        lines << ResultTableLine{cells, 0, 0, true};
-    m_noCase->setTable(empty.headers, lines);
     buildLists();
     buildCommands();
+    retranslate();
     // Every change of the case, and every other division chosen, shows the list anew.
     connect(&m_session, &CaseSession::changed, this, &CalculatorPage::ListeAl_Turkce);
     connect(m_divisions, &DivisionsPane::shownChanged, this, [this] {
@@ -132,24 +131,23 @@ void CalculatorPage::buildLists()
     auto *outer = new QHBoxLayout(this);
 
     auto *left = new QVBoxLayout;
-    StringGrid1 = new ResultGrid(u"StringGrid1"_s, u"Hisse listesi"_s);
+    StringGrid1 = new ResultGrid(u"StringGrid1"_s, QString());
     // The division the list shows: the first deceased's, a dead heir's own, or the combined table.
     m_divisions = new DivisionsPane(m_session, m_prompt, *StringGrid1);
     left->addWidget(m_divisions, 1);
     // Under the list: who bears a bequest, which lines got a kuruş in the rounding.
-    m_listNotes = named(new TextBlock, u"listNotes"_s, u"Liste notları"_s);
+    m_listNotes = named(new TextBlock, u"listNotes"_s);
     m_listNotes->setWordWrap(true);
     m_listNotes->setVisible(false);
     left->addWidget(m_listNotes);
     auto *estateRow = new QHBoxLayout;
-    Label1 = named(new QLabel(u"Terekenin tamamı :"_s), u"Label1"_s);
+    Label1 = named(new QLabel, u"Label1"_s);
     Edit1 = named(new MoneyEdit, u"Edit1"_s);
     Edit1->setText(u"0"_s);
     Label1->setBuddy(Edit1);
-    Edit1->setAccessibleName(Label1->text());
-    Button2 = named(new QPushButton(u"Ok"_s), u"Button2"_s, u"Ok"_s);
+    Button2 = named(new QPushButton, u"Button2"_s);
     Button2->setDefault(true);
-    Button3 = named(new QPushButton(u"Adım Adım Seç"_s), u"Button3"_s, u"Adım Adım Seç"_s);
+    Button3 = named(new QPushButton, u"Button3"_s);
     Button3->setVisible(false);
     // Enter as well as Space runs the step when the button holds the focus.
     Button3->setAutoDefault(true);
@@ -159,13 +157,13 @@ void CalculatorPage::buildLists()
     estateRow->addWidget(Button3);
     left->addLayout(estateRow);
     // From the gross estate to what the heirs share, where anything comes out of it first.
-    m_settlementSummary = named(new TextBlock, u"settlementSummary"_s, u"Tereke hesabı"_s);
+    m_settlementSummary = named(new TextBlock, u"settlementSummary"_s);
     m_settlementSummary->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // A long note of the block ("Mirasçı olmadığından ...") wraps instead of widening the window.
     m_settlementSummary->setWordWrap(true);
     m_settlementSummary->setVisible(false);
     left->addWidget(m_settlementSummary);
-    Memo5 = named(new QPlainTextEdit, u"Memo5"_s, u"Açıklama"_s);
+    Memo5 = named(new QPlainTextEdit, u"Memo5"_s);
     Memo5->setReadOnly(true);
     Memo5->setMaximumHeight(150);
     left->addWidget(Memo5);
@@ -179,24 +177,24 @@ void CalculatorPage::buildLists()
     PageControl2->setElideMode(Qt::ElideNone);
     TabSheet7 = named(new QWidget, u"TabSheet7"_s);
     TabSheet8 = named(new QWidget, u"TabSheet8"_s);
-    PageControl2->addTab(TabSheet7, u"Eshab-ı Varzun - Asabe"_s);
-    PageControl2->addTab(TabSheet8, u"Zevi'l Erham"_s);
+    PageControl2->addTab(TabSheet7, QString());
+    PageControl2->addTab(TabSheet8, QString());
     m_settlementPanel = new SettlementPanel(m_session, m_prompt);
-    PageControl2->addTab(m_settlementPanel, u"Tereke ve Vasiyet"_s);
+    PageControl2->addTab(m_settlementPanel, QString());
 
     auto *list1 = new QVBoxLayout(TabSheet7);
-    Label2 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label2"_s);
-    StringGrid2 = makeList(u"StringGrid2"_s, u"Eshab-ı Varzun - Asabe"_s);
+    Label2 = named(new QLabel, u"Label2"_s);
+    StringGrid2 = makeList(u"StringGrid2"_s);
     Label2->setBuddy(StringGrid2);
     list1->addWidget(Label2);
     list1->addWidget(StringGrid2, 1);
 
     auto *list2 = new QVBoxLayout(TabSheet8);
-    Label3 = named(new QLabel(u"Ölenin, hayatta olan yakınlarını çift tıklayınız."_s), u"Label3"_s);
-    StringGrid3 = makeList(u"StringGrid3"_s, u"Zevi'l Erham"_s);
+    Label3 = named(new QLabel, u"Label3"_s);
+    StringGrid3 = makeList(u"StringGrid3"_s);
     Label3->setBuddy(StringGrid3);
-    RadioButton1 = named(new QRadioButton(u"İmam Muhammed"_s), u"RadioButton1"_s, u"İmam Muhammed"_s);
-    RadioButton2 = named(new QRadioButton(u"İmam Ebu Yusuf"_s), u"RadioButton2"_s, u"İmam Ebu Yusuf"_s);
+    RadioButton1 = named(new QRadioButton, u"RadioButton1"_s);
+    RadioButton2 = named(new QRadioButton, u"RadioButton2"_s);
     RadioButton1->setChecked(true);
     list2->addWidget(Label3);
     list2->addWidget(StringGrid3, 1);
@@ -212,26 +210,26 @@ void CalculatorPage::buildCommands()
     // Result list commands, in the popup menu and as keys of the list itself.
     PopupMenu1 = new QMenu(StringGrid1);
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
-    Yenile1 = PopupMenu1->addAction(u"Yenile"_s);
+    Yenile1 = PopupMenu1->addAction(QString());
     Yenile1->setObjectName(u"Yenile1"_s);
     PopupMenu1->addSeparator();
-    Sil1 = PopupMenu1->addAction(u"Sil"_s);
+    Sil1 = PopupMenu1->addAction(QString());
     Sil1->setObjectName(u"Sil1"_s);
     Sil1->setShortcut(QKeySequence(Qt::Key_Delete));
     PopupMenu1->addSeparator();
-    mnSil1 = PopupMenu1->addAction(u"Tümünü Sil"_s);
+    mnSil1 = PopupMenu1->addAction(QString());
     mnSil1->setObjectName(u"mnSil1"_s);
     mnSil1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     // The separator before the unused "Yazdır" stays hidden with it.
     PopupMenu1->addSeparator()->setVisible(false);
-    Yazdr1 = PopupMenu1->addAction(u"Yazdır"_s);
+    Yazdr1 = PopupMenu1->addAction(QString());
     Yazdr1->setObjectName(u"Yazdr1"_s);
     Yazdr1->setVisible(false);
     Yazdr1->setEnabled(false);
     PopupMenu1->addSeparator();
-    SonuGster1 = PopupMenu1->addAction(u"Sonuç Göster"_s);
+    SonuGster1 = PopupMenu1->addAction(QString());
     SonuGster1->setObjectName(u"SonuGster1"_s);
-    SonuGsterAklamal1 = PopupMenu1->addAction(u"Sonuç Göster (Açıklamalı)"_s);
+    SonuGsterAklamal1 = PopupMenu1->addAction(QString());
     SonuGsterAklamal1->setObjectName(u"SonuGsterAklamal1"_s);
     for (QAction *a : {Sil1, mnSil1}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -259,8 +257,8 @@ void CalculatorPage::buildCommands()
 
     // The commands on later deaths sit in the main window's "Hisse Hesapla" menu and in the
     // result list's popup menu.
-    m_markDeadAction = named(new QAction(u"Bu mirasçı taksimden önce &vefat etti"_s, this), u"markDeadAction"_s);
-    m_removeDeathAction = named(new QAction(u"Vefat &kaydını kaldır"_s, this), u"removeDeathAction"_s);
+    m_markDeadAction = named(new QAction(this), u"markDeadAction"_s);
+    m_removeDeathAction = named(new QAction(this), u"removeDeathAction"_s);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(m_markDeadAction);
     PopupMenu1->addAction(m_removeDeathAction);
@@ -307,6 +305,55 @@ void CalculatorPage::buildCommands()
     m_estatePause->setInterval(estateTypingPause);
     connect(m_estatePause, &QTimer::timeout, this, [this] { commitEstate(Refusal::Quiet); });
     connect(Edit1, &QLineEdit::textEdited, m_estatePause, qOverload<>(&QTimer::start));
+}
+
+void CalculatorPage::retranslate()
+{
+    StringGrid1->setAccessibleName(tr("Hisse listesi"));
+    m_listNotes->setAccessibleName(tr("Liste notları"));
+    Label1->setText(tr("Terekenin tamamı :"));
+    Edit1->setAccessibleName(Label1->text());
+    Button2->setText(tr("Ok"));
+    Button2->setAccessibleName(Button2->text());
+    Button3->setText(tr("Adım Adım Seç"));
+    Button3->setAccessibleName(Button3->text());
+    m_settlementSummary->setAccessibleName(tr("Tereke hesabı"));
+    Memo5->setAccessibleName(tr("Açıklama"));
+    PageControl2->setTabText(PageControl2->indexOf(TabSheet7), tr("Eshab-ı Varzun - Asabe"));
+    PageControl2->setTabText(PageControl2->indexOf(TabSheet8), tr("Zevi'l Erham"));
+    PageControl2->setTabText(PageControl2->indexOf(m_settlementPanel), tr("Tereke ve Vasiyet"));
+    Label2->setText(tr("Ölenin, hayatta olan yakınlarını çift tıklayınız."));
+    Label3->setText(Label2->text());
+    StringGrid2->setAccessibleName(tr("Eshab-ı Varzun - Asabe"));
+    StringGrid3->setAccessibleName(tr("Zevi'l Erham"));
+    RadioButton1->setText(tr("İmam Muhammed"));
+    RadioButton1->setAccessibleName(RadioButton1->text());
+    RadioButton2->setText(tr("İmam Ebu Yusuf"));
+    RadioButton2->setAccessibleName(RadioButton2->text());
+    Yenile1->setText(tr("Yenile"));
+    Sil1->setText(tr("Sil"));
+    mnSil1->setText(tr("Tümünü Sil"));
+    Yazdr1->setText(tr("Yazdır"));
+    SonuGster1->setText(tr("Sonuç Göster"));
+    SonuGsterAklamal1->setText(tr("Sonuç Göster (Açıklamalı)"));
+    m_markDeadAction->setText(tr("Bu mirasçı taksimden önce &vefat etti"));
+    m_removeDeathAction->setText(tr("Vefat &kaydını kaldır"));
+    // Without a case the list shows its columns and an empty total line.
+    const ResultTable empty = ResultList::table(CaseResult());
+    QList<ResultTableLine> lines;
+    for (const QStringList &cells : empty.lines)
+        lines << ResultTableLine{cells, 0, 0, true};
+    m_noCase->setTable(empty.headers, lines);
+}
+
+void CalculatorPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    // The kinds' names in the new language; the result list follows the session's own refresh.
+    fillHeirLists();
 }
 
 bool CalculatorPage::eventFilter(QObject *watched, QEvent *event)
@@ -447,7 +494,7 @@ void CalculatorPage::Ekle(qint64 kind)
 {
     const int shown = shownDivision();
     if (shown < 0) {
-        m_prompt.showMessage(u"Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz."_s);
+        m_prompt.showMessage(tr("Câmia tablosuna mirasçı eklenmez; önce listeden bir bölüm seçiniz."));
         return;
     }
     Memo5->clear();

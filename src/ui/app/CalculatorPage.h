@@ -103,8 +103,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The page's own texts in the current language.
+    void retranslate();
     void buildLists();
     void buildCommands();
     void reportError(const VarzunError &error);

@@ -12,6 +12,7 @@
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "guided/IStepAsker.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/VarzunError.h"
 #include "ui/guided/StepWindowAsker.h"
 #include "ui/guided/TAdimAdimF.h"
@@ -92,16 +93,17 @@ void CalculatorPage::markDeadClick()
             previous = q.name;
         }
     }
-    const std::optional<DeathDialog::Answer> answer =
-        m_dialogs.death()->ask(u"%1 (%2. kişi)"_s.arg(marked.name).arg(marked.id), previous, m_prompt);
+    const std::optional<DeathDialog::Answer> answer = m_dialogs.death()->ask(
+        tr("%1 (%2. kişi)").arg(marked.name, ProgramLanguage::integer(marked.id)), previous, m_prompt);
     if (!answer)
         return;
     int index = -1;
     if (!runAction([&] { index = m_session.markDead(person, answer->ownPropertyDigits, answer->simultaneous); }))
         return;
     if (index < 0) {
-        m_prompt.showMessage(u"%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve kendi "
-                             u"malı olmadığından kendi bölümü yok."_s.arg(marked.name));
+        m_prompt.showMessage(tr("%1 vefat etmiş olarak işaretlendi; ancak hiçbir bölümde mirasçı olmadığından ve "
+                                "kendi malı olmadığından kendi bölümü yok.")
+                                 .arg(marked.name));
         return;
     }
     // His own heirs are entered next, in his division.
@@ -118,9 +120,10 @@ void CalculatorPage::removeDeathClick()
         return;
     const int own = m_session.divisionOf(person);
     const QString title = own >= 0 ? m_session.divisionTitle(own) : m_session.personName(person);
-    const QString question = u"%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar "
-                             u"silinir."_s.arg(m_session.personName(person), title);
-    if (!m_prompt.askYesNo(u"Vefat Kaydı"_s, question))
+    const QString question =
+        tr("%1 için girilen vefat kaydı kaldırılsın mı?\n%2 bölümü ve orada girilen mirasçılar silinir.")
+            .arg(m_session.personName(person), title);
+    if (!m_prompt.askYesNo(tr("Vefat Kaydı"), question))
         return;
     // Back to the division that lists him: the first one that has him among its heirs.
     int lists = 0;
@@ -161,8 +164,9 @@ bool CalculatorPage::confirmRemoval(const QList<qint64> &ids)
     }
     if (titles.isEmpty())
         return true;
-    return m_prompt.askYesNo(u"Sil"_s, u"Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen var; "
-                                       u"onun bölümü de silinir: %1.\nSilinsin mi?"_s.arg(titles.join(u", "_s)));
+    return m_prompt.askYesNo(tr("Sil"), tr("Silinecek mirasçılardan taksimden önce vefat etmiş olarak işaretlenen "
+                                           "var; onun bölümü de silinir: %1.\nSilinsin mi?")
+                                            .arg(titles.join(u", "_s)));
 }
 
 void CalculatorPage::enterHeirs(const std::function<void(int division, IStepAsker &, QList<int> &added)> &entry)

@@ -29,10 +29,17 @@ public:
     // first death, which leaves the second question off). Nothing when cancelled.
     std::optional<Answer> ask(const QString &person, const QString &previous, IUserPrompt &prompt);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     void accept() override;
 
     QLabel *m_heading = nullptr;
+    QLabel *m_ownLabel = nullptr;
+    QLabel *m_hint = nullptr;
     MoneyEdit *m_ownProperty = nullptr;
     QCheckBox *m_simultaneous = nullptr;
     IUserPrompt *m_prompt = nullptr;

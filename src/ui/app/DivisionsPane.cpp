@@ -4,16 +4,31 @@
 #include "case/IUserPrompt.h"
 #include "results/ResultTableModel.h"
 #include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "ui/results/GridColumns.h"
 #include "ui/results/ResultGrid.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// An amount of whole lira held as digits, with two decimals in the program's language (in Turkish as
+// the list has always written it).
+QString estateText(const QString &digits)
+{
+    if (ProgramLanguage::current() == ProgramLanguage::Language::Turkish)
+        return TurkishNumber::estate(digits);
+    return ProgramLanguage::hundredths(digits.toLongLong() * 100);
+}
+
+} // namespace
 
 DivisionsPane::DivisionsPane(CaseSession &session, IUserPrompt &prompt, ResultGrid &list, QWidget *parent)
     : QWidget(parent), m_session(session), m_prompt(prompt), m_list(list)
@@ -22,17 +37,16 @@ DivisionsPane::DivisionsPane(CaseSession &session, IUserPrompt &prompt, ResultGr
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *divisionRow = new QHBoxLayout;
-    auto *divisionLabel = new QLabel(u"&Bölüm :"_s);
-    divisionLabel->setObjectName(u"divisionLabel"_s);
+    m_divisionLabel = new QLabel;
+    m_divisionLabel->setObjectName(u"divisionLabel"_s);
     m_divisionChoice = new QComboBox;
     m_divisionChoice->setObjectName(u"divisionChoice"_s);
-    m_divisionChoice->setAccessibleName(u"Bölüm"_s);
-    divisionLabel->setBuddy(m_divisionChoice);
-    divisionRow->addWidget(divisionLabel);
+    m_divisionLabel->setBuddy(m_divisionChoice);
+    divisionRow->addWidget(m_divisionLabel);
     divisionRow->addWidget(m_divisionChoice, 1);
     layout->addLayout(divisionRow);
     layout->addWidget(&m_list, 1);
-    m_camiaGrid = new ResultGrid(u"camiaGrid"_s, u"Câmia tablosu"_s);
+    m_camiaGrid = new ResultGrid(u"camiaGrid"_s, QString());
     m_camiaGrid->setVisible(false);
     layout->addWidget(m_camiaGrid, 1);
     connect(m_camiaGrid, &ResultGrid::refilled, this, [this] {
@@ -50,13 +64,44 @@ DivisionsPane::DivisionsPane(CaseSession &session, IUserPrompt &prompt, ResultGr
     });
     // Deaths added or taken back, and heirs who now hold something or nothing: the list of
     // divisions follows the case.
+    // The divisions' titles follow the language the case is computed in.
     connect(&m_session, &CaseSession::changed, this, [this] {
         if (m_divisionChoice->count() != m_session.divisionCount() + (m_session.divisionCount() > 1 ? 1 : 0))
             rebuild(shownDivision());
+        else
+            retitle();
         showChosen();
     });
+    retranslate();
     rebuild(0);
     showChosen();
+}
+
+void DivisionsPane::retranslate()
+{
+    m_divisionLabel->setText(tr("&Bölüm :"));
+    m_divisionChoice->setAccessibleName(tr("Bölüm"));
+    m_camiaGrid->setAccessibleName(tr("Câmia tablosu"));
+}
+
+void DivisionsPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+QString DivisionsPane::entryTitle(int entry) const
+{
+    if (entry == camiaEntry)
+        return tr("Câmia");
+    return entry < m_session.divisionCount() ? m_session.divisionTitle(entry) : tr("1. Muris");
+}
+
+void DivisionsPane::retitle()
+{
+    for (int i = 0; i < m_divisionChoice->count(); ++i)
+        m_divisionChoice->setItemText(i, entryTitle(m_divisionChoice->itemData(i).toInt()));
 }
 
 int DivisionsPane::shownDivision() const
@@ -76,9 +121,9 @@ void DivisionsPane::rebuild(int select)
     const QSignalBlocker block(m_divisionChoice);
     m_divisionChoice->clear();
     for (int d = 0; d < qMax(1, m_session.divisionCount()); ++d)
-        m_divisionChoice->addItem(d < m_session.divisionCount() ? m_session.divisionTitle(d) : u"1. Muris"_s, d);
+        m_divisionChoice->addItem(entryTitle(d), d);
     if (m_session.divisionCount() > 1)
-        m_divisionChoice->addItem(u"Câmia"_s, camiaEntry);
+        m_divisionChoice->addItem(entryTitle(camiaEntry), camiaEntry);
     m_divisionChoice->setCurrentIndex(qMax(0, m_divisionChoice->findData(select)));
 }
 
@@ -106,7 +151,7 @@ QString DivisionsPane::camiaText() const
     }
     // How each later division joined the table, and what the table cannot say by itself.
     const CamiaOutcome &camia = *m_session.camia();
-    QStringList memo{u"Câmia paydası: %1"_s.arg(camia.table.denominator)};
+    QStringList memo{tr("Câmia paydası: %1").arg(ProgramLanguage::integer(camia.table.denominator))};
     memo << camia.stageTexts;
     if (!camia.notes.isEmpty())
         memo << QString() << camia.notes;
@@ -120,17 +165,17 @@ QStringList DivisionsPane::notes(int division) const
         return notes;
     const Division &d = m_session.division(division);
     // The estate field keeps the first estate; this list's money is the dead heir's whole estate.
-    notes << u"Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki "
-             u"terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır."_s.arg(
-                 TurkishNumber::estate(m_session.settlementInput(division).grossDigits),
-                 TurkishNumber::hundredths(d.received));
+    notes << tr("Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki "
+                "terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.")
+                 .arg(estateText(m_session.settlementInput(division).grossDigits),
+                      ProgramLanguage::hundredths(d.received));
     // Which heirs are persons of the earlier divisions.
     for (const ResultRow &r : d.result.rows) {
         for (int earlier = 0; earlier < division; ++earlier) {
             if (!m_session.division(earlier).rowsOfPerson(r.person).isEmpty()) {
-                notes << u"%1 hesapta zaten olan %2. kişidir (%3)."_s.arg(r.name.simplified())
-                             .arg(r.person)
-                             .arg(m_session.personName(r.person));
+                notes << tr("%1 hesapta zaten olan %2. kişidir (%3).")
+                             .arg(r.name.simplified(), ProgramLanguage::integer(r.person),
+                                  m_session.personName(r.person));
                 break;
             }
         }

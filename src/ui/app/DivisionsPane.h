@@ -6,6 +6,7 @@
 class CaseSession;
 class IUserPrompt;
 class QComboBox;
+class QLabel;
 class ResultGrid;
 
 // The divisions of the case above the result list: which one is shown (the first deceased's, each
@@ -37,7 +38,14 @@ signals:
     // Another division is shown.
     void shownChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+    // The title of an entry of the division choice; the entries' titles again.
+    QString entryTitle(int entry) const;
+    void retitle();
     // Lists the divisions anew, showing `select` when it is still there (else the first).
     void rebuild(int select);
     // Shows the list or the combined table for the entry chosen.
@@ -46,6 +54,7 @@ private:
     CaseSession &m_session;
     IUserPrompt &m_prompt;
     ResultGrid &m_list;
+    QLabel *m_divisionLabel = nullptr;
     QComboBox *m_divisionChoice = nullptr;
     ResultGrid *m_camiaGrid = nullptr;
 };

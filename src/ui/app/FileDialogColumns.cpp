@@ -20,7 +20,7 @@ enum Column
 
 QString FileDialogColumns::caseFileType()
 {
-    return u"Varzun miras dosyası"_s;
+    return tr("Varzun miras dosyası");
 }
 
 QVariant FileDialogColumns::data(const QModelIndex &index, int role) const
@@ -37,7 +37,7 @@ QVariant FileDialogColumns::data(const QModelIndex &index, int role) const
         break;
     case Type:
         if (info.isDir())
-            return u"Klasör"_s;
+            return tr("Klasör");
         if (info.suffix().compare(u"varzun"_s, Qt::CaseInsensitive) == 0)
             return caseFileType();
         break;

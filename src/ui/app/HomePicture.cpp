@@ -1,5 +1,6 @@
 #include "HomePicture.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,14 +64,14 @@ QPixmap make(const QSize &size)
     p.setFont(title);
     p.setPen(Qt::white);
     const QRectF upper(panel.left(), panel.top() + panel.height() * 0.22, panel.width(), panel.height() * 0.36);
-    p.drawText(upper, Qt::AlignCenter, u"VARZUN"_s);
+    p.drawText(upper, Qt::AlignCenter, QCoreApplication::translate("HomePicture", "VARZUN"));
 
     QFont subtitle(u"DejaVu Sans"_s);
     subtitle.setPixelSize(int(panel.height() * 0.1));
     p.setFont(subtitle);
     p.setPen(gold.lighter(140));
     const QRectF lower(panel.left(), upper.bottom(), panel.width(), panel.height() * 0.2);
-    p.drawText(lower, Qt::AlignCenter, u"İSLAM MİRAS HUKUKU"_s);
+    p.drawText(lower, Qt::AlignCenter, QCoreApplication::translate("HomePicture", "İSLAM MİRAS HUKUKU"));
     return pixmap;
 }
 

@@ -62,11 +62,6 @@ void MainDialogs::createAll()
     personLink();
 }
 
-void MainDialogs::applyTurkishCaptions()
-{
-    m_turkishCaptions = true;
-}
-
 void MainDialogs::wire(QDialog *window)
 {
     if (window == AdimAdimF) {
@@ -86,9 +81,9 @@ void MainDialogs::wire(QDialog *window)
     } else if (window == SonucF) {
         SonucF->setPrompt(&m_prompt);
     }
-    // Captions once set stay set, whatever language follows; a window created after them gets them.
-    if (m_turkishCaptions)
-        CaptionApplier::apply(&m_owner, SettingsTexts::turkishCaptions(), window->objectName());
+    // A window created after the captions were set gets them too.
+    if (m_captions)
+        CaptionApplier::apply(&m_owner, SettingsTexts::captions(), window->objectName());
 }
 
 TGirisF *MainDialogs::giris()

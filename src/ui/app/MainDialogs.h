@@ -32,7 +32,7 @@ class TeachingWindow;
 
 // The main window's modal windows, each created the first time it is needed as a direct child of
 // the main window (so it is centred on it and found under its name), and wired once: the prompt,
-// the step windows' selection window and recompute, the Turkish captions once they are set. The
+// the step windows' selection window and recompute, the captions once they are set. The
 // pages ask here for the window they open.
 class MainDialogs
 {
@@ -41,8 +41,10 @@ public:
 
     // Creates every modal window now, in start-up order.
     void createAll();
-    // From now on every window, those already made and those made later, carries the Turkish captions.
-    void applyTurkishCaptions();
+    // From now on every window made carries the captions, in the language the program speaks when it
+    // is made (the main window sets them on those already made).
+    void applyCaptions() { m_captions = true; }
+    bool captionsApplied() const { return m_captions; }
 
     TGirisF *giris();
     THakkindaF *hakkinda();
@@ -63,7 +65,7 @@ private:
     QWidget &m_owner;
     CaseSession &m_session;
     IUserPrompt &m_prompt;
-    bool m_turkishCaptions = false;
+    bool m_captions = false;
 
     TGirisF *GirisF = nullptr;
     THakkindaF *HakkindaF = nullptr;

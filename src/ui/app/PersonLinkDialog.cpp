@@ -2,7 +2,10 @@
 
 #include "ui/settlement/EntryDialogParts.h"
 
+#include "settings/ProgramLanguage.h"
+
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
 {
-    auto *layout = beginEntryDialog(this, u"PersonLinkDialog"_s, u"Mirasçı Hesapta Var mı?"_s, 420);
+    auto *layout = beginEntryDialog(this, u"PersonLinkDialog"_s, QString(), 420);
     m_question = new QLabel;
     m_question->setObjectName(u"linkQuestion"_s);
     m_question->setWordWrap(true);
@@ -19,22 +22,43 @@ PersonLinkDialog::PersonLinkDialog(QWidget *parent) : QDialog(parent)
     auto *form = new QFormLayout;
     m_person = new QComboBox;
     m_person->setObjectName(u"personChoice"_s);
-    m_person->setAccessibleName(u"Hesaptaki kişi"_s);
-    auto *personLabel = new QLabel(u"&Kişi :"_s);
-    personLabel->setBuddy(m_person);
-    form->addRow(personLabel, m_person);
+    m_personLabel = new QLabel;
+    m_personLabel->setBuddy(m_person);
+    form->addRow(m_personLabel, m_person);
     layout->addLayout(form);
     addEntryButtons(this, layout);
+    retranslate();
+}
+
+void PersonLinkDialog::retranslate()
+{
+    setWindowTitle(tr("Mirasçı Hesapta Var mı?"));
+    m_person->setAccessibleName(tr("Hesaptaki kişi"));
+    m_personLabel->setText(tr("&Kişi :"));
+    if (auto *buttons = findChild<QDialogButtonBox *>()) {
+        buttons->button(QDialogButtonBox::Ok)->setText(tr("Tamam"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(tr("Vazgeç"));
+    }
+}
+
+void PersonLinkDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The question and the choices are written for each heir when the dialog opens.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 PersonLinkDialog::Answer PersonLinkDialog::ask(const QString &heir, const QList<Candidate> &candidates)
 {
-    m_question->setText(u"Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; "
-                        u"paylarının toplamı bir arada gösterilir."_s.arg(heir));
+    m_question->setText(tr("Yeni mirasçı (%1) hesapta zaten bulunan kişilerden biri mi? Öyleyse onu seçiniz; "
+                           "paylarının toplamı bir arada gösterilir.")
+                            .arg(heir));
     m_person->clear();
-    m_person->addItem(u"Hayır, yeni bir kişi"_s, -1);
-    for (qsizetype i = 0; i < candidates.size(); ++i)
-        m_person->addItem(u"%1. %2"_s.arg(candidates[i].person).arg(candidates[i].name), int(i));
+    m_person->addItem(tr("Hayır, yeni bir kişi"), -1);
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        m_person->addItem(tr("%1. %2").arg(ProgramLanguage::integer(candidates[i].person), candidates[i].name), int(i));
+    }
     m_person->setCurrentIndex(0);
     m_person->setFocus();
     if (exec() != QDialog::Accepted)

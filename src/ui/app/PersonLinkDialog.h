@@ -38,7 +38,13 @@ public:
     // `heir` names the new heir; `candidates` are the persons he may be.
     Answer ask(const QString &heir, const QList<Candidate> &candidates);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     QLabel *m_question = nullptr;
     QComboBox *m_person = nullptr;
+    QLabel *m_personLabel = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "FileDialogColumns.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,8 @@ namespace {
 
 QString caseFilter()
 {
-    return FileDialogColumns::caseFileType() + u" (*.varzun);;Tüm dosyalar (*)"_s;
+    return QCoreApplication::translate("QtFileChooser", "%1 (*.varzun);;Tüm dosyalar (*)")
+        .arg(FileDialogColumns::caseFileType());
 }
 
 // One file dialog: the platform's where it has one, else Qt's own with the program's columns.
@@ -37,15 +39,18 @@ QtFileChooser &QtFileChooser::instance()
 
 QString QtFileChooser::openCasePath(QWidget *parent, const QString &folder)
 {
-    return choose(parent, QFileDialog::AcceptOpen, u"Dosya Aç"_s, folder, caseFilter());
+    return choose(parent, QFileDialog::AcceptOpen, QCoreApplication::translate("QtFileChooser", "Dosya Aç"), folder,
+                  caseFilter());
 }
 
 QString QtFileChooser::saveCasePath(QWidget *parent, const QString &proposal)
 {
-    return choose(parent, QFileDialog::AcceptSave, u"Farklı Kaydet"_s, proposal, caseFilter());
+    return choose(parent, QFileDialog::AcceptSave, QCoreApplication::translate("QtFileChooser", "Farklı Kaydet"),
+                  proposal, caseFilter());
 }
 
 QString QtFileChooser::pdfPath(QWidget *parent, const QString &proposal)
 {
-    return choose(parent, QFileDialog::AcceptSave, u"PDF Olarak Kaydet"_s, proposal, u"PDF dosyaları (*.pdf)"_s);
+    return choose(parent, QFileDialog::AcceptSave, QCoreApplication::translate("QtFileChooser", "PDF Olarak Kaydet"),
+                  proposal, QCoreApplication::translate("QtFileChooser", "PDF dosyaları (*.pdf)"));
 }

@@ -2,6 +2,7 @@
 
 #include "case/IUserPrompt.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -55,9 +56,10 @@ QString SingleInstance::serverName(const QString &dataFolder)
 
 QString SingleInstance::alreadyOpenMessage()
 {
-    return u"Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa ulaşılamadı.\n\n"
-           u"Açık olan Varzun penceresini kullanın ya da onu kapatıp programı yeniden başlatın. "
-           u"Bu ikinci program verilere dokunmadan kapanıyor."_s;
+    return QCoreApplication::translate("SingleInstance",
+                                       "Varzun programı bu veri klasörüyle zaten açık, ancak açık olan programa "
+                                       "ulaşılamadı.\n\nAçık olan Varzun penceresini kullanın ya da onu kapatıp "
+                                       "programı yeniden başlatın. Bu ikinci program verilere dokunmadan kapanıyor.");
 }
 
 SingleInstance::Claim SingleInstance::claim(const QStringList &arguments, IUserPrompt &prompt)

@@ -6,6 +6,8 @@
 #include "SessionUndoStack.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
+#include "civilcode/CivilCodeComparison.h"
+#include "settings/ProgramLanguage.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsTexts.h"
 #include "settings/Verses.h"
@@ -13,10 +15,13 @@
 #include "storage/VarzunError.h"
 #include "teaching/Addresses.h"
 #include "teaching/ReferenceTexts.h"
+#include "ui/civilcode/CivilCodeView.h"
+#include "ui/family/FamilyPage.h"
 #include "ui/settings/CaptionApplier.h"
 #include "ui/settings/PageColours.h"
 #include "ui/settings/StyleApplier.h"
 #include "ui/settings/TGirisF.h"
+#include "ui/suppositions/SuppositionsView.h"
 #include "ui/teaching/ClickableLabel.h"
 #include "ui/teaching/DesktopAddressOpener.h"
 #include "ui/teaching/THakkindaF.h"
@@ -24,6 +29,7 @@
 #include "ui/teaching/TeachingWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -34,10 +40,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using Language = ProgramLanguage::Language;
 
 namespace {
 
@@ -64,6 +72,19 @@ QFont verseFont()
     return font;
 }
 
+QString languageCommandName(Language language)
+{
+    switch (language) {
+    case Language::English:
+        return u"languageEnglish"_s;
+    case Language::Arabic:
+        return u"languageArabic"_s;
+    case Language::Turkish:
+        break;
+    }
+    return u"languageTurkish"_s;
+}
+
 } // namespace
 
 TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
@@ -79,9 +100,11 @@ TAnaF::TAnaF(CaseSession &session, IUserPrompt &prompt, QWidget *parent)
     buildMenus();
     buildHomePage();
     buildHiddenPanel();
-    buildTeachingPages();
     buildSettingsCommands();
     buildCasePages();
+    retranslate();
+    // The teaching pages take their headings from the tabs' texts.
+    buildTeachingPages();
     connectSession();
     // Wide enough for the sixteen columns of the step-by-step list beside the three pages of the
     // heir lists and the settlement, each tab whole.
@@ -138,40 +161,51 @@ QUndoStack &TAnaF::undoStack()
 
 void TAnaF::buildMenus()
 {
-    AnaSayfa1 = menuBar()->addMenu(u"&Ana Sayfa"_s);
+    AnaSayfa1 = menuBar()->addMenu(QString());
     AnaSayfa1->setObjectName(u"AnaSayfa1"_s);
     // Opening this menu always returns to the home view.
     connect(AnaSayfa1, &QMenu::aboutToShow, this, &TAnaF::AnaSayfa1Click);
-    MirasHukuku1 = named(AnaSayfa1->addAction(u"&Miras Hukuku"_s), u"MirasHukuku1"_s);
-    EshablVarzun1 = named(AnaSayfa1->addAction(u"&Eshab-ı Varzun"_s), u"EshablVarzun1"_s);
-    ASABE1 = named(AnaSayfa1->addAction(u"&Asabe"_s), u"ASABE1"_s);
-    ZevilErham1 = named(AnaSayfa1->addAction(u"&Zev'il Erham"_s), u"ZevilErham1"_s);
-    Kaynak1 = named(AnaSayfa1->addAction(u"&Kaynak"_s), u"Kaynak1"_s);
-    Lgate1 = named(AnaSayfa1->addAction(u"&Lügatçe"_s), u"Lgate1"_s);
-    Hakknda1 = named(AnaSayfa1->addAction(u"&Hakkında"_s), u"Hakknda1"_s);
+    MirasHukuku1 = named(AnaSayfa1->addAction(QString()), u"MirasHukuku1"_s);
+    EshablVarzun1 = named(AnaSayfa1->addAction(QString()), u"EshablVarzun1"_s);
+    ASABE1 = named(AnaSayfa1->addAction(QString()), u"ASABE1"_s);
+    ZevilErham1 = named(AnaSayfa1->addAction(QString()), u"ZevilErham1"_s);
+    Kaynak1 = named(AnaSayfa1->addAction(QString()), u"Kaynak1"_s);
+    Lgate1 = named(AnaSayfa1->addAction(QString()), u"Lgate1"_s);
+    Hakknda1 = named(AnaSayfa1->addAction(QString()), u"Hakknda1"_s);
     connect(MirasHukuku1, &QAction::triggered, this, &TAnaF::MirasHukuku1Click);
     connect(EshablVarzun1, &QAction::triggered, this, &TAnaF::EshablVarzun1Click);
     connect(ASABE1, &QAction::triggered, this, &TAnaF::ASABE1Click);
     connect(ZevilErham1, &QAction::triggered, this, &TAnaF::ZevilErham1Click);
     connect(Kaynak1, &QAction::triggered, this, &TAnaF::Kaynak1Click);
 
-    HisseHesapla1 = menuBar()->addMenu(u"&Hisse Hesapla"_s);
+    HisseHesapla1 = menuBar()->addMenu(QString());
     HisseHesapla1->setObjectName(u"HisseHesapla1"_s);
-    DirektHesaplama1 = named(HisseHesapla1->addAction(u"&Direkt Hesaplama"_s), u"DirektHesaplama1"_s);
-    AdmAdm1 = named(HisseHesapla1->addAction(u"&Adım Adım Hesaplama"_s), u"AdmAdm1"_s);
+    DirektHesaplama1 = named(HisseHesapla1->addAction(QString()), u"DirektHesaplama1"_s);
+    AdmAdm1 = named(HisseHesapla1->addAction(QString()), u"AdmAdm1"_s);
     connect(DirektHesaplama1, &QAction::triggered, this, &TAnaF::DirektHesaplama1Click);
     connect(AdmAdm1, &QAction::triggered, this, &TAnaF::AdmAdm1Click);
 
-    Ayarlar1 = menuBar()->addMenu(u"A&yarlar"_s);
+    Ayarlar1 = menuBar()->addMenu(QString());
     Ayarlar1->setObjectName(u"Ayarlar1"_s);
-    DilDeitir1 = named(Ayarlar1->addAction(u"&Dil "_s), u"DilDeitir1"_s);
-    DilDeitir1->setEnabled(false);
-    Grnm1 = Ayarlar1->addMenu(u"&Görünüm"_s);
+    // "Dil " is a submenu of the three languages; the one in use is checked.
+    m_languageMenu = Ayarlar1->addMenu(QString());
+    m_languageMenu->setObjectName(u"languageMenu"_s);
+    DilDeitir1 = named(m_languageMenu->menuAction(), u"DilDeitir1"_s);
+    auto *languages = new QActionGroup(m_languageMenu);
+    for (const Language language : {Language::Turkish, Language::English, Language::Arabic}) {
+        // Each language under its own name, whatever language the program speaks.
+        QAction *command =
+            named(m_languageMenu->addAction(ProgramLanguage::nativeName(language)), languageCommandName(language));
+        command->setCheckable(true);
+        languages->addAction(command);
+        connect(command, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+    Grnm1 = Ayarlar1->addMenu(QString());
     Grnm1->setObjectName(u"Grnm1"_s);
     Ayarlar1->addSeparator();
-    ProgramSfrla1 = named(Ayarlar1->addAction(u"&Programı Sıfırla"_s), u"ProgramSfrla1"_s);
+    ProgramSfrla1 = named(Ayarlar1->addAction(QString()), u"ProgramSfrla1"_s);
     Ayarlar1->addSeparator();
-    SonGncellemeTarihi1 = named(Ayarlar1->addAction(u"&Son Güncelleme Tarihi"_s), u"SonGncellemeTarihi1"_s);
+    SonGncellemeTarihi1 = named(Ayarlar1->addAction(QString()), u"SonGncellemeTarihi1"_s);
 }
 
 void TAnaF::buildHomePage()
@@ -182,9 +216,8 @@ void TAnaF::buildHomePage()
     m_home = named(new QWidget, u"HomePage"_s);
     PageColours::whitePage(m_home);
     auto *homeLayout = new QVBoxLayout(m_home);
-    Image1 = named(new QLabel, u"Image1"_s, u"Varzun"_s);
+    Image1 = named(new QLabel, u"Image1"_s);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(HomePicture::make(QSize(940, 260)));
     Label8 = named(new QLabel, u"Label8"_s);
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
@@ -200,12 +233,8 @@ void TAnaF::buildHomePage()
     TabSheet5 = named(new QWidget, u"TabSheet5"_s);
     m_calculator = new CalculatorPage(m_session, m_prompt, *m_dialogs, *m_undo);
     TabSheet9 = named(new QWidget, u"TabSheet9"_s);
-    PageControl1->addTab(TabSheet2, u"İslam Miras Hukuku"_s);
-    PageControl1->addTab(TabSheet3, u"Eshabül Varzun"_s);
-    PageControl1->addTab(TabSheet4, u"Asabe"_s);
-    PageControl1->addTab(TabSheet5, u"Zevi'l Erham"_s);
-    PageControl1->addTab(m_calculator, u"Hisse Hesapla"_s);
-    PageControl1->addTab(TabSheet9, u"Kaynak"_s);
+    for (QWidget *page : {TabSheet2, TabSheet3, TabSheet4, TabSheet5, static_cast<QWidget *>(m_calculator), TabSheet9})
+        PageControl1->addTab(page, QString());
     m_stack->addWidget(PageControl1);
 
     // The death commands sit in the "Hisse Hesapla" menu as in the result list's popup menu.
@@ -240,19 +269,19 @@ void TAnaF::buildHiddenPanel()
     Edit10 = field(u"Edit10"_s);
     Edit6->clear();
     Edit7->clear();
-    auto box = [&](const QString &name, const QString &caption) {
-        auto *c = named(new QCheckBox(caption, Panel3), name);
+    auto box = [&](const QString &name) {
+        auto *c = named(new QCheckBox(Panel3), name);
         c->setChecked(true);
         c->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(c);
         return c;
     };
-    CheckBox1 = box(u"CheckBox1"_s, u"Okek"_s);
-    CheckBox2 = box(u"CheckBox2"_s, u"Obeb"_s);
-    CheckBox3 = box(u"CheckBox3"_s, u"Aviye"_s);
-    CheckBox4 = box(u"CheckBox4"_s, u"Asabe"_s);
-    CheckBox5 = box(u"CheckBox5"_s, u"Reddiye"_s);
-    CheckBox6 = box(u"CheckBox6"_s, u"Zevil Erham"_s);
+    CheckBox1 = box(u"CheckBox1"_s);
+    CheckBox2 = box(u"CheckBox2"_s);
+    CheckBox3 = box(u"CheckBox3"_s);
+    CheckBox4 = box(u"CheckBox4"_s);
+    CheckBox5 = box(u"CheckBox5"_s);
+    CheckBox6 = box(u"CheckBox6"_s);
 }
 
 void TAnaF::showEvent(QShowEvent *event)
@@ -303,19 +332,152 @@ void TAnaF::setCalculationCommandsEnabled(bool enabled)
 
 void TAnaF::applyLanguage(int code)
 {
+    // A stored code the program does not speak leaves its texts in Turkish, without captions.
+    const std::optional<Language> language = ProgramLanguage::fromCode(code);
+    if (ProgramLanguage::current() != language.value_or(Language::Turkish)) {
+        ProgramLanguage::apply(language.value_or(Language::Turkish));
+        QApplication::setLayoutDirection(ProgramLanguage::direction());
+        // Every window re-sets its texts now, so the captions below go over the new texts and the
+        // caller sees the window in the new language.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The open case stays; what was computed for it is said again in the new language.
+        runAction([&] { m_session.languageChanged(); });
+    }
+    QApplication::setLayoutDirection(ProgramLanguage::direction());
+    checkCurrentLanguage();
     Label8->setText(Verses::forLanguage(code).replace(u'\r', u'\n'));
-    if (code == 2)
-        Label8->setLayoutDirection(Qt::RightToLeft);
-    else
-        Label8->setLayoutDirection(Qt::LeftToRight);
-    // Only Turkish sets captions; the window design's own texts serve every other code.
-    if (code != 1)
+    Label8->setLayoutDirection(code == 2 ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!language)
         return;
-    m_dialogs->applyTurkishCaptions();
-    CaptionApplier::apply(this, SettingsTexts::turkishCaptions());
+    // The captions of the show step, in the language the program speaks; windows made later get them too.
+    m_dialogs->applyCaptions();
+    applyCaptions();
+    const int lesson = std::max(0, ComboBox1->currentIndex());
     ComboBox1->clear();
-    ComboBox1->addItems(Addresses::lessonTitles(1));
-    ComboBox1->setCurrentIndex(0);
+    ComboBox1->addItems(Addresses::lessonTitles(code));
+    ComboBox1->setCurrentIndex(lesson);
+}
+
+void TAnaF::chooseLanguage(Language language)
+{
+    // Kept for the next start first: a language that cannot be stored is not taken for this run either.
+    if (!runAction([&] { m_settings->setLanguage(ProgramLanguage::code(language)); })) {
+        checkCurrentLanguage();
+        return;
+    }
+    Edit6->setText(m_settings->languageCode());
+    applyLanguage(ProgramLanguage::code(language));
+}
+
+void TAnaF::checkCurrentLanguage()
+{
+    if (auto *command = m_languageMenu->findChild<QAction *>(languageCommandName(ProgramLanguage::current())))
+        command->setChecked(true);
+}
+
+void TAnaF::applyCaptions()
+{
+    CaptionApplier::apply(this, SettingsTexts::captions());
+    // The caption's title is the program's; with a case open the title names the case's file first.
+    updateTitle();
+    // The calculator's tab names the mode in which the case is entered.
+    if (m_session.mode() != CalculationMode::None)
+        PageControl1->setTabText(PageControl1->indexOf(m_calculator), calculatorTabText());
+}
+
+QString TAnaF::calculatorTabText() const
+{
+    switch (m_session.mode()) {
+    case CalculationMode::StepByStep:
+        return tr("Hisse Hesapla - Adım Adım Hesaplama");
+    case CalculationMode::Direct:
+        return tr("Hisse Hesapla - Direkt Hesaplama");
+    default:
+        return tr("Hisse Hesapla");
+    }
+}
+
+void TAnaF::retranslate()
+{
+    setWindowTitle(SettingsTexts::mainWindowCaption());
+    AnaSayfa1->setTitle(tr("&Ana Sayfa"));
+    MirasHukuku1->setText(tr("&Miras Hukuku"));
+    EshablVarzun1->setText(tr("&Eshab-ı Varzun"));
+    ASABE1->setText(tr("&Asabe"));
+    ZevilErham1->setText(tr("&Zev'il Erham"));
+    Kaynak1->setText(tr("&Kaynak"));
+    Lgate1->setText(tr("&Lügatçe"));
+    Hakknda1->setText(tr("&Hakkında"));
+    HisseHesapla1->setTitle(tr("&Hisse Hesapla"));
+    DirektHesaplama1->setText(tr("&Direkt Hesaplama"));
+    AdmAdm1->setText(tr("&Adım Adım Hesaplama"));
+    Ayarlar1->setTitle(tr("A&yarlar"));
+    m_languageMenu->setTitle(tr("&Dil "));
+    Grnm1->setTitle(tr("&Görünüm"));
+    ProgramSfrla1->setText(tr("&Programı Sıfırla"));
+    SonGncellemeTarihi1->setText(tr("&Son Güncelleme Tarihi"));
+    retranslateFileMenus();
+
+    Image1->setAccessibleName(tr("Varzun"));
+    Image1->setPixmap(HomePicture::make(QSize(940, 260)));
+    const std::pair<QWidget *, QString> tabs[] = {
+        {TabSheet2, tr("İslam Miras Hukuku")},
+        {TabSheet3, tr("Eshabül Varzun")},
+        {TabSheet4, tr("Asabe")},
+        {TabSheet5, tr("Zevi'l Erham")},
+        {m_calculator, calculatorTabText()},
+        {TabSheet9, tr("Kaynak")},
+        {m_familyPage, tr("Aile")},
+        {m_civilCode, CivilCodeComparison::viewText(CivilCodeComparison::ViewText::Title)},
+        {m_suppositions, tr("Varsayımlar")},
+    };
+    for (const auto &[page, text] : tabs)
+        PageControl1->setTabText(PageControl1->indexOf(page), text);
+
+    // The hidden mirror's check boxes, never shown.
+    CheckBox1->setText(tr("Okek"));
+    CheckBox2->setText(tr("Obeb"));
+    CheckBox3->setText(tr("Aviye"));
+    CheckBox4->setText(tr("Asabe"));
+    CheckBox5->setText(tr("Reddiye"));
+    CheckBox6->setText(tr("Zevil Erham"));
+}
+
+void TAnaF::retranslateTabScrollButtons()
+{
+    // Qt names its tab bars' scroll buttons once, when it makes them, in its own catalogue's words.
+    static const char *const context = "QTabBar";
+    static const std::pair<const char *, const char *> buttons[] = {{"ScrollLeftButton", "Scroll Left"},
+                                                                    {"ScrollRightButton", "Scroll Right"}};
+    for (QTabBar *bar : findChildren<QTabBar *>()) {
+        for (const auto &[name, text] : buttons) {
+            if (auto *button = bar->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+                button->setAccessibleName(QCoreApplication::translate(context, text));
+        }
+    }
+}
+
+void TAnaF::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    buildUndoActions();
+    updateTitle();
+    retranslateTabScrollButtons();
+    // The captions go over the design's texts once every window has re-set its own: the windows
+    // inside this one get the event after it, the other windows from the queue.
+    if (m_dialogs->captionsApplied() && !m_captionsQueued) {
+        m_captionsQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_captionsQueued = false;
+                applyCaptions();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TAnaF::setPageControlVisible(bool visible)
@@ -400,9 +562,6 @@ void TAnaF::buildSettingsCommands()
 {
     connect(Lgate1, &QAction::triggered, this, &TAnaF::Lgate1Click);
     connect(Hakknda1, &QAction::triggered, this, &TAnaF::Hakknda1Click);
-    // The language chooser is reachable only through this entry, so it is enabled.
-    DilDeitir1->setEnabled(true);
-    connect(DilDeitir1, &QAction::triggered, this, &TAnaF::DilDeitir1Click);
     connect(ProgramSfrla1, &QAction::triggered, this, &TAnaF::ProgramSfrla1Click);
     connect(SonGncellemeTarihi1, &QAction::triggered, this, &TAnaF::SonGncellemeTarihi1Click);
     auto *group = new QActionGroup(Grnm1);
@@ -500,12 +659,10 @@ void TAnaF::startMode(CalculationMode mode)
 
 void TAnaF::showCalculator()
 {
-    const bool stepByStep = m_session.mode() == CalculationMode::StepByStep;
     showOnlyTab(m_calculator);
     for (QWidget *page : std::as_const(m_casePages))
         PageControl1->setTabVisible(PageControl1->indexOf(page), true);
-    PageControl1->setTabText(PageControl1->indexOf(m_calculator), stepByStep ? u"Hisse Hesapla - Adım Adım Hesaplama"_s
-                                                                             : u"Hisse Hesapla - Direkt Hesaplama"_s);
+    PageControl1->setTabText(PageControl1->indexOf(m_calculator), calculatorTabText());
     m_calculator->showCase();
 }
 

@@ -35,6 +35,9 @@ class QTabWidget;
 class QUndoStack;
 class SessionUndoStack;
 enum class CalculationMode;
+namespace ProgramLanguage {
+enum class Language;
+}
 
 // The main window, a thin hub: the menus, the file commands, the undo stack, the home page and the
 // tab control whose pages do the work (the reference pages, the calculator page, and the pages added
@@ -128,6 +131,7 @@ public:
     void exportPdfClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -144,7 +148,21 @@ private:
     void buildHomePage();
     void buildHiddenPanel();
     void buildCasePages();
+    // Makes the stored language code the program's (texts, Qt's own texts, direction, the case's
+    // computed texts), then sets the show step's verse and captions in it.
     void applyLanguage(int code);
+    // The window's own texts in the current language (the captions go over them afterwards).
+    void retranslate();
+    void retranslateFileMenus();
+    void buildUndoActions();
+    void retranslateTabScrollButtons();
+    // "Hisse Hesapla", with the mode the case is entered in.
+    QString calculatorTabText() const;
+    // "Ayarlar → Dil": the language kept for the next start and taken at once.
+    void chooseLanguage(ProgramLanguage::Language language);
+    void checkCurrentLanguage();
+    // The captions in the current language over the design's texts, on this window and its dialogs.
+    void applyCaptions();
     // The commands that work on the case, off while the database cannot be used.
     void setCalculationCommandsEnabled(bool enabled);
     void MirasHukuku1Click();
@@ -189,6 +207,8 @@ private:
     SuppositionsView *m_suppositions = nullptr;
     GedcomActions *m_gedcom = nullptr;
     QMenu *m_personMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    bool m_captionsQueued = false;
     // Pages added beside the calculator, shown with it.
     QList<QWidget *> m_casePages;
     bool m_shownOnce = false;
@@ -213,7 +233,8 @@ private:
     QAction *DirektHesaplama1 = nullptr, *AdmAdm1 = nullptr;
     QAction *DilDeitir1 = nullptr, *ProgramSfrla1 = nullptr, *SonGncellemeTarihi1 = nullptr;
 
-    QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr, *m_editMenu = nullptr;
+    QMenu *m_fileMenu = nullptr, *m_recentMenu = nullptr, *m_editMenu = nullptr, *m_importMenu = nullptr,
+          *m_exportMenu = nullptr;
     QAction *m_newAction = nullptr, *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
             *m_pdfAction = nullptr, *m_quitAction = nullptr, *m_undoAction = nullptr, *m_redoAction = nullptr;
 };

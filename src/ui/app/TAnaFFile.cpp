@@ -12,9 +12,9 @@
 #include "case/IUserPrompt.h"
 #include "casefile/CaseFile.h"
 #include "casefile/RecentFiles.h"
+#include "results/FamilyChart.h"
 #include "settings/SettingsTexts.h"
 #include "storage/VarzunError.h"
-#include "results/FamilyChart.h"
 #include "ui/family/FamilyTreePrint.h"
 #include "ui/results/PdfReport.h"
 
@@ -32,9 +32,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction *fileAction(QMenu *menu, const QString &text, const QString &name, const QKeySequence &keys = {})
+QAction *fileAction(QMenu *menu, const QString &name, const QKeySequence &keys = {})
 {
-    QAction *a = menu->addAction(text);
+    QAction *a = menu->addAction(QString());
     a->setObjectName(name);
     if (!keys.isEmpty())
         a->setShortcut(keys);
@@ -53,19 +53,18 @@ QString startFolder()
 
 void TAnaF::buildFileMenu()
 {
-    m_fileMenu = menuBar()->addMenu(u"&Dosya"_s);
+    m_fileMenu = menuBar()->addMenu(QString());
     m_fileMenu->setObjectName(u"fileMenu"_s);
-    m_newAction = fileAction(m_fileMenu, u"&Yeni"_s, u"newCaseAction"_s, QKeySequence::New);
-    m_openAction = fileAction(m_fileMenu, u"&Aç..."_s, u"openCaseAction"_s, QKeySequence::Open);
-    m_saveAction = fileAction(m_fileMenu, u"&Kaydet"_s, u"saveCaseAction"_s, QKeySequence::Save);
-    m_saveAsAction =
-        fileAction(m_fileMenu, u"&Farklı Kaydet..."_s, u"saveCaseAsAction"_s, QKeySequence(u"Ctrl+Shift+S"_s));
-    m_recentMenu = m_fileMenu->addMenu(u"&Son Açılanlar"_s);
+    m_newAction = fileAction(m_fileMenu, u"newCaseAction"_s, QKeySequence::New);
+    m_openAction = fileAction(m_fileMenu, u"openCaseAction"_s, QKeySequence::Open);
+    m_saveAction = fileAction(m_fileMenu, u"saveCaseAction"_s, QKeySequence::Save);
+    m_saveAsAction = fileAction(m_fileMenu, u"saveCaseAsAction"_s, QKeySequence(u"Ctrl+Shift+S"_s));
+    m_recentMenu = m_fileMenu->addMenu(QString());
     m_recentMenu->setObjectName(u"recentMenu"_s);
     m_fileMenu->addSeparator();
-    m_pdfAction = fileAction(m_fileMenu, u"&PDF Olarak Kaydet..."_s, u"exportPdfAction"_s);
+    m_pdfAction = fileAction(m_fileMenu, u"exportPdfAction"_s);
     m_fileMenu->addSeparator();
-    m_quitAction = fileAction(m_fileMenu, u"&Çıkış"_s, u"quitAction"_s, QKeySequence(u"Ctrl+Q"_s));
+    m_quitAction = fileAction(m_fileMenu, u"quitAction"_s, QKeySequence(u"Ctrl+Q"_s));
 
     connect(m_newAction, &QAction::triggered, this, &TAnaF::newCaseClick);
     connect(m_openAction, &QAction::triggered, this, &TAnaF::openCaseClick);
@@ -81,16 +80,40 @@ void TAnaF::buildFileMenu()
 void TAnaF::buildEditMenu()
 {
     // Undo and redo of the case's steps, each entry carrying the step's name ("Geri Al Mirasçı ekle: Oğlu").
-    m_editMenu = menuBar()->addMenu(u"Dü&zen"_s);
+    m_editMenu = menuBar()->addMenu(QString());
     m_editMenu->setObjectName(u"editMenu"_s);
-    m_undoAction = m_undo->createUndoAction(m_editMenu, u"&Geri Al"_s);
+    buildUndoActions();
+}
+
+void TAnaF::buildUndoActions()
+{
+    // The undo stack's commands keep the prefix they were made with, so a new language makes them anew.
+    delete m_undoAction;
+    delete m_redoAction;
+    m_undoAction = m_undo->createUndoAction(m_editMenu, tr("&Geri Al"));
     m_undoAction->setObjectName(u"undoAction"_s);
     m_undoAction->setShortcuts(QKeySequence::Undo);
-    m_redoAction = m_undo->createRedoAction(m_editMenu, u"&Yinele"_s);
+    m_redoAction = m_undo->createRedoAction(m_editMenu, tr("&Yinele"));
     m_redoAction->setObjectName(u"redoAction"_s);
     m_redoAction->setShortcuts(QKeySequence::Redo);
     m_editMenu->addAction(m_undoAction);
     m_editMenu->addAction(m_redoAction);
+}
+
+void TAnaF::retranslateFileMenus()
+{
+    m_fileMenu->setTitle(tr("&Dosya"));
+    m_newAction->setText(tr("&Yeni"));
+    m_openAction->setText(tr("&Aç..."));
+    m_saveAction->setText(tr("&Kaydet"));
+    m_saveAsAction->setText(tr("&Farklı Kaydet..."));
+    m_recentMenu->setTitle(tr("&Son Açılanlar"));
+    m_pdfAction->setText(tr("&PDF Olarak Kaydet..."));
+    m_quitAction->setText(tr("&Çıkış"));
+    m_importMenu->setTitle(tr("İçe Ak&tar"));
+    m_exportMenu->setTitle(tr("Dışa Akta&r"));
+    m_editMenu->setTitle(tr("Dü&zen"));
+    m_personMenu->setTitle(tr("&Kişi"));
 }
 
 void TAnaF::connectSession()
@@ -114,7 +137,7 @@ void TAnaF::updateTitle()
         return;
     }
     const QString name =
-        m_session.filePath().isEmpty() ? u"Adsız"_s : QFileInfo(m_session.filePath()).completeBaseName();
+        m_session.filePath().isEmpty() ? tr("Adsız") : QFileInfo(m_session.filePath()).completeBaseName();
     setWindowTitle(name + u"[*] - "_s + programCaption);
     setWindowModified(isCaseModified());
 }
@@ -133,9 +156,10 @@ bool TAnaF::maybeSave()
 {
     if (!isCaseModified())
         return true;
-    const QString name = m_session.filePath().isEmpty() ? u"Adsız dosya"_s : QFileInfo(m_session.filePath()).fileName();
+    const QString name =
+        m_session.filePath().isEmpty() ? tr("Adsız dosya") : QFileInfo(m_session.filePath()).fileName();
     switch (m_prompt.askSaveChanges(
-        u"\"%1\" üzerinde kaydedilmemiş değişiklikler var.\nDeğişiklikler kaydedilsin mi?"_s.arg(name))) {
+        tr("\"%1\" üzerinde kaydedilmemiş değişiklikler var.\nDeğişiklikler kaydedilsin mi?").arg(name))) {
     case IUserPrompt::SaveChoice::Save:
         return saveCaseClick();
     case IUserPrompt::SaveChoice::Discard:
@@ -217,7 +241,7 @@ QString TAnaF::proposedPath(const QString &suffix) const
     }
     QString name = m_session.particulars().AdiSoyadi.trimmed();
     name.replace(u'/', u'-');
-    return QDir(startFolder()).filePath((name.isEmpty() ? u"Miras"_s : name) + suffix);
+    return QDir(startFolder()).filePath((name.isEmpty() ? tr("Miras") : name) + suffix);
 }
 
 void TAnaF::exportPdfClick()

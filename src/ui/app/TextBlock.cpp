@@ -40,11 +40,11 @@ void TextBlock::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.setObjectName(u"blockMenu"_s);
-    QAction *copyAction = menu.addAction(u"&Kopyala"_s);
+    QAction *copyAction = menu.addAction(tr("&Kopyala"));
     copyAction->setObjectName(u"copyBlockAction"_s);
     copyAction->setShortcut(QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, this, &TextBlock::copy);
-    QAction *selectAll = menu.addAction(u"&Tümünü Seç"_s);
+    QAction *selectAll = menu.addAction(tr("&Tümünü Seç"));
     connect(selectAll, &QAction::triggered, this, [this] { setSelection(0, int(text().size())); });
     menu.exec(event->globalPos());
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ using Text = CivilCodeComparison::ViewText;
 
 namespace {
 
-QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString &accessibleName)
+QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name)
 {
     auto *edit = new QPlainTextEdit(parent);
     edit->setObjectName(name);
@@ -23,13 +24,12 @@ QPlainTextEdit *readOnlyText(QWidget *parent, const QString &name, const QString
     // Read-only text still takes the keyboard focus, so a screen reader and the arrow keys reach it.
     edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     edit->setTabChangesFocus(true);
-    edit->setAccessibleName(accessibleName);
     return edit;
 }
 
-QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &text, QWidget *buddy)
+QLabel *buddyLabel(QWidget *parent, const QString &name, QWidget *buddy)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setBuddy(buddy);
     return label;
@@ -41,14 +41,11 @@ CivilCodeView::CivilCodeView(CaseSession &session, QWidget *parent)
     : QWidget(parent), m_model(new CivilCodeTableModel(session, this))
 {
     setObjectName(u"CivilCodeView"_s);
-    setWindowTitle(CivilCodeComparison::viewText(Text::Title));
-    setAccessibleName(windowTitle());
-
-    auto *title = new QLabel(windowTitle(), this);
-    title->setObjectName(u"TmkTitle"_s);
-    QFont bold = title->font();
+    m_title = new QLabel(this);
+    m_title->setObjectName(u"TmkTitle"_s);
+    QFont bold = m_title->font();
     bold.setBold(true);
-    title->setFont(bold);
+    m_title->setFont(bold);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"TmkSummary"_s);
@@ -56,7 +53,6 @@ CivilCodeView::CivilCodeView(CaseSession &session, QWidget *parent)
 
     m_table = new QTableView(this);
     m_table->setObjectName(u"TmkTable"_s);
-    m_table->setAccessibleName(CivilCodeComparison::viewText(Text::TableName));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,16 +61,15 @@ CivilCodeView::CivilCodeView(CaseSession &session, QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    m_explanation = readOnlyText(this, u"TmkExplanation"_s, CivilCodeComparison::viewText(Text::ExplanationName));
+    m_explanation = readOnlyText(this, u"TmkExplanation"_s);
     m_explanation->setMaximumHeight(90);
-    m_notes = readOnlyText(this, u"TmkNotes"_s, CivilCodeComparison::viewText(Text::NotesName));
+    m_notes = readOnlyText(this, u"TmkNotes"_s);
 
-    m_includeAction = new QAction(CivilCodeComparison::viewText(Text::IncludeInReport), this);
+    m_includeAction = new QAction(this);
     m_includeAction->setObjectName(u"TmkInReportAction"_s);
     m_includeAction->setCheckable(true);
-    m_include = new QCheckBox(m_includeAction->text(), this);
+    m_include = new QCheckBox(this);
     m_include->setObjectName(u"TmkInReport"_s);
-    m_include->setAccessibleName(CivilCodeComparison::viewText(Text::IncludeInReportName));
     connect(m_include, &QCheckBox::toggled, m_includeAction, &QAction::setChecked);
     connect(m_includeAction, &QAction::toggled, this, [this](bool on) {
         m_include->setChecked(on);
@@ -82,14 +77,16 @@ CivilCodeView::CivilCodeView(CaseSession &session, QWidget *parent)
     });
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    m_tableLabel = buddyLabel(this, u"TmkTableLabel"_s, m_table);
+    m_explanationLabel = buddyLabel(this, u"TmkExplanationLabel"_s, m_explanation);
+    m_notesLabel = buddyLabel(this, u"TmkNotesLabel"_s, m_notes);
+    layout->addWidget(m_title);
     layout->addWidget(m_summary);
-    layout->addWidget(buddyLabel(this, u"TmkTableLabel"_s, CivilCodeComparison::viewText(Text::TableLabel), m_table));
+    layout->addWidget(m_tableLabel);
     layout->addWidget(m_table, 3);
-    layout->addWidget(buddyLabel(this, u"TmkExplanationLabel"_s, CivilCodeComparison::viewText(Text::ExplanationLabel),
-                                 m_explanation));
+    layout->addWidget(m_explanationLabel);
     layout->addWidget(m_explanation);
-    layout->addWidget(buddyLabel(this, u"TmkNotesLabel"_s, CivilCodeComparison::viewText(Text::NotesLabel), m_notes));
+    layout->addWidget(m_notesLabel);
     layout->addWidget(m_notes, 1);
     layout->addWidget(m_include);
     setTabOrder(m_table, m_explanation);
@@ -102,7 +99,32 @@ CivilCodeView::CivilCodeView(CaseSession &session, QWidget *parent)
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &CivilCodeView::showComparison);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CivilCodeView::showExplanation);
+    retranslate();
     showComparison();
+}
+
+void CivilCodeView::retranslate()
+{
+    setWindowTitle(CivilCodeComparison::viewText(Text::Title));
+    setAccessibleName(windowTitle());
+    m_title->setText(windowTitle());
+    m_table->setAccessibleName(CivilCodeComparison::viewText(Text::TableName));
+    m_explanation->setAccessibleName(CivilCodeComparison::viewText(Text::ExplanationName));
+    m_notes->setAccessibleName(CivilCodeComparison::viewText(Text::NotesName));
+    m_includeAction->setText(CivilCodeComparison::viewText(Text::IncludeInReport));
+    m_include->setText(m_includeAction->text());
+    m_include->setAccessibleName(CivilCodeComparison::viewText(Text::IncludeInReportName));
+    m_tableLabel->setText(CivilCodeComparison::viewText(Text::TableLabel));
+    m_explanationLabel->setText(CivilCodeComparison::viewText(Text::ExplanationLabel));
+    m_notesLabel->setText(CivilCodeComparison::viewText(Text::NotesLabel));
+}
+
+void CivilCodeView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The table, the summary and the notes follow the session's own refresh.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 ResultReport::Comparison CivilCodeView::reportComparison() const

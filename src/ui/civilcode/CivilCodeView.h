@@ -31,12 +31,21 @@ public:
 signals:
     void reportComparisonChanged(ResultReport::Comparison comparison);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The view's own texts in the current language.
+    void retranslate();
     void showComparison();
     void showExplanation();
 
     CivilCodeTableModel *m_model;
+    QLabel *m_title;
     QLabel *m_summary;
+    QLabel *m_tableLabel;
+    QLabel *m_explanationLabel;
+    QLabel *m_notesLabel;
     QTableView *m_table;
     QPlainTextEdit *m_explanation;
     QPlainTextEdit *m_notes;

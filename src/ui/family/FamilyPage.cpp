@@ -9,13 +9,13 @@
 #include "family/HeirDerivation.h"
 #include "storage/VarzunError.h"
 
-#include <QDate>
-#include <QSet>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +24,6 @@ FamilyPage::FamilyPage(CaseSession &session, IUserPrompt &prompt, QWidget *paren
 {
     FamilyAccessibility::install();
     setObjectName(u"FamilyPage"_s);
-    setAccessibleName(tr("Aile ağacı"));
-    setAccessibleDescription(tr("Ok tuşları: yukarı anne babaya, aşağı çocuğa, sağa sola aynı kuşaktaki kişiye."));
     setScene(m_scene);
     setFocusPolicy(Qt::StrongFocus);
     setRenderHint(QPainter::Antialiasing);
@@ -35,44 +33,23 @@ FamilyPage::FamilyPage(CaseSession &session, IUserPrompt &prompt, QWidget *paren
     struct Command
     {
         const char *objectName;
-        QString text;
         QKeySequence shortcut;
         std::function<void()> run;
     };
     const QList<Command> commands{
-        {"familyAddFather", FamilyEdits::commandName(Relative::Father), QKeySequence(Qt::ALT | Qt::Key_B),
-         [this] { addRelative(Relative::Father); }},
-        {"familyAddMother", FamilyEdits::commandName(Relative::Mother), QKeySequence(Qt::ALT | Qt::Key_A),
-         [this] { addRelative(Relative::Mother); }},
-        {"familyAddSpouse", FamilyEdits::commandName(Relative::Spouse), QKeySequence(Qt::ALT | Qt::Key_E),
-         [this] { addRelative(Relative::Spouse); }},
-        {"familyAddSon", FamilyEdits::commandName(Relative::Son), QKeySequence(Qt::ALT | Qt::Key_O),
-         [this] { addRelative(Relative::Son); }},
-        {"familyAddDaughter", FamilyEdits::commandName(Relative::Daughter), QKeySequence(Qt::ALT | Qt::Key_K),
-         [this] { addRelative(Relative::Daughter); }},
-        {"familyAddBrother", FamilyEdits::commandName(Relative::Brother), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_E),
-         [this] { addRelative(Relative::Brother); }},
-        {"familyAddSister", FamilyEdits::commandName(Relative::Sister), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_K),
-         [this] { addRelative(Relative::Sister); }},
-        {"familyEdit", FamilyEdits::editName(), QKeySequence(Qt::Key_F2), [this] { editSelected(); }},
-        {"familyRemove", FamilyEdits::removeName(), QKeySequence(QKeySequence::Delete), [this] { removeSelected(); }},
-        {"familyMerge", tr("Birleştir..."), QKeySequence(), [this] { mergeSelected(); }},
-    };
-    // In a menu each entry opens with its own letter: the first letter of its text that no entry
-    // before it took (the step names in the history stay without the mark).
-    QSet<QString> taken;
-    const auto withMnemonic = [&taken](const QString &text) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QString key = text.at(i).toLower();
-            if (text.at(i).isLetter() && !taken.contains(key)) {
-                taken.insert(key);
-                return QString(text).insert(i, u'&');
-            }
-        }
-        return text;
+        {"familyAddFather", QKeySequence(Qt::ALT | Qt::Key_B), [this] { addRelative(Relative::Father); }},
+        {"familyAddMother", QKeySequence(Qt::ALT | Qt::Key_A), [this] { addRelative(Relative::Mother); }},
+        {"familyAddSpouse", QKeySequence(Qt::ALT | Qt::Key_E), [this] { addRelative(Relative::Spouse); }},
+        {"familyAddSon", QKeySequence(Qt::ALT | Qt::Key_O), [this] { addRelative(Relative::Son); }},
+        {"familyAddDaughter", QKeySequence(Qt::ALT | Qt::Key_K), [this] { addRelative(Relative::Daughter); }},
+        {"familyAddBrother", QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_E), [this] { addRelative(Relative::Brother); }},
+        {"familyAddSister", QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_K), [this] { addRelative(Relative::Sister); }},
+        {"familyEdit", QKeySequence(Qt::Key_F2), [this] { editSelected(); }},
+        {"familyRemove", QKeySequence(QKeySequence::Delete), [this] { removeSelected(); }},
+        {"familyMerge", QKeySequence(), [this] { mergeSelected(); }},
     };
     for (const Command &c : commands) {
-        auto *action = new QAction(withMnemonic(c.text), this);
+        auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(c.objectName));
         action->setShortcut(c.shortcut);
         // The page's keys act on the page: the lists keep their own Delete.
@@ -81,13 +58,14 @@ FamilyPage::FamilyPage(CaseSession &session, IUserPrompt &prompt, QWidget *paren
         addAction(action);
         m_actions << action;
     }
-    m_civilCode = new QAction(tr("Kanuna (&TMK) göre payları göster"), this);
+    m_civilCode = new QAction(this);
     m_civilCode->setObjectName(u"familyShowCivilCode"_s);
     m_civilCode->setCheckable(true);
     connect(m_civilCode, &QAction::toggled, this, &FamilyPage::redraw);
     m_edit = m_actions[7];
     m_remove = m_actions[8];
     m_merge = m_actions[9];
+    retranslate();
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, [this] {
         if (m_redrawing)
@@ -407,9 +385,51 @@ void FamilyPage::focusInEvent(QFocusEvent *event)
         selectPerson(m_session.state().deceased);
 }
 
+void FamilyPage::retranslate()
+{
+    setAccessibleName(tr("Aile ağacı"));
+    setAccessibleDescription(tr("Ok tuşları: yukarı anne babaya, aşağı çocuğa, sağa sola aynı kuşaktaki kişiye."));
+    // The commands' texts, in the order of the actions.
+    const QStringList texts{FamilyEdits::commandName(Relative::Father),
+                            FamilyEdits::commandName(Relative::Mother),
+                            FamilyEdits::commandName(Relative::Spouse),
+                            FamilyEdits::commandName(Relative::Son),
+                            FamilyEdits::commandName(Relative::Daughter),
+                            FamilyEdits::commandName(Relative::Brother),
+                            FamilyEdits::commandName(Relative::Sister),
+                            FamilyEdits::editName(),
+                            FamilyEdits::removeName(),
+                            tr("Birleştir...")};
+    // In a menu each entry opens with its own letter: the first letter of its text that no entry
+    // before it took (the step names in the history stay without the mark).
+    QSet<QString> taken;
+    const auto withMnemonic = [&taken](const QString &text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString key = text.at(i).toLower();
+            if (text.at(i).isLetter() && !taken.contains(key)) {
+                taken.insert(key);
+                return QString(text).insert(i, u'&');
+            }
+        }
+        return text;
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        m_actions[i]->setText(withMnemonic(texts[i]));
+    m_civilCode->setText(tr("Kanuna (&TMK) göre payları göster"));
+}
+
 void FamilyPage::changeEvent(QEvent *event)
 {
     QGraphicsView::changeEvent(event);
+    // The boxes are drawn anew when the session tells of the language; the commands here. The person
+    // form is made again, in the new language, when it is next needed.
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (m_editor && !m_editor->isVisible()) {
+            m_editor->deleteLater();
+            m_editor = nullptr;
+        }
+    }
     // A new look repaints the boxes in its colours.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         redraw();

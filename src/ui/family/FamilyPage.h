@@ -53,6 +53,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The page's own texts and its commands' in the current language.
+    void retranslate();
     void redraw();
     void updateActions();
     void addRelative(Relative relative);

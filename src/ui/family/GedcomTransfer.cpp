@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -82,12 +83,11 @@ GedcomActions::GedcomActions(CaseSession &session, IUserPrompt &prompt, QWidget 
                         : QFileDialog::getOpenFileName(parent, tr("GEDCOM İçe Aktar"), {}, filter);
         };
     }
-    m_import = new QAction(tr("GEDCOM..."), this);
+    m_import = new QAction(this);
     m_import->setObjectName(u"gedcomImportAction"_s);
-    m_import->setStatusTip(tr("Bir soy ağacı dosyasından aileyi okur ve murisi seçtirir."));
-    m_export = new QAction(tr("GEDCOM..."), this);
+    m_export = new QAction(this);
     m_export->setObjectName(u"gedcomExportAction"_s);
-    m_export->setStatusTip(tr("Hesabın ailesini bir soy ağacı dosyasına yazar."));
+    retranslate();
     connect(m_import, &QAction::triggered, this, [this] {
         const QString path = m_chooser(m_window, false);
         if (!path.isEmpty() && GedcomTransfer::importFile(m_session, m_prompt, path, m_window))
@@ -104,4 +104,20 @@ GedcomActions::GedcomActions(CaseSession &session, IUserPrompt &prompt, QWidget 
     const auto update = [this] { m_export->setEnabled(m_session.state().deceased != 0); };
     connect(&m_session, &CaseSession::changed, this, update);
     update();
+}
+
+void GedcomActions::retranslate()
+{
+    m_import->setText(tr("GEDCOM..."));
+    m_import->setStatusTip(tr("Bir soy ağacı dosyasından aileyi okur ve murisi seçtirir."));
+    m_export->setText(tr("GEDCOM..."));
+    m_export->setStatusTip(tr("Hesabın ailesini bir soy ağacı dosyasına yazar."));
+}
+
+bool GedcomActions::event(QEvent *event)
+{
+    // The window passes a language change on to its children, this one among them.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::event(event);
 }

@@ -45,7 +45,12 @@ signals:
     // A family was read and is now the case.
     void imported();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void retranslate();
+
     CaseSession &m_session;
     IUserPrompt &m_prompt;
     QWidget *m_window;

@@ -5,6 +5,7 @@
 #include "storage/VarzunError.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -15,21 +16,18 @@ SuppositionChoicesPanel::SuppositionChoicesPanel(CaseSession &session, IUserProm
     auto *form = new QFormLayout(this);
     m_reserved = new QComboBox(this);
     m_reserved->setObjectName(QStringLiteral("UnbornReserved"));
-    m_reserved->addItem(tr("Bir çocuk (İmam Ebu Yusuf; fetva)"), 1);
-    m_reserved->addItem(tr("İki çocuk"), 2);
-    m_reserved->addItem(tr("Üç çocuk"), 3);
-    m_reserved->addItem(tr("Dört çocuk (İmam Ebu Hanife, İbnü'l-Mübarek rivayeti)"), 4);
-    m_reserved->setAccessibleName(tr("Cenin için ayrılacak çocuk sayısı"));
+    // The entries' texts are set with the other texts.
+    for (const int children : {1, 2, 3, 4})
+        m_reserved->addItem(QString(), children);
     m_view = new QComboBox(this);
     m_view->setObjectName(QStringLiteral("HunsaView"));
-    m_view->addItem(tr("İmam Ebu Hanife (fetva)"), int(HunsaView::EbuHanife));
-    m_view->addItem(tr("İmam Ebu Yusuf"), int(HunsaView::EbuYusuf));
-    m_view->addItem(tr("İmam Muhammed"), int(HunsaView::Muhammed));
-    m_view->setAccessibleName(tr("Hünsanın payında görüş"));
-    auto *reservedLabel = new QLabel(tr("&Cenin için ayrılan:"), this);
+    for (const HunsaView view : {HunsaView::EbuHanife, HunsaView::EbuYusuf, HunsaView::Muhammed})
+        m_view->addItem(QString(), int(view));
+    auto *reservedLabel = m_reservedLabel = new QLabel(this);
     reservedLabel->setBuddy(m_reserved);
-    auto *viewLabel = new QLabel(tr("&Hünsa için görüş:"), this);
+    auto *viewLabel = m_viewLabel = new QLabel(this);
     viewLabel->setBuddy(m_view);
+    retranslate();
     // The panel sits in the narrow settlement page: each label above its choice, and the choices no
     // wider than the page (their lists open as wide as their longest entry).
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
@@ -66,4 +64,26 @@ void SuppositionChoicesPanel::refresh()
     m_reserved->setCurrentIndex(m_reserved->findData(c.unbornReserved));
     m_view->setCurrentIndex(m_view->findData(int(c.hunsaView)));
     m_refreshing = false;
+}
+
+void SuppositionChoicesPanel::retranslate()
+{
+    const QStringList reserved{tr("Bir çocuk (İmam Ebu Yusuf; fetva)"), tr("İki çocuk"), tr("Üç çocuk"),
+                               tr("Dört çocuk (İmam Ebu Hanife, İbnü'l-Mübarek rivayeti)")};
+    for (int i = 0; i < reserved.size(); ++i)
+        m_reserved->setItemText(i, reserved[i]);
+    m_reserved->setAccessibleName(tr("Cenin için ayrılacak çocuk sayısı"));
+    const QStringList views{tr("İmam Ebu Hanife (fetva)"), tr("İmam Ebu Yusuf"), tr("İmam Muhammed")};
+    for (int i = 0; i < views.size(); ++i)
+        m_view->setItemText(i, views[i]);
+    m_view->setAccessibleName(tr("Hünsanın payında görüş"));
+    m_reservedLabel->setText(tr("&Cenin için ayrılan:"));
+    m_viewLabel->setText(tr("&Hünsa için görüş:"));
+}
+
+void SuppositionChoicesPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,13 +30,11 @@ enum Mark
     HunsaMark
 };
 
-QTableWidget *makeTable(QWidget *parent, const QString &name, const QString &accessible, const QStringList &headers)
+QTableWidget *makeTable(QWidget *parent, const QString &name, int columns)
 {
     auto *t = new QTableWidget(parent);
     t->setObjectName(name);
-    t->setAccessibleName(accessible);
-    t->setColumnCount(int(headers.size()));
-    t->setHorizontalHeaderLabels(headers);
+    t->setColumnCount(columns);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->setVisible(false);
@@ -70,20 +69,17 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     auto *layout = new QVBoxLayout(this);
 
     // The marks of the division's heirs, and a child in the womb.
-    auto *marks = new QGroupBox(tr("Henüz bilinmeyen mirasçılar"), this);
+    auto *marks = m_marks = new QGroupBox(this);
     auto *marksLayout = new QVBoxLayout(marks);
     auto *personRow = new QHBoxLayout;
     m_person = new QComboBox(marks);
     m_person->setObjectName(QStringLiteral("MarkPerson"));
-    m_person->setAccessibleName(tr("İşaretlenecek mirasçı"));
-    auto *personLabel = new QLabel(tr("&Mirasçı:"), marks);
+    auto *personLabel = m_personLabel = new QLabel(marks);
     personLabel->setBuddy(m_person);
-    m_missing = new QCheckBox(tr("&kayıp"), marks);
+    m_missing = new QCheckBox(marks);
     m_missing->setObjectName(QStringLiteral("MarkMissing"));
-    m_missing->setAccessibleName(tr("Kayıp"));
-    m_hunsa = new QCheckBox(tr("cinsiyeti &belirsiz (hünsa)"), marks);
+    m_hunsa = new QCheckBox(marks);
     m_hunsa->setObjectName(QStringLiteral("MarkHunsa"));
-    m_hunsa->setAccessibleName(tr("Cinsiyeti belirsiz (hünsa)"));
     personRow->addWidget(personLabel);
     personRow->addWidget(m_person, 1);
     personRow->addWidget(m_missing);
@@ -91,15 +87,12 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     auto *unbornRow = new QHBoxLayout;
     m_unbornKind = new QComboBox(marks);
     m_unbornKind->setObjectName(QStringLiteral("UnbornKind"));
-    m_unbornKind->setAccessibleName(tr("Ceninin türü"));
-    m_unbornKind->addItem(tr("Çocuğu"), 16);
-    m_unbornKind->addItem(tr("Oğlunun çocuğu"), 17);
-    m_unbornKind->addItem(tr("Ana baba bir kardeşi"), 10);
-    m_unbornKind->addItem(tr("Baba bir kardeşi"), 12);
-    m_unbornKind->addItem(tr("Ana bir kardeşi"), 8);
-    auto *unbornLabel = new QLabel(tr("Ana rahminde (&cenin):"), marks);
+    // The kinds an unborn child can be, their names set with the other texts.
+    for (const int kind : {16, 17, 10, 12, 8})
+        m_unbornKind->addItem(QString(), kind);
+    auto *unbornLabel = m_unbornLabel = new QLabel(marks);
     unbornLabel->setBuddy(m_unbornKind);
-    m_addUnborn = new QPushButton(tr("Cenin &ekle"), marks);
+    m_addUnborn = new QPushButton(marks);
     m_addUnborn->setObjectName(QStringLiteral("AddUnborn"));
     unbornRow->addWidget(unbornLabel);
     unbornRow->addWidget(m_unbornKind, 1);
@@ -115,20 +108,16 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     m_status->setObjectName(QStringLiteral("SuppositionStatus"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
-    m_now = makeTable(this, QStringLiteral("NowTable"), tr("Şimdi verilecek paylar ve ayrılan"),
-                      {tr("Varis"), tr("Pay"), tr("Hisse")});
+    m_now = makeTable(this, QStringLiteral("NowTable"), 3);
     layout->addWidget(m_now, 1);
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("SuppositionNotes"));
-    m_notes->setAccessibleName(tr("Açıklamalar"));
     m_notes->setReadOnly(true);
     layout->addWidget(m_notes);
 
     // One table per supposition, collapsed until asked for.
     m_toggle = new QToolButton(this);
     m_toggle->setObjectName(QStringLiteral("SuppositionsToggle"));
-    m_toggle->setText(tr("&Varsayımların tabloları"));
-    m_toggle->setAccessibleName(tr("Varsayımların tablolarını göster"));
     m_toggle->setCheckable(true);
     m_toggle->setChecked(false);
     m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -142,14 +131,12 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     m_tablesBox->setVisible(false);
     layout->addWidget(m_tablesBox);
 
-    m_record = new QPushButton(tr("So&nucu kaydet..."), this);
+    m_record = new QPushButton(this);
     m_record->setObjectName(QStringLiteral("RecordOutcome"));
-    m_record->setAccessibleName(tr("Doğumu, dönüşü ya da ölüm kararını kaydet"));
     layout->addWidget(m_record);
-    m_recordAction = new QAction(tr("So&nucu kaydet..."), this);
+    m_recordAction = new QAction(this);
     m_recordAction->setObjectName(QStringLiteral("RecordOutcomeAction"));
-    m_differences = makeTable(this, QStringLiteral("DifferencesTable"), tr("Sonucun getirdiği farklar"),
-                              {tr("Varis"), tr("Fark (pay)"), tr("Fark (hisse)")});
+    m_differences = makeTable(this, QStringLiteral("DifferencesTable"), 3);
     layout->addWidget(m_differences);
 
     setTabOrder(m_person, m_missing);
@@ -168,7 +155,44 @@ SuppositionsView::SuppositionsView(CaseSession &session, IUserPrompt &prompt, QW
     connect(m_record, &QPushButton::clicked, this, &SuppositionsView::recordOutcome);
     connect(m_recordAction, &QAction::triggered, this, &SuppositionsView::recordOutcome);
     connect(&m_session, &CaseSession::changed, this, &SuppositionsView::refresh);
+    retranslate();
     refresh();
+}
+
+void SuppositionsView::retranslate()
+{
+    m_marks->setTitle(tr("Henüz bilinmeyen mirasçılar"));
+    m_person->setAccessibleName(tr("İşaretlenecek mirasçı"));
+    m_personLabel->setText(tr("&Mirasçı:"));
+    m_missing->setText(tr("&kayıp"));
+    m_missing->setAccessibleName(tr("Kayıp"));
+    m_hunsa->setText(tr("cinsiyeti &belirsiz (hünsa)"));
+    m_hunsa->setAccessibleName(tr("Cinsiyeti belirsiz (hünsa)"));
+    m_unbornKind->setAccessibleName(tr("Ceninin türü"));
+    const QStringList kinds{tr("Çocuğu"), tr("Oğlunun çocuğu"), tr("Ana baba bir kardeşi"), tr("Baba bir kardeşi"),
+                            tr("Ana bir kardeşi")};
+    for (int i = 0; i < kinds.size(); ++i)
+        m_unbornKind->setItemText(i, kinds[i]);
+    m_unbornLabel->setText(tr("Ana rahminde (&cenin):"));
+    m_addUnborn->setText(tr("Cenin &ekle"));
+    m_now->setAccessibleName(tr("Şimdi verilecek paylar ve ayrılan"));
+    m_now->setHorizontalHeaderLabels({tr("Varis"), tr("Pay"), tr("Hisse")});
+    m_notes->setAccessibleName(tr("Açıklamalar"));
+    m_toggle->setText(tr("&Varsayımların tabloları"));
+    m_toggle->setAccessibleName(tr("Varsayımların tablolarını göster"));
+    m_record->setText(tr("So&nucu kaydet..."));
+    m_record->setAccessibleName(tr("Doğumu, dönüşü ya da ölüm kararını kaydet"));
+    m_recordAction->setText(tr("So&nucu kaydet..."));
+    m_differences->setAccessibleName(tr("Sonucun getirdiği farklar"));
+    m_differences->setHorizontalHeaderLabels({tr("Varis"), tr("Fark (pay)"), tr("Fark (hisse)")});
+}
+
+void SuppositionsView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The status, the notes and the tables of the suppositions follow the session's own refresh.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 SuppositionChoicesPanel *SuppositionsView::takeChoicesPanel()
@@ -329,8 +353,9 @@ void SuppositionsView::refresh()
     const QList<SuppositionReport::Table> tables = SuppositionReport::suppositions(*s, name);
     for (qsizetype k = 0; k < tables.size(); ++k) {
         auto *title = new QLabel(tables[k].title, m_tablesBox);
-        auto *table = makeTable(m_tablesBox, QStringLiteral("SuppositionTable%1").arg(k), tables[k].title,
-                                {tr("Varis"), tr("Pay")});
+        auto *table = makeTable(m_tablesBox, QStringLiteral("SuppositionTable%1").arg(k), 2);
+        table->setAccessibleName(tables[k].title);
+        table->setHorizontalHeaderLabels({tr("Varis"), tr("Pay")});
         QList<QStringList> lines;
         for (const SuppositionReport::Line &l : tables[k].lines)
             lines << QStringList{l.name, l.share};

@@ -9,6 +9,7 @@ class QAction;
 class IUserPrompt;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -37,7 +38,12 @@ public:
     // enabled while something there is still unknown. For a menu of the main window.
     QAction *recordOutcomeAction() const { return m_recordAction; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The view's own texts in the current language.
+    void retranslate();
     void refresh();
     void refreshMarks();
     void applyMark(int mark, bool on);
@@ -51,6 +57,9 @@ private:
     int m_division = 0;
     bool m_refreshing = false;
 
+    QGroupBox *m_marks = nullptr;
+    QLabel *m_personLabel = nullptr;
+    QLabel *m_unbornLabel = nullptr;
     QComboBox *m_person = nullptr;
     QCheckBox *m_missing = nullptr;
     QCheckBox *m_hunsa = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/common/MessageBoxPrompt.h"
 #include "ui/app/QtFileChooser.h"
-#include "ui/app/QtTurkish.h"
+#include "settings/ProgramLanguage.h"
 #include "calc/CalculationTexts.h"
 
 #include <QAbstractButton>
@@ -68,7 +68,7 @@ class PlatformTextsTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QtTurkish::install()); }
+    void initTestCase() { QVERIFY(ProgramLanguage::apply(ProgramLanguage::Language::Turkish)); }
 
     void hicariyeQuestionAnswersEvetOrHayir()
     {

@@ -3,7 +3,7 @@
 #include "case/CaseSession.h"
 #include "ui/results/TBilgiF.h"
 #include "settings/SettingsTexts.h"
-#include "ui/settings/TGirisF.h"
+#include "settings/ProgramLanguage.h"
 #include "settings/Verses.h"
 #include "storage/DataFolder.h"
 #include "storage/Td.h"
@@ -44,6 +44,13 @@ class TAnaFTest : public QObject
     }
 
 private slots:
+    // A test that starts in another language leaves the next one in Turkish.
+    void cleanup()
+    {
+        ProgramLanguage::apply(ProgramLanguage::Language::Turkish);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void startupShowsHomePageAndLists()
     {
         TempDataFolder tmp;
@@ -176,15 +183,15 @@ private slots:
     }
 
     // The modal windows are created when they first open, and then look and work as if they had
-    // been there from the start: the Turkish captions, once set, reach a window created later.
+    // been there from the start: the captions of the language in use reach a window created later.
     void windowsOpenOnFirstUse_data()
     {
         QTest::addColumn<int>("storedLanguage"); // -1: none stored, which means Turkish
         QTest::addColumn<bool>("chooseEnglish");
         QTest::addColumn<QString>("aboutTitle");
         QTest::newRow("Turkish") << -1 << false << u"Hakkımızda"_s;
-        QTest::newRow("English") << 0 << false << u"Hakkında"_s;
-        QTest::newRow("Turkish, then English chosen") << -1 << true << u"Hakkımızda"_s;
+        QTest::newRow("English") << 0 << false << u"About Us"_s;
+        QTest::newRow("Turkish, then English chosen") << -1 << true << u"About Us"_s;
     }
     void windowsOpenOnFirstUse()
     {
@@ -204,11 +211,7 @@ private slots:
 
         ModalScript script;
         if (chooseEnglish) {
-            script.expect(u"GirisF"_s, [](QDialog *dialog) {
-                named<QRadioButton>(dialog, u"RadioButton1"_s)->setChecked(true);
-                QTest::mouseClick(named<QPushButton>(dialog, u"Button1"_s), Qt::LeftButton);
-            });
-            mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+            mainControl<QAction>(&w, u"languageEnglish"_s)->trigger();
             QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
         }
         QString shownTitle;

@@ -1,5 +1,6 @@
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
+#include "settings/ProgramLanguage.h"
 #include "settings/SettingsTexts.h"
 #include "ui/settings/StyleApplier.h"
 #include "ui/settings/TGirisF.h"
@@ -104,6 +105,13 @@ class AppearanceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A test that starts in another language leaves the next one in Turkish.
+    void cleanup()
+    {
+        ProgramLanguage::apply(ProgramLanguage::Language::Turkish);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void chosenStyleIsStoredAndAppliedAtTheNextStart()
     {
         TempDataFolder tmp;
@@ -253,7 +261,7 @@ private slots:
         QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
     }
 
-    void englishKeepsTheDesignCaptions()
+    void englishSetsTheCaptionsInEnglish()
     {
         TempDataFolder tmp;
         tmp.storeLanguage(0);
@@ -265,10 +273,10 @@ private slots:
         w.show();
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
         QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->text(), Verses::forLanguage(0).replace(u'\r', u'\n'));
-        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"Hakkında"_s);
-        QCOMPARE(plain(mainControl<QAction>(&w, u"DilDeitir1"_s)->text()), u"Dil "_s);
-        QCOMPARE(plain(mainControl<QAction>(&w, u"ZevilErham1"_s)->text()), u"Zev'il Erham"_s);
-        QCOMPARE(mainControl<QTabWidget>(&w, u"PageControl2"_s)->tabText(0), u"Eshab-ı Varzun - Asabe"_s);
+        QCOMPARE(childWindow<THakkindaF>(&w, u"HakkindaF"_s)->windowTitle(), u"About Us"_s);
+        QCOMPARE(plain(mainControl<QAction>(&w, u"DilDeitir1"_s)->text()), u"Language"_s);
+        QCOMPARE(plain(mainControl<QAction>(&w, u"ZevilErham1"_s)->text()), u"Distant Kindred (Dhawū al-arḥām)"_s);
+        QCOMPARE(plain(mainControl<QTabWidget>(&w, u"PageControl2"_s)->tabText(0)), u"Sharers - Residuaries"_s);
         QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->count(), 17);
         QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(0), u"  1.Ders - İslam Miras Hukuku - I "_s);
         QCOMPARE(mainControl<QComboBox>(&w, u"ComboBox1"_s)->itemText(6), u"  7.Ders - Ana Bir Kardeşler, Karı, Koca"_s);
@@ -346,7 +354,7 @@ private slots:
             clickRadio(named<QRadioButton>(chooser, u"RadioButton1"_s));
             QTest::mouseClick(named<QPushButton>(chooser, u"Button1"_s), Qt::LeftButton);
         });
-        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+        w.DilDeitir1Click();
         QCOMPARE(shownPrompt, u"Lütfen, Dilinizi seçiniz:"_s);
         QVERIFY(turkishPreselected);
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
@@ -360,7 +368,7 @@ private slots:
             clickRadio(named<QRadioButton>(chooser, u"RadioButton3"_s));
             QTest::mouseClick(named<QPushButton>(chooser, u"Button2"_s), Qt::LeftButton);
         });
-        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+        w.DilDeitir1Click();
         QCOMPARE(shownPrompt, u"Please, Select your language:"_s);
         QCOMPARE(StartupData::readLanguageCode(d), u"0"_s);
 
@@ -369,7 +377,7 @@ private slots:
             clickRadio(named<QRadioButton>(chooser, u"RadioButton3"_s));
             QTest::mouseClick(named<QPushButton>(chooser, u"Button1"_s), Qt::LeftButton);
         });
-        mainControl<QAction>(&w, u"DilDeitir1"_s)->trigger();
+        w.DilDeitir1Click();
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"2"_s);
         QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->text(), Verses::forLanguage(2).replace(u'\r', u'\n'));
         QCOMPARE(mainControl<QLabel>(&w, u"Label8"_s)->layoutDirection(), Qt::RightToLeft);
