@@ -81,6 +81,57 @@
     </message>
 </context>
 <context>
+    <name>BequestDialog</name>
+    <message>
+        <source>Hayır, başka biri</source>
+        <translation>لا، شخص آخر</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>وصية</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen</source>
+        <translation>الموصى له</translation>
+    </message>
+    <message>
+        <source>Mirasçılardan biri mi</source>
+        <translation>هل هو أحد الورثة</translation>
+    </message>
+    <message>
+        <source>Tutar veya oran</source>
+        <translation>المبلغ أو النسبة</translation>
+    </message>
+    <message>
+        <source>100000 ya da 1/3</source>
+        <translation>100000 أو 1/3</translation>
+    </message>
+    <message>
+        <source>&amp;Kime :</source>
+        <translation>&amp;لمن:</translation>
+    </message>
+    <message>
+        <source>&amp;Mirasçılardan biri mi :</source>
+        <translation>&amp;هل هو أحد الورثة:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar veya oran :</source>
+        <translation>المبلغ أو ال&amp;نسبة:</translation>
+    </message>
+    <message>
+        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
+        <translation>النسبة كسرٌ مما يبقى بعد إخراج نفقات التجهيز والتكفين والديون.</translation>
+    </message>
+    <message>
+        <source> Bir oran &quot;1/3&quot; gibi yazılır.</source>
+        <translation> تُكتب النسبة هكذا: &quot;1/3&quot;.</translation>
+    </message>
+    <message>
+        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir (&quot;1/3&quot; gibi) olmalı.</source>
+        <translation>يجب أن تكون الوصية مبلغًا بالليرة (مثل 250000) أو كسرًا بين 0 و1 (مثل &quot;1/3&quot;).</translation>
+    </message>
+</context>
+<context>
     <name>Calculation</name>
     <message>
         <source>Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); hesaplama yapılamadı.</source>
@@ -1029,6 +1080,37 @@
     </message>
 </context>
 <context>
+    <name>CreditorDialog</name>
+    <message>
+        <source>Borç</source>
+        <translation>دين</translation>
+    </message>
+    <message>
+        <source>Alacaklı</source>
+        <translation>الدائن</translation>
+    </message>
+    <message>
+        <source>Borç tutarı</source>
+        <translation>مبلغ الدين</translation>
+    </message>
+    <message>
+        <source>&amp;Alacaklı :</source>
+        <translation>&amp;الدائن:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar :</source>
+        <translation>ال&amp;مبلغ:</translation>
+    </message>
+    <message>
+        <source>Ödenmemiş mehir de murisin borcudur.</source>
+        <translation>المهر غير المدفوع دينٌ على المتوفى أيضًا.</translation>
+    </message>
+    <message>
+        <source>Borcun tutarını lira olarak yazınız.</source>
+        <translation>اكتب مبلغ الدين بالليرة.</translation>
+    </message>
+</context>
+<context>
     <name>DataReset</name>
     <message>
         <source>Bu adda bir klasör var.</source>
@@ -1039,6 +1121,17 @@
 %1</source>
         <translation>تعذّر حذف هذه الملفات:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -5549,6 +5642,101 @@ Seçenekler:
     <message>
         <source>Vasiyet edilen mirasçı listede yok: %1</source>
         <translation>الوارث الموصى له غير موجود في القائمة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettlementPanel</name>
+    <message>
+        <source>1. Muris</source>
+        <translation>المورِّث 1</translation>
+    </message>
+    <message>
+        <source>Terekesi gösterilen bölüm</source>
+        <translation>القسمة المعروضة تركتها</translation>
+    </message>
+    <message>
+        <source>&amp;Teçhiz ve tekfin giderleri :</source>
+        <translation>&amp;نفقات التجهيز والتكفين:</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>نفقات التجهيز والتكفين</translation>
+    </message>
+    <message>
+        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
+        <translation>ال&amp;ديون (المهر غير المدفوع دينٌ على المتوفى أيضًا):</translation>
+    </message>
+    <message>
+        <source>Borçlar</source>
+        <translation>الديون</translation>
+    </message>
+    <message>
+        <source>Borç &amp;Ekle...</source>
+        <translation>إ&amp;ضافة دين...</translation>
+    </message>
+    <message>
+        <source>Borcu &amp;Sil</source>
+        <translation>&amp;حذف الدين</translation>
+    </message>
+    <message>
+        <source>&amp;Vasiyetler :</source>
+        <translation>ال&amp;وصايا:</translation>
+    </message>
+    <message>
+        <source>Vasiyetler</source>
+        <translation>الوصايا</translation>
+    </message>
+    <message>
+        <source>Vasiyet Ek&amp;le...</source>
+        <translation>إضافة و&amp;صية...</translation>
+    </message>
+    <message>
+        <source>Vasiyeti S&amp;il</source>
+        <translation>حذف الوصي&amp;ة</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
+        <translation>عند اقتسام الوصايا الزائدة على الثلث للثلث:</translation>
+    </message>
+    <message>
+        <source>İmam Ebu &amp;Hanife</source>
+        <translation>الإمام أبو حني&amp;فة</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Hanife</source>
+        <translation>الإمام أبو حنيفة</translation>
+    </message>
+    <message>
+        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
+        <translation>&amp;الصاحبان (أبو يوسف ومحمد)</translation>
+    </message>
+    <message>
+        <source>İmameyn</source>
+        <translation>الصاحبان</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
+        <translation>الورثة الذين أ&amp;ذنوا بما زاد على الثلث وبالوصية لوارث:</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar</source>
+        <translation>الورثة الآذنون</translation>
+    </message>
+    <message>
+        <source>hiçbiri</source>
+        <translation>لا أحد</translation>
+    </message>
+    <message>
+        <source>hepsi</source>
+        <translation>الجميع</translation>
+    </message>
+    <message>
+        <source>seçilenler</source>
+        <translation>المختارون</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar listesi</source>
+        <translation>قائمة الورثة الآذنين</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,57 @@
     </message>
 </context>
 <context>
+    <name>BequestDialog</name>
+    <message>
+        <source>Hayır, başka biri</source>
+        <translation>No, someone else</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>Bequest</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen</source>
+        <translation>Beneficiary</translation>
+    </message>
+    <message>
+        <source>Mirasçılardan biri mi</source>
+        <translation>Is it one of the heirs</translation>
+    </message>
+    <message>
+        <source>Tutar veya oran</source>
+        <translation>Amount or fraction</translation>
+    </message>
+    <message>
+        <source>100000 ya da 1/3</source>
+        <translation>100000 or 1/3</translation>
+    </message>
+    <message>
+        <source>&amp;Kime :</source>
+        <translation>&amp;To whom:</translation>
+    </message>
+    <message>
+        <source>&amp;Mirasçılardan biri mi :</source>
+        <translation>Is it one of the &amp;heirs:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar veya oran :</source>
+        <translation>&amp;Amount or fraction:</translation>
+    </message>
+    <message>
+        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
+        <translation>A fraction is a part of what remains after the funeral costs and the debts are taken out.</translation>
+    </message>
+    <message>
+        <source> Bir oran &quot;1/3&quot; gibi yazılır.</source>
+        <translation> A fraction is written like &quot;1/3&quot;.</translation>
+    </message>
+    <message>
+        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir (&quot;1/3&quot; gibi) olmalı.</source>
+        <translation>A bequest must be an amount in lira (such as 250000) or a fraction between 0 and 1 (such as &quot;1/3&quot;).</translation>
+    </message>
+</context>
+<context>
     <name>Calculation</name>
     <message>
         <source>Bu mirasta paylar veya paydalar çok büyüyor (2.147.483.647 sınırı aşılıyor); hesaplama yapılamadı.</source>
@@ -1029,6 +1080,37 @@
     </message>
 </context>
 <context>
+    <name>CreditorDialog</name>
+    <message>
+        <source>Borç</source>
+        <translation>Debt</translation>
+    </message>
+    <message>
+        <source>Alacaklı</source>
+        <translation>Creditor</translation>
+    </message>
+    <message>
+        <source>Borç tutarı</source>
+        <translation>Amount of the debt</translation>
+    </message>
+    <message>
+        <source>&amp;Alacaklı :</source>
+        <translation>&amp;Creditor:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar :</source>
+        <translation>&amp;Amount:</translation>
+    </message>
+    <message>
+        <source>Ödenmemiş mehir de murisin borcudur.</source>
+        <translation>An unpaid dower (mahr) is also a debt of the deceased.</translation>
+    </message>
+    <message>
+        <source>Borcun tutarını lira olarak yazınız.</source>
+        <translation>Write the amount of the debt in lira.</translation>
+    </message>
+</context>
+<context>
     <name>DataReset</name>
     <message>
         <source>Bu adda bir klasör var.</source>
@@ -1039,6 +1121,17 @@
 %1</source>
         <translation>These files could not be deleted:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -5553,6 +5646,101 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     <message>
         <source>Vasiyet edilen mirasçı listede yok: %1</source>
         <translation>The heir named in the bequest is not in the list: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettlementPanel</name>
+    <message>
+        <source>1. Muris</source>
+        <translation>Deceased 1</translation>
+    </message>
+    <message>
+        <source>Terekesi gösterilen bölüm</source>
+        <translation>Division whose estate is shown</translation>
+    </message>
+    <message>
+        <source>&amp;Teçhiz ve tekfin giderleri :</source>
+        <translation>&amp;Funeral and shroud costs:</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>Funeral and shroud costs</translation>
+    </message>
+    <message>
+        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
+        <translation>&amp;Debts (an unpaid dower is also a debt of the deceased):</translation>
+    </message>
+    <message>
+        <source>Borçlar</source>
+        <translation>Debts</translation>
+    </message>
+    <message>
+        <source>Borç &amp;Ekle...</source>
+        <translation>&amp;Add Debt...</translation>
+    </message>
+    <message>
+        <source>Borcu &amp;Sil</source>
+        <translation>&amp;Remove Debt</translation>
+    </message>
+    <message>
+        <source>&amp;Vasiyetler :</source>
+        <translation>&amp;Bequests:</translation>
+    </message>
+    <message>
+        <source>Vasiyetler</source>
+        <translation>Bequests</translation>
+    </message>
+    <message>
+        <source>Vasiyet Ek&amp;le...</source>
+        <translation>Add Be&amp;quest...</translation>
+    </message>
+    <message>
+        <source>Vasiyeti S&amp;il</source>
+        <translation>Remove Beques&amp;t</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
+        <translation>When bequests beyond one third share the third:</translation>
+    </message>
+    <message>
+        <source>İmam Ebu &amp;Hanife</source>
+        <translation>Imam Abū Ḥa&amp;nīfa</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Hanife</source>
+        <translation>Imam Abū Ḥanīfa</translation>
+    </message>
+    <message>
+        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
+        <translation>The t&amp;wo imams (Imāmayn: Abū Yūsuf and Muḥammad)</translation>
+    </message>
+    <message>
+        <source>İmameyn</source>
+        <translation>The two imams (Imāmayn)</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
+        <translation>Heirs who all&amp;ow the part beyond one third and bequests to an heir:</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar</source>
+        <translation>Consenting heirs</translation>
+    </message>
+    <message>
+        <source>hiçbiri</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>hepsi</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>seçilenler</source>
+        <translation>the selected</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar listesi</source>
+        <translation>List of consenting heirs</translation>
     </message>
 </context>
 <context>
