@@ -4277,6 +4277,19 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>PdfReport</name>
+    <message>
+        <source>PDF dosyası kaydedilemedi: %1
+%2</source>
+        <translation>تعذّر حفظ ملف PDF: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor.</source>
+        <translation>لا يمكن الكتابة في المجلد.</translation>
+    </message>
+</context>
+<context>
     <name>PersonEditDialog</name>
     <message>
         <source>Adı soyadı</source>
@@ -4417,6 +4430,21 @@ Seçenekler:
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>خنثى مشكل</translation>
+    </message>
+</context>
+<context>
+    <name>QtReportPrinter</name>
+    <message>
+        <source>Yazıcı hazır değil: %1</source>
+        <translation>الطابعة غير جاهزة: %1</translation>
+    </message>
+    <message>
+        <source>Yazıcı yeni sayfaya geçemedi.</source>
+        <translation>تعذّر على الطابعة الانتقال إلى صفحة جديدة.</translation>
+    </message>
+    <message>
+        <source>Yazıcı işi tamamlayamadı.</source>
+        <translation>تعذّر على الطابعة إتمام المهمة.</translation>
     </message>
 </context>
 <context>
@@ -6596,6 +6624,104 @@ SQL: %2</translation>
     <message>
         <source>Varsayımlar</source>
         <translation>التقديرات</translation>
+    </message>
+</context>
+<context>
+    <name>TBilgiF</name>
+    <message>
+        <source>Bilgiler</source>
+        <translation>البيانات</translation>
+    </message>
+    <message>
+        <source>Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz.</source>
+        <translation>يُرجى ملء بيانات المتوفى.</translation>
+    </message>
+    <message>
+        <source>Adı Soyadı :</source>
+        <translation>الاسم والنسب:</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No: </source>
+        <translation>رقم الهوية التركية: </translation>
+    </message>
+    <message>
+        <source>Anne-Baba Adı :</source>
+        <translation>اسم الأم والأب:</translation>
+    </message>
+    <message>
+        <source>Doğum Tarihi :</source>
+        <translation>تاريخ الولادة:</translation>
+    </message>
+    <message>
+        <source>Ölüm Tarihi :</source>
+        <translation>تاريخ الوفاة:</translation>
+    </message>
+    <message>
+        <source>Ölüm Saati :</source>
+        <translation>ساعة الوفاة:</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı : </source>
+        <translation>التركة كلها: </translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri : </source>
+        <translation>نفقات التجهيز والتكفين: </translation>
+    </message>
+    <message>
+        <source>Borçlar : </source>
+        <translation>الديون: </translation>
+    </message>
+    <message>
+        <source>Mirasın dağılımında yapmanız gerekenler:</source>
+        <translation>ما يجب فعله في قسمة التركة:</translation>
+    </message>
+    <message>
+        <source>1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır.</source>
+        <translation>1 - تُخرج أولًا نفقات تكفين المتوفى ودفنه.</translation>
+    </message>
+    <message>
+        <source>Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona ait olur.</source>
+        <translation>فإن لم تفِ بها التركة فهي على من تجب عليه نفقة المتوفى.</translation>
+    </message>
+    <message>
+        <source>2 - BORÇ : Murise ait borç var ise mirastan ödenecek.</source>
+        <translation>2 - الدَّين: يُقضى كل دين على المتوفى من التركة.</translation>
+    </message>
+    <message>
+        <source>3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan</source>
+        <translation>3 - الوصية: إن أوصى المتوفى أُعطيت وصيته للجهة أو الشخص الموصى له،</translation>
+    </message>
+    <message>
+        <source>kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek.</source>
+        <translation>في حدود ثلث ما بقي من التركة بعد الديون.</translation>
+    </message>
+    <message>
+        <source>(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)</source>
+        <translation>(ملاحظة: يُعطى من حضر القسمة من اليتامى والمساكين ما يُسرّهم.)</translation>
+    </message>
+    <message>
+        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra &quot;Tereke ve Vasiyet&quot; sayfasında yazılır.)</source>
+        <translation>(المهر غير المدفوع دينٌ على المتوفى أيضًا. تُكتب الوصايا في صفحة &quot;التركة والوصايا&quot; بعد إدخال الورثة.)</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>TSonucF</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>عرض النتيجة</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>النتيجة</translation>
     </message>
 </context>
 <context>

@@ -4281,6 +4281,19 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>PdfReport</name>
+    <message>
+        <source>PDF dosyası kaydedilemedi: %1
+%2</source>
+        <translation>The PDF file could not be saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor.</source>
+        <translation>The folder cannot be written to.</translation>
+    </message>
+</context>
+<context>
     <name>PersonEditDialog</name>
     <message>
         <source>Adı soyadı</source>
@@ -4421,6 +4434,21 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     <message>
         <source>Cinsiyeti belirsiz (hünsa)</source>
         <translation>Sex not settled (khunthā)</translation>
+    </message>
+</context>
+<context>
+    <name>QtReportPrinter</name>
+    <message>
+        <source>Yazıcı hazır değil: %1</source>
+        <translation>The printer is not ready: %1</translation>
+    </message>
+    <message>
+        <source>Yazıcı yeni sayfaya geçemedi.</source>
+        <translation>The printer could not start a new page.</translation>
+    </message>
+    <message>
+        <source>Yazıcı işi tamamlayamadı.</source>
+        <translation>The printer could not finish the job.</translation>
     </message>
 </context>
 <context>
@@ -6600,6 +6628,104 @@ SQL: %2</translation>
     <message>
         <source>Varsayımlar</source>
         <translation>Suppositions</translation>
+    </message>
+</context>
+<context>
+    <name>TBilgiF</name>
+    <message>
+        <source>Bilgiler</source>
+        <translation>Particulars</translation>
+    </message>
+    <message>
+        <source>Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz.</source>
+        <translation>Please fill in the particulars of the deceased.</translation>
+    </message>
+    <message>
+        <source>Adı Soyadı :</source>
+        <translation>Name and surname:</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No: </source>
+        <translation>Turkish identity number: </translation>
+    </message>
+    <message>
+        <source>Anne-Baba Adı :</source>
+        <translation>Names of mother and father:</translation>
+    </message>
+    <message>
+        <source>Doğum Tarihi :</source>
+        <translation>Date of birth:</translation>
+    </message>
+    <message>
+        <source>Ölüm Tarihi :</source>
+        <translation>Date of death:</translation>
+    </message>
+    <message>
+        <source>Ölüm Saati :</source>
+        <translation>Time of death:</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı : </source>
+        <translation>Whole estate: </translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri : </source>
+        <translation>Funeral and shroud costs: </translation>
+    </message>
+    <message>
+        <source>Borçlar : </source>
+        <translation>Debts: </translation>
+    </message>
+    <message>
+        <source>Mirasın dağılımında yapmanız gerekenler:</source>
+        <translation>What to do in dividing the estate:</translation>
+    </message>
+    <message>
+        <source>1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır.</source>
+        <translation>1 - First the costs of shrouding and burying the deceased are taken out.</translation>
+    </message>
+    <message>
+        <source>Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona ait olur.</source>
+        <translation>If the estate the deceased left does not cover them, these costs fall on whoever was bound to maintain the deceased.</translation>
+    </message>
+    <message>
+        <source>2 - BORÇ : Murise ait borç var ise mirastan ödenecek.</source>
+        <translation>2 - DEBT: any debt of the deceased is paid from the estate.</translation>
+    </message>
+    <message>
+        <source>3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan</source>
+        <translation>3 - BEQUEST: if the deceased made a bequest, it is given to the institution, person or the like it names,</translation>
+    </message>
+    <message>
+        <source>kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek.</source>
+        <translation>up to one third of what remains of the estate after the debts.</translation>
+    </message>
+    <message>
+        <source>(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)</source>
+        <translation>(Note: orphans and the poor present at the division should also be gladdened with a portion.)</translation>
+    </message>
+    <message>
+        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra &quot;Tereke ve Vasiyet&quot; sayfasında yazılır.)</source>
+        <translation>(An unpaid dower (mahr) is also a debt of the deceased. Bequests are entered on the &quot;Estate and Bequests&quot; page once the heirs are entered.)</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>TSonucF</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>Show Result</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
