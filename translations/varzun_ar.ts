@@ -6604,6 +6604,33 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TAdimAdimF</name>
+    <message>
+        <source>Adım Adım</source>
+        <translation>خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>Turu</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Tipi</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
+        <translation>انقر نقرًا مزدوجًا على السطر الذي تريد تغييره.</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>TAnaF</name>
     <message>
         <source>Aile</source>
@@ -6707,6 +6734,68 @@ SQL: %2</translation>
     <message>
         <source>Devam Et</source>
         <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>TOlenF</name>
+    <message>
+        <source>Adım Adım Seçim</source>
+        <translation>الاختيار خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>Lütfen Seçim Yapınız.</source>
+        <translation>يُرجى الاختيار.</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Erkek</source>
+        <translation>المتوفى رجل</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Kadın</source>
+        <translation>المتوفاة امرأة</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TSecimF</name>
+    <message>
+        <source>Seçim</source>
+        <translation>الاختيار</translation>
+    </message>
+    <message>
+        <source>Müslüman mı?</source>
+        <translation>أهو مسلم؟</translation>
+    </message>
+    <message>
+        <source>Ölüme Sebep mi?</source>
+        <translation>أهو قاتل للمورِّث؟</translation>
+    </message>
+    <message>
+        <source>Evlatlık Alındı mı?</source>
+        <translation>أهو متبنًّى؟</translation>
+    </message>
+    <message>
+        <source>Evlatlık Verildi mı?</source>
+        <translation>أهو مُعطًى للتبني؟</translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>لا</translation>
     </message>
 </context>
 <context>

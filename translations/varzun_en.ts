@@ -6608,6 +6608,33 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TAdimAdimF</name>
+    <message>
+        <source>Adım Adım</source>
+        <translation>Step by Step</translation>
+    </message>
+    <message>
+        <source>Turu</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tipi</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
+        <translation>Double-click a line to change it.</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TAnaF</name>
     <message>
         <source>Aile</source>
@@ -6711,6 +6738,68 @@ SQL: %2</translation>
     <message>
         <source>Devam Et</source>
         <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>TOlenF</name>
+    <message>
+        <source>Adım Adım Seçim</source>
+        <translation>Step-by-Step Choice</translation>
+    </message>
+    <message>
+        <source>Lütfen Seçim Yapınız.</source>
+        <translation>Please choose.</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Erkek</source>
+        <translation>The deceased is a man</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Kadın</source>
+        <translation>The deceased is a woman</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSecimF</name>
+    <message>
+        <source>Seçim</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>Müslüman mı?</source>
+        <translation>A Muslim?</translation>
+    </message>
+    <message>
+        <source>Ölüme Sebep mi?</source>
+        <translation>Caused the death?</translation>
+    </message>
+    <message>
+        <source>Evlatlık Alındı mı?</source>
+        <translation>Adopted in?</translation>
+    </message>
+    <message>
+        <source>Evlatlık Verildi mı?</source>
+        <translation>Given away for adoption?</translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
