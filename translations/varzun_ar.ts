@@ -6737,6 +6737,13 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TGirisF</name>
+    <message>
+        <source>Dil Seçimi</source>
+        <translation>اختيار اللغة</translation>
+    </message>
+</context>
+<context>
     <name>TOlenF</name>
     <message>
         <source>Adım Adım Seçim</source>

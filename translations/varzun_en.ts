@@ -6741,6 +6741,13 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TGirisF</name>
+    <message>
+        <source>Dil Seçimi</source>
+        <translation>Choice of Language</translation>
+    </message>
+</context>
+<context>
     <name>TOlenF</name>
     <message>
         <source>Adım Adım Seçim</source>

@@ -86,9 +86,10 @@ inline void switchLanguage(ProgramLanguage::Language language)
 }
 
 // A window's texts through the languages, starting in Turkish: in English and in Arabic no text may
-// keep a Turkish letter or word, and back in Turkish every text must be what it was, byte for byte.
-// What went wrong, or nothing; Turkish is current again afterwards.
-inline QString retranslationProblem(const QWidget *window)
+// keep a Turkish letter or word (apart from the controls named in `kept`, Turkish in every language
+// by design), and back in Turkish every text must be what it was, byte for byte. What went wrong, or
+// nothing; Turkish is current again afterwards.
+inline QString retranslationProblem(const QWidget *window, const QStringList &kept = {})
 {
     using Language = ProgramLanguage::Language;
     switchLanguage(Language::Turkish);
@@ -108,6 +109,8 @@ inline QString retranslationProblem(const QWidget *window)
             break;
         }
         for (const QString &text : texts) {
+            if (kept.contains(text.section(u": "_s, 0, 0)))
+                continue;
             if (const QString left = turkishLeftIn(text); !left.isEmpty()) {
                 problem = u"\"%1\" left in %2: %3"_s.arg(left, ProgramLanguage::tag(language), text);
                 break;
