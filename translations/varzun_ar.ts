@@ -6744,6 +6744,21 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>THakkindaF</name>
+    <message>
+        <source>Programımızı internet sitemizden indirebilirsiniz.</source>
+        <translation>يمكنكم تنزيل برنامجنا من موقعنا على الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Miras bölüşümü dahil programla alakalı görüş</source>
+        <translation>لآرائكم واقتراحاتكم حول البرنامج،</translation>
+    </message>
+    <message>
+        <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
+        <translation>ومنها قسمة التركات، يمكنكم التواصل معنا.</translation>
+    </message>
+</context>
+<context>
     <name>TOlenF</name>
     <message>
         <source>Adım Adım Seçim</source>
@@ -7402,6 +7417,52 @@ SQL: %2</translation>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingPages</name>
+    <message>
+        <source>Git</source>
+        <translation>انتقال</translation>
+    </message>
+    <message>
+        <source>İletişim: %1   Tel: %2   E-posta: %3</source>
+        <translation>التواصل: %1   الهاتف: %2   البريد الإلكتروني: %3</translation>
+    </message>
+    <message>
+        <source>İndirme adresi: %1</source>
+        <translation>عنوان التنزيل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingWindow</name>
+    <message>
+        <source>ESHABÜL VARZUN</source>
+        <translation>أصحاب الفروض</translation>
+    </message>
+    <message>
+        <source>Örnek %1 :</source>
+        <translation>المثال %1:</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>السهام</translation>
+    </message>
+    <message>
+        <source>EF</source>
+        <translation>فرض</translation>
+    </message>
+    <message>
+        <source>Çözüm</source>
+        <translation>الحل</translation>
+    </message>
+    <message>
+        <source>Örnek %1 Çözüm</source>
+        <translation>حل المثال %1</translation>
+    </message>
+    <message>
+        <source>Video İzle</source>
+        <translation>مشاهدة الفيديو</translation>
     </message>
 </context>
 <context>

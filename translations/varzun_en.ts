@@ -6748,6 +6748,21 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>THakkindaF</name>
+    <message>
+        <source>Programımızı internet sitemizden indirebilirsiniz.</source>
+        <translation>You can download our program from our website.</translation>
+    </message>
+    <message>
+        <source>Miras bölüşümü dahil programla alakalı görüş</source>
+        <translation>For your views and suggestions on the program,</translation>
+    </message>
+    <message>
+        <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
+        <translation>the division of estates included, you can reach us.</translation>
+    </message>
+</context>
+<context>
     <name>TOlenF</name>
     <message>
         <source>Adım Adım Seçim</source>
@@ -7406,6 +7421,52 @@ SQL: %2</translation>
         <source>, </source>
         <comment>between the items of a list</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingPages</name>
+    <message>
+        <source>Git</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>İletişim: %1   Tel: %2   E-posta: %3</source>
+        <translation>Contact: %1   Tel: %2   E-mail: %3</translation>
+    </message>
+    <message>
+        <source>İndirme adresi: %1</source>
+        <translation>Download address: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingWindow</name>
+    <message>
+        <source>ESHABÜL VARZUN</source>
+        <translation>SHARERS (AṢḤĀB AL-FURŪḌ)</translation>
+    </message>
+    <message>
+        <source>Örnek %1 :</source>
+        <translation>Example %1:</translation>
+    </message>
+    <message>
+        <source>TH</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>EF</source>
+        <translation>SH</translation>
+    </message>
+    <message>
+        <source>Çözüm</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Örnek %1 Çözüm</source>
+        <translation>Example %1 Solution</translation>
+    </message>
+    <message>
+        <source>Video İzle</source>
+        <translation>Watch Video</translation>
     </message>
 </context>
 <context>
