@@ -4172,6 +4172,29 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompt</name>
+    <message>
+        <source>Kaydet</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Kaydetme</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Gizle</source>
+        <translation>إخفاء التفاصيل</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar...</source>
+        <translation>عرض التفاصيل...</translation>
+    </message>
+</context>
+<context>
     <name>MissingPerson</name>
     <message>
         <source>Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.</source>
