@@ -85,7 +85,6 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     auto *bottom = new QHBoxLayout;
     Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
     Button1->setToolTip(u"Alt+V"_s);
     Button1->setFocusPolicy(Qt::ClickFocus);
     Button1->setAutoDefault(false);
@@ -154,7 +153,6 @@ QWidget *TeachingWindow::buildExample(int index)
 
     auto *solution = new QPushButton;
     solution->setObjectName(u"Button%1"_s.arg(index + 4));
-    solution->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
     solution->setToolTip(u"Alt+%1"_s.arg(index + 1));
     solution->setFocusPolicy(Qt::ClickFocus);
     solution->setAutoDefault(false);
@@ -195,10 +193,13 @@ void TeachingWindow::retranslate()
             texts.shares[h]->setText(example.heirs[h].share);
         }
         texts.note->setText(TeachingExamples::note(example));
+        // A new text takes the button's shortcut with it: the shortcut is set after it.
         texts.solution->setText(tr("Çözüm"));
+        texts.solution->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + e)));
         texts.solution->setAccessibleName(tr("Örnek %1 Çözüm").arg(ProgramLanguage::integer(e + 1)));
     }
     Button1->setText(tr("Video İzle"));
+    Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
     Button1->setAccessibleName(tr("Video İzle"));
 }
 

@@ -16,6 +16,7 @@
 #include "ui/teaching/TeachingPages.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -88,6 +89,11 @@ private slots:
         const std::unique_ptr<QWidget> w = make();
         const QString problem = retranslationProblem(w.get());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // A button's new text must not take its keyboard shortcut (the one its tooltip names).
+        for (const QPushButton *b : w->findChildren<QPushButton *>()) {
+            if (b->toolTip().startsWith(u"Alt+"_s))
+                QCOMPARE(b->shortcut().toString(), b->toolTip());
+        }
     }
 };
 
