@@ -1,7 +1,7 @@
 #include "MessageBoxPrompt.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -20,10 +20,14 @@ bool MessageBoxPrompt::askYesNo(const QString &caption, const QString &text)
 
 IUserPrompt::SaveChoice MessageBoxPrompt::askSaveChanges(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, m_parent);
-    QPushButton *save = box.addButton(QStringLiteral("Kaydet"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("Kaydetme"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    m_parent);
+    QPushButton *save =
+        box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Kaydet"), QMessageBox::AcceptRole);
+    QPushButton *discard =
+        box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Kaydetme"), QMessageBox::DestructiveRole);
+    QPushButton *cancel =
+        box.addButton(QCoreApplication::translate("MessageBoxPrompt", "Vazgeç"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("saveButton"));
     discard->setObjectName(QStringLiteral("discardButton"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -46,8 +50,8 @@ void MessageBoxPrompt::showDetailedMessage(const QString &text, const QString &d
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, m_parent);
     box.setObjectName(u"DetailedMessage"_s);
     box.setDetailedText(details);
-    // The button that opens the details carries Turkish captions; Qt relabels it on every click, so
-    // the caption follows once that is done.
+    // The button that opens the details carries the program's captions; Qt relabels it on every
+    // click, so the caption follows once that is done.
     QAbstractButton *more = nullptr;
     for (QAbstractButton *button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole)
@@ -56,7 +60,9 @@ void MessageBoxPrompt::showDetailedMessage(const QString &text, const QString &d
     const QTextEdit *detailsView = box.findChild<QTextEdit *>();
     if (more && detailsView) {
         const auto caption = [&box, more, detailsView] {
-            more->setText(detailsView->isVisibleTo(&box) ? u"Ayrıntıları Gizle"_s : u"Ayrıntılar..."_s);
+            more->setText(detailsView->isVisibleTo(&box)
+                              ? QCoreApplication::translate("MessageBoxPrompt", "Ayrıntıları Gizle")
+                              : QCoreApplication::translate("MessageBoxPrompt", "Ayrıntılar..."));
         };
         caption();
         QObject::connect(more, &QAbstractButton::clicked, &box, caption, Qt::QueuedConnection);

@@ -21,7 +21,6 @@ using namespace Qt::StringLiterals;
 TAdimAdimF::TAdimAdimF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"AdimAdimF"_s);
-    setWindowTitle(u"Adım Adım"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
@@ -41,8 +40,6 @@ TAdimAdimF::TAdimAdimF(QWidget *parent) : QDialog(parent)
     SpinEdit2->setObjectName(u"SpinEdit2"_s);
     SpinEdit3 = new QSpinBox(this);
     SpinEdit3->setObjectName(u"SpinEdit3"_s);
-    SpinEdit2->setAccessibleName(u"Turu"_s);
-    SpinEdit3->setAccessibleName(u"Tipi"_s);
     for (QSpinBox *s : {SpinEdit2, SpinEdit3}) {
         s->setRange(INT_MIN, INT_MAX);
         s->setVisible(false);
@@ -59,19 +56,16 @@ TAdimAdimF::TAdimAdimF(QWidget *parent) : QDialog(parent)
     // Column 0 carries the kind code one pixel wide.
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->installEventFilter(this);
-    Label6 = new QLabel(u"Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın."_s);
+    Label6 = new QLabel;
     Label6->setObjectName(u"Label6"_s);
     Label6->setWordWrap(true);
     Label6->setBuddy(StringGrid1);
-    StringGrid1->setAccessibleName(Label6->text());
 
-    Button1 = new QPushButton(u"Devam >"_s);
+    Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(Button1->text());
     Button1->setDefault(true);
-    Button2 = new QPushButton(u"Vazgeç"_s);
+    Button2 = new QPushButton;
     Button2->setObjectName(u"Button2"_s);
-    Button2->setAccessibleName(Button2->text());
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(u"StatusBar1"_s);
     StatusBar1->setSizeGripEnabled(false);
@@ -97,6 +91,30 @@ TAdimAdimF::TAdimAdimF(QWidget *parent) : QDialog(parent)
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &TAdimAdimF::StringGrid1DblClick);
     connect(Button1, &QPushButton::clicked, this, &TAdimAdimF::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TAdimAdimF::Button2Click);
+    retranslate();
+}
+
+void TAdimAdimF::retranslate()
+{
+    setWindowTitle(tr("Adım Adım"));
+    SpinEdit2->setAccessibleName(tr("Turu"));
+    SpinEdit3->setAccessibleName(tr("Tipi"));
+    Label6->setText(tr("Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın."));
+    StringGrid1->setAccessibleName(Label6->text());
+    Button1->setText(tr("Devam >"));
+    Button1->setAccessibleName(Button1->text());
+    Button2->setText(tr("Vazgeç"));
+    Button2->setAccessibleName(Button2->text());
+    // The question itself was asked in the language of its time; the lines are written again.
+    if (m_kind != 0)
+        ListeAl();
+}
+
+void TAdimAdimF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TAdimAdimF::prepare(const StepRequest &request)

@@ -53,6 +53,7 @@ public:
     void ListeAl();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Esc cancels as "Vazgeç" does.
     void reject() override;
@@ -60,6 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sets the window's own texts in the current language, and the lines' headers and cells.
+    void retranslate();
     TSecimF *selectionWindow();
     void showLine(int line);
 

@@ -1,6 +1,7 @@
 #include "TOlenF.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,28 +13,23 @@ using namespace Qt::StringLiterals;
 TOlenF::TOlenF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"OlenF"_s);
-    setWindowTitle(u"Adım Adım Seçim"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    Label1 = new QLabel(u"Lütfen Seçim Yapınız."_s);
+    Label1 = new QLabel;
     Label1->setObjectName(u"Label1"_s);
-    RadioButton1 = new QRadioButton(u"Ölen Kişi Erkek"_s);
+    RadioButton1 = new QRadioButton;
     RadioButton1->setObjectName(u"RadioButton1"_s);
-    RadioButton1->setAccessibleName(RadioButton1->text());
-    RadioButton2 = new QRadioButton(u"Ölen Kişi Kadın"_s);
+    RadioButton2 = new QRadioButton;
     RadioButton2->setObjectName(u"RadioButton2"_s);
-    RadioButton2->setAccessibleName(RadioButton2->text());
     auto *group = new QButtonGroup(this);
     group->addButton(RadioButton1);
     group->addButton(RadioButton2);
-    Button1 = new QPushButton(u"Devam >"_s);
+    Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(Button1->text());
     Button1->setDefault(true);
-    Button2 = new QPushButton(u"Vazgeç"_s);
+    Button2 = new QPushButton;
     Button2->setObjectName(u"Button2"_s);
-    Button2->setAccessibleName(Button2->text());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -50,6 +46,26 @@ TOlenF::TOlenF(QWidget *parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, &TOlenF::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TOlenF::Button2Click);
+    retranslate();
+}
+
+void TOlenF::retranslate()
+{
+    setWindowTitle(tr("Adım Adım Seçim"));
+    Label1->setText(tr("Lütfen Seçim Yapınız."));
+    RadioButton1->setText(tr("Ölen Kişi Erkek"));
+    RadioButton2->setText(tr("Ölen Kişi Kadın"));
+    Button1->setText(tr("Devam >"));
+    Button2->setText(tr("Vazgeç"));
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{RadioButton1, RadioButton2, Button1, Button2})
+        b->setAccessibleName(b->text());
+}
+
+void TOlenF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TOlenF::showEvent(QShowEvent *event)

@@ -25,10 +25,14 @@ public:
     void Button2Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Esc and closing cancel, as "Vazgeç" does.
     void reject() override;
 
 private:
+    // Sets every text of the window in the current language.
+    void retranslate();
+
     int m_olen = 1;
 };

@@ -3,6 +3,7 @@
 #include "guided/StepRules.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 TSecimF::TSecimF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"SecimF"_s);
-    setWindowTitle(u"Seçim"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
@@ -27,28 +27,24 @@ TSecimF::TSecimF(QWidget *parent) : QDialog(parent)
 
     auto *grid = new QGridLayout;
     int row = 0;
-    auto question = [&](QLabel *&label, const QString &labelName, const QString &text, QCheckBox *&box,
-                        const QString &boxName) {
-        label = new QLabel(text);
+    auto question = [&](QLabel *&label, const QString &labelName, QCheckBox *&box, const QString &boxName) {
+        label = new QLabel;
         label->setObjectName(labelName);
         box = new QCheckBox;
         box->setObjectName(boxName);
-        // The box keeps the question as its name even where the label is hidden.
-        box->setAccessibleName(text);
         label->setBuddy(box);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         ++row;
         connect(box, &QCheckBox::toggled, this, [box] { refreshCaption(box); });
     };
-    question(Label2, u"Label2"_s, u"Müslüman mı?"_s, CheckBox1, u"CheckBox1"_s);
-    question(Label5, u"Label5"_s, u"Ölüme Sebep mi?"_s, CheckBox2, u"CheckBox2"_s);
-    question(Label3, u"Label3"_s, u"Evlatlık Alındı mı?"_s, CheckBox3, u"CheckBox3"_s);
-    question(Label4, u"Label4"_s, u"Evlatlık Verildi mı?"_s, CheckBox4, u"CheckBox4"_s);
+    question(Label2, u"Label2"_s, CheckBox1, u"CheckBox1"_s);
+    question(Label5, u"Label5"_s, CheckBox2, u"CheckBox2"_s);
+    question(Label3, u"Label3"_s, CheckBox3, u"CheckBox3"_s);
+    question(Label4, u"Label4"_s, CheckBox4, u"CheckBox4"_s);
 
-    Button1 = new QPushButton(u"Devam"_s);
+    Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(Button1->text());
     Button1->setDefault(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -64,8 +60,32 @@ TSecimF::TSecimF(QWidget *parent) : QDialog(parent)
     setTabOrder(CheckBox4, Button1);
 
     connect(Button1, &QPushButton::clicked, this, &TSecimF::Button1Click);
+    retranslate();
+}
+
+void TSecimF::retranslate()
+{
+    setWindowTitle(tr("Seçim"));
+    // Each box keeps its question as its name even where the label is hidden.
+    const QList<std::pair<QLabel *, QString>> questions{{Label2, tr("Müslüman mı?")},
+                                                        {Label5, tr("Ölüme Sebep mi?")},
+                                                        {Label3, tr("Evlatlık Alındı mı?")},
+                                                        {Label4, tr("Evlatlık Verildi mı?")}};
+    for (const auto &[label, text] : questions) {
+        label->setText(text);
+        label->buddy()->setAccessibleName(text);
+    }
+    Button1->setText(tr("Devam"));
+    Button1->setAccessibleName(Button1->text());
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         refreshCaption(box);
+}
+
+void TSecimF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TSecimF::setLine(int murisId, const QString &title, const HeirAnswers &answers)
@@ -90,7 +110,7 @@ HeirAnswers TSecimF::answers() const
 
 void TSecimF::refreshCaption(QCheckBox *box)
 {
-    box->setText(box->isChecked() ? u"Evet"_s : u"Hayır"_s);
+    box->setText(box->isChecked() ? tr("Evet") : tr("Hayır"));
 }
 
 void TSecimF::showEvent(QShowEvent *event)

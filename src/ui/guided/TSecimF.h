@@ -29,11 +29,14 @@ public:
     void Button1Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // The window closes only through "Devam": Esc and closing do nothing.
     void reject() override {}
 
 private:
+    // Sets every text of the window in the current language.
+    void retranslate();
     // A ticked box reads "Evet", an unticked one "Hayır".
     static void refreshCaption(QCheckBox *box);
 

@@ -5,6 +5,7 @@
 #include "storage/FileReplace.h"
 #include "storage/VarzunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -22,14 +23,16 @@ void write(const QStringList &lines, const QString &path)
 void write(const QStringList &lines, const QString &path, const std::function<void(QtReportPrinter &)> &before)
 {
     const auto fail = [&path](const QString &reason, const QString &detail) {
-        throw VarzunError(u"PDF dosyası kaydedilemedi: %1\n%2"_s.arg(QDir::toNativeSeparators(path), reason), detail);
+        throw VarzunError(QCoreApplication::translate("PdfReport", "PDF dosyası kaydedilemedi: %1\n%2")
+                              .arg(QDir::toNativeSeparators(path), reason),
+                          detail);
     };
     const QFileInfo target(path);
     if (target.isDir())
         fail(FileReplace::reasonFor(EISDIR), {});
     QTemporaryFile temporary(target.absolutePath() + u"/."_s + target.fileName() + u".XXXXXX"_s);
     if (!temporary.open())
-        fail(u"Klasöre yazılamıyor."_s, temporary.errorString());
+        fail(QCoreApplication::translate("PdfReport", "Klasöre yazılamıyor."), temporary.errorString());
     temporary.close();
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -2,6 +2,7 @@
 
 #include "results/ReportPrinting.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPrinter>
 
@@ -41,8 +42,9 @@ bool QtReportPrinter::beginPage()
 {
     if (!m_started) {
         if (!m_painter.begin(m_printer.get())) {
-            m_error = u"Yazıcı hazır değil: %1"_s.arg(m_printer->printerName().isEmpty() ? m_printer->outputFileName()
-                                                                                         : m_printer->printerName());
+            m_error =
+                QCoreApplication::translate("QtReportPrinter", "Yazıcı hazır değil: %1")
+                    .arg(m_printer->printerName().isEmpty() ? m_printer->outputFileName() : m_printer->printerName());
             return false;
         }
         m_started = true;
@@ -50,7 +52,7 @@ bool QtReportPrinter::beginPage()
         return true;
     }
     if (!m_printer->newPage()) {
-        m_error = u"Yazıcı yeni sayfaya geçemedi."_s;
+        m_error = QCoreApplication::translate("QtReportPrinter", "Yazıcı yeni sayfaya geçemedi.");
         return false;
     }
     return true;
@@ -76,7 +78,7 @@ bool QtReportPrinter::end()
     if (m_painter.isActive())
         m_painter.end();
     if (m_printer->printerState() == QPrinter::Error) {
-        m_error = u"Yazıcı işi tamamlayamadı."_s;
+        m_error = QCoreApplication::translate("QtReportPrinter", "Yazıcı işi tamamlayamadı.");
         return false;
     }
     return true;

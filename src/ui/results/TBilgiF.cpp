@@ -2,6 +2,7 @@
 
 #include "ui/settlement/MoneyEdit.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"BilgiF"_s);
-    setWindowTitle(u"Bilgiler"_s);
     setModal(true);
     resize(637, 416);
     QFont f = font();
@@ -22,69 +22,104 @@ TBilgiF::TBilgiF(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     setFont(f);
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(u"Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz."_s);
-    QFont bold = title->font();
+    m_title = new QLabel;
+    QFont bold = m_title->font();
     bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
+    m_title->setFont(bold);
+    layout->addWidget(m_title);
 
     auto *form = new QFormLayout;
-    auto field = [&](QLineEdit *&edit, const QString &name, const QString &label) {
+    auto field = [&](QLineEdit *&edit, const QString &name) {
         edit = new QLineEdit;
         edit->setObjectName(name);
-        auto *l = new QLabel(label);
+        auto *l = new QLabel;
         l->setBuddy(edit);
-        edit->setAccessibleName(label.trimmed().remove(u':').trimmed());
+        m_labels << l;
         form->addRow(l, edit);
     };
-    field(AdiSoyadi, u"AdiSoyadi"_s, u"Adı Soyadı :"_s);
-    field(TCno, u"TCno"_s, u"TC Kimlik No: "_s);
-    field(AnneBabaAdi, u"AnneBabaAdi"_s, u"Anne-Baba Adı :"_s);
-    field(DogumTarihi, u"DogumTarihi"_s, u"Doğum Tarihi :"_s);
-    field(OlumTarihi, u"OlumTarihi"_s, u"Ölüm Tarihi :"_s);
-    field(OlumSaati, u"OlumSaati"_s, u"Ölüm Saati :"_s);
+    field(AdiSoyadi, u"AdiSoyadi"_s);
+    field(TCno, u"TCno"_s);
+    field(AnneBabaAdi, u"AnneBabaAdi"_s);
+    field(DogumTarihi, u"DogumTarihi"_s);
+    field(OlumTarihi, u"OlumTarihi"_s);
+    field(OlumSaati, u"OlumSaati"_s);
     layout->addLayout(form);
 
-    for (const QString &line : {u"Mirasın dağılımında yapmanız gerekenler:"_s,
-                                u"1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır."_s,
-                                u"Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona ait olur."_s,
-                                u"2 - BORÇ : Murise ait borç var ise mirastan ödenecek."_s,
-                                u"3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan"_s,
-                                u"kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek."_s,
-                                u"(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)"_s}) {
-        auto *l = new QLabel(line);
+    for (int i = 0; i < 7; ++i) {
+        auto *l = new QLabel;
         l->setWordWrap(true);
+        m_reminder << l;
         layout->addWidget(l);
     }
 
     // The gross estate and what comes out of it first; the bequests follow once the heirs are known.
     auto *amount = new QFormLayout;
-    const auto moneyField = [&](MoneyEdit *&edit, const QString &name, const QString &label,
-                                const QString &accessible) {
+    const auto moneyField = [&](MoneyEdit *&edit, const QString &name) {
         edit = new MoneyEdit;
         edit->setObjectName(name);
         edit->setText(u"0"_s);
         connect(edit, &MoneyEdit::refused, this, &TBilgiF::amountRefused);
-        auto *l = new QLabel(label);
+        auto *l = new QLabel;
         l->setBuddy(edit);
-        edit->setAccessibleName(accessible);
+        m_labels << l;
         amount->addRow(l, edit);
     };
-    moneyField(Tutar, u"Tutar"_s, u"Terekenin tamamı : "_s, u"Terekenin tamamı"_s);
-    moneyField(Techiz, u"Techiz"_s, u"Teçhiz ve tekfin giderleri : "_s, u"Teçhiz ve tekfin giderleri"_s);
-    moneyField(Borc, u"Borc"_s, u"Borçlar : "_s, u"Borçlar"_s);
-    auto *mehir = new QLabel(u"(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra "
-                             u"\"Tereke ve Vasiyet\" sayfasında yazılır.)"_s);
-    mehir->setWordWrap(true);
-    amount->addRow(mehir);
+    moneyField(Tutar, u"Tutar"_s);
+    moneyField(Techiz, u"Techiz"_s);
+    moneyField(Borc, u"Borc"_s);
+    m_mehir = new QLabel;
+    m_mehir->setWordWrap(true);
+    amount->addRow(m_mehir);
     layout->addLayout(amount);
 
-    Button1 = new QPushButton(u"Devam Et"_s);
+    Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(u"Devam Et"_s);
     Button1->setAutoDefault(false);
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, &TBilgiF::Button1Click);
+    retranslate();
+}
+
+void TBilgiF::retranslate()
+{
+    setWindowTitle(tr("Bilgiler"));
+    m_title->setText(tr("Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz."));
+    // A field's label, and its accessible name: the label without its colon.
+    const QList<std::pair<QLineEdit *, QString>> fields{{AdiSoyadi, tr("Adı Soyadı :")},
+                                                        {TCno, tr("TC Kimlik No: ")},
+                                                        {AnneBabaAdi, tr("Anne-Baba Adı :")},
+                                                        {DogumTarihi, tr("Doğum Tarihi :")},
+                                                        {OlumTarihi, tr("Ölüm Tarihi :")},
+                                                        {OlumSaati, tr("Ölüm Saati :")},
+                                                        {Tutar, tr("Terekenin tamamı : ")},
+                                                        {Techiz, tr("Teçhiz ve tekfin giderleri : ")},
+                                                        {Borc, tr("Borçlar : ")}};
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        m_labels[i]->setText(fields[i].second);
+        fields[i].first->setAccessibleName(QString(fields[i].second).trimmed().remove(u':').trimmed());
+    }
+    const QStringList reminder{
+        tr("Mirasın dağılımında yapmanız gerekenler:"),
+        tr("1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır."),
+        tr("Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona "
+           "ait olur."),
+        tr("2 - BORÇ : Murise ait borç var ise mirastan ödenecek."),
+        tr("3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan"),
+        tr("kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek."),
+        tr("(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)")};
+    for (qsizetype i = 0; i < m_reminder.size(); ++i)
+        m_reminder[i]->setText(reminder[i]);
+    m_mehir->setText(tr("(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra "
+                        "\"Tereke ve Vasiyet\" sayfasında yazılır.)"));
+    Button1->setText(tr("Devam Et"));
+    Button1->setAccessibleName(tr("Devam Et"));
+}
+
+void TBilgiF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TBilgiF::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class MoneyEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,15 +36,24 @@ signals:
     void amountRefused(const QString &message);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Button1Click();
+    // Sets every text of the form in the current language.
+    void retranslate();
 
     QLineEdit *AdiSoyadi = nullptr, *TCno = nullptr, *AnneBabaAdi = nullptr, *DogumTarihi = nullptr,
               *OlumTarihi = nullptr, *OlumSaati = nullptr;
     MoneyEdit *Tutar = nullptr, *Techiz = nullptr, *Borc = nullptr;
     QPushButton *Button1 = nullptr;
+    QLabel *m_title = nullptr;
+    // Each field's label, in the order of the fields; then the reminder's lines and the note under
+    // the amounts.
+    QList<QLabel *> m_labels;
+    QList<QLabel *> m_reminder;
+    QLabel *m_mehir = nullptr;
     std::optional<SettlementInput> m_accepted;
 };

@@ -1,11 +1,12 @@
 #include "TSonucF.h"
 
 #include "QtReportPrinter.h"
-#include "ui/family/FamilyTreePrint.h"
 #include "results/ReportPrinting.h"
-#include "ui/common/MessageBoxPrompt.h"
 #include "storage/VarzunError.h"
+#include "ui/common/MessageBoxPrompt.h"
+#include "ui/family/FamilyTreePrint.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -21,7 +22,7 @@ std::unique_ptr<IReportPrinter> platformPrinter(QWidget *parent)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent);
-    dialog.setWindowTitle(u"Yazdır"_s);
+    dialog.setWindowTitle(TSonucF::tr("Yazdır"));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     // The report's line step is laid out for this resolution (about 12 points a line).
@@ -34,28 +35,41 @@ std::unique_ptr<IReportPrinter> platformPrinter(QWidget *parent)
 TSonucF::TSonucF(QWidget *parent) : QDialog(parent), m_printerFactory(&platformPrinter)
 {
     setObjectName(u"SonucF"_s);
-    setWindowTitle(u"Sonuç Göster"_s);
     setModal(true);
     resize(602, 441);
     setSizeGripEnabled(true);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(u"Memo1"_s);
-    Memo1->setAccessibleName(u"Sonuç"_s);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
 
-    Button1 = new QPushButton(u"Yazdır"_s, this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(u"Yazdır"_s);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TSonucF::Button1Click);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);
     layout->addWidget(Button1, 0, Qt::AlignRight);
+    retranslate();
+}
+
+void TSonucF::retranslate()
+{
+    setWindowTitle(tr("Sonuç Göster"));
+    Memo1->setAccessibleName(tr("Sonuç"));
+    Button1->setText(tr("Yazdır"));
+    Button1->setAccessibleName(tr("Yazdır"));
+}
+
+void TSonucF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TSonucF::setReport(ResultReport::Kind kind, const QStringList &lines)

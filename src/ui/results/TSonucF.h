@@ -43,7 +43,14 @@ public:
     // text stay as they were.
     void Button1Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Sets the window's own texts in the current language (the report is the session's, in the
+    // language it was made in).
+    void retranslate();
+
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
     ResultReport::Kind m_kind = ResultReport::Kind::Summary;

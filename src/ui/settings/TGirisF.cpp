@@ -3,6 +3,7 @@
 #include "PageColours.h"
 #include "settings/SettingsTexts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 TGirisF::TGirisF(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"GirisF"_s);
-    setWindowTitle(u"Dil Seçimi"_s);
     setModal(true);
     PageColours::whitePage(this);
 
@@ -56,6 +56,19 @@ TGirisF::TGirisF(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &TGirisF::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGirisF::Button2Click);
+    retranslate();
+}
+
+void TGirisF::retranslate()
+{
+    setWindowTitle(tr("Dil Seçimi"));
+}
+
+void TGirisF::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::optional<int> TGirisF::chooseLanguage(const QString &currentCode)

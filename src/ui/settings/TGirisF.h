@@ -25,10 +25,14 @@ public:
     void Button2Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:
+    // The window's title in the current language. The other texts are each language's own, in the
+    // language of the code the chooser was opened with, whatever language is current.
+    void retranslate();
     void FormShow();
     void FormClose();
     // Takes the selected language as the chooser's answer.

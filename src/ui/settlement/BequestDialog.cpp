@@ -1,11 +1,12 @@
 #include "BequestDialog.h"
 
 #include "EntryDialogParts.h"
-#include "settlement/SettlementTexts.h"
 #include "case/IUserPrompt.h"
+#include "settlement/SettlementTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,34 +15,64 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The first choice of the heir list: the beneficiary is no heir.
+QString otherBeneficiary()
+{
+    return BequestDialog::tr("Hayır, başka biri");
+}
+
+} // namespace
+
 BequestDialog::BequestDialog(QWidget *parent) : QDialog(parent)
 {
-    auto *layout = beginEntryDialog(this, u"BequestDialog"_s, u"Vasiyet"_s);
+    auto *layout = beginEntryDialog(this, u"BequestDialog"_s, QString());
     auto *form = new QFormLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(u"beneficiaryName"_s);
-    m_name->setAccessibleName(u"Vasiyet edilen"_s);
     m_heir = new QComboBox;
     m_heir->setObjectName(u"beneficiaryHeir"_s);
-    m_heir->setAccessibleName(u"Mirasçılardan biri mi"_s);
     m_value = new QLineEdit;
     m_value->setObjectName(u"bequestValue"_s);
-    m_value->setAccessibleName(u"Tutar veya oran"_s);
-    m_value->setPlaceholderText(u"100000 ya da 1/3"_s);
-    auto *nameLabel = new QLabel(u"&Kime :"_s);
-    auto *heirLabel = new QLabel(u"&Mirasçılardan biri mi :"_s);
-    auto *valueLabel = new QLabel(u"&Tutar veya oran :"_s);
-    nameLabel->setBuddy(m_name);
-    heirLabel->setBuddy(m_heir);
-    valueLabel->setBuddy(m_value);
-    form->addRow(nameLabel, m_name);
-    form->addRow(heirLabel, m_heir);
-    form->addRow(valueLabel, m_value);
+    m_nameLabel = new QLabel;
+    m_heirLabel = new QLabel;
+    m_valueLabel = new QLabel;
+    m_nameLabel->setBuddy(m_name);
+    m_heirLabel->setBuddy(m_heir);
+    m_valueLabel->setBuddy(m_value);
+    form->addRow(m_nameLabel, m_name);
+    form->addRow(m_heirLabel, m_heir);
+    form->addRow(m_valueLabel, m_value);
     layout->addLayout(form);
-    auto *hint = new QLabel(u"Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir."_s);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
+    m_hint = new QLabel;
+    m_hint->setWordWrap(true);
+    layout->addWidget(m_hint);
     addEntryButtons(this, layout);
+    retranslate();
+}
+
+void BequestDialog::retranslate()
+{
+    setWindowTitle(tr("Vasiyet"));
+    m_name->setAccessibleName(tr("Vasiyet edilen"));
+    m_heir->setAccessibleName(tr("Mirasçılardan biri mi"));
+    m_value->setAccessibleName(tr("Tutar veya oran"));
+    m_value->setPlaceholderText(tr("100000 ya da 1/3"));
+    m_nameLabel->setText(tr("&Kime :"));
+    m_heirLabel->setText(tr("&Mirasçılardan biri mi :"));
+    m_valueLabel->setText(tr("&Tutar veya oran :"));
+    m_hint->setText(tr("Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir."));
+    if (m_heir->count() > 0)
+        m_heir->setItemText(0, otherBeneficiary());
+    retranslateEntryButtons(this);
+}
+
+void BequestDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::optional<Bequest> BequestDialog::ask(const QList<HeirChoice> &heirs, IUserPrompt &prompt)
@@ -51,7 +82,7 @@ std::optional<Bequest> BequestDialog::ask(const QList<HeirChoice> &heirs, IUserP
     m_name->clear();
     m_value->clear();
     m_heir->clear();
-    m_heir->addItem(u"Hayır, başka biri"_s, qint64(0));
+    m_heir->addItem(otherBeneficiary(), qint64(0));
     for (const HeirChoice &h : heirs)
         m_heir->addItem(h.text, h.heirId);
     m_name->setFocus();
@@ -84,7 +115,7 @@ void BequestDialog::accept()
         if (!amount.isAmount()) {
             if (m_prompt) {
                 const QString orFraction =
-                    amount.outcome == Money::Outcome::NotAnAmount ? u" Bir oran \"1/3\" gibi yazılır."_s : QString();
+                    amount.outcome == Money::Outcome::NotAnAmount ? tr(" Bir oran \"1/3\" gibi yazılır.") : QString();
                 m_prompt->showMessage(Money::refusal(value, amount.outcome) + orFraction);
             }
             m_value->setFocus();
@@ -95,8 +126,8 @@ void BequestDialog::accept()
     }
     if (!ok) {
         if (m_prompt) {
-            m_prompt->showMessage(u"Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir "
-                                  u"(\"1/3\" gibi) olmalı."_s);
+            m_prompt->showMessage(tr("Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir "
+                                     "(\"1/3\" gibi) olmalı."));
         }
         m_value->setFocus();
         return;

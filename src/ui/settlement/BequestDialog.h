@@ -8,6 +8,7 @@
 
 class IUserPrompt;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // Asks for one bequest: to whom (a name, and which heir of the list it is, if one), and an amount
@@ -29,9 +30,18 @@ public:
     // an amount or a fraction is reported through the prompt and the dialog stays open.
     std::optional<Bequest> ask(const QList<HeirChoice> &heirs, IUserPrompt &prompt);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void accept() override;
+    // Sets every text of the dialog in the current language.
+    void retranslate();
 
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_heirLabel = nullptr;
+    QLabel *m_valueLabel = nullptr;
+    QLabel *m_hint = nullptr;
     QLineEdit *m_name = nullptr;
     QComboBox *m_heir = nullptr;
     QLineEdit *m_value = nullptr;

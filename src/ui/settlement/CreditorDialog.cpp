@@ -4,6 +4,7 @@
 #include "case/IUserPrompt.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,25 +15,43 @@ using namespace Qt::StringLiterals;
 
 CreditorDialog::CreditorDialog(QWidget *parent) : QDialog(parent)
 {
-    auto *layout = beginEntryDialog(this, u"CreditorDialog"_s, u"Borç"_s);
+    auto *layout = beginEntryDialog(this, u"CreditorDialog"_s, QString());
     auto *form = new QFormLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(u"creditorName"_s);
-    m_name->setAccessibleName(u"Alacaklı"_s);
-    m_amount = moneyField(u"creditorAmount"_s, u"Borç tutarı"_s, this, [this](const QString &why) {
+    m_amount = moneyField(u"creditorAmount"_s, QString(), this, [this](const QString &why) {
         if (m_prompt)
             m_prompt->showMessage(why);
     });
-    auto *nameLabel = new QLabel(u"&Alacaklı :"_s);
-    auto *amountLabel = new QLabel(u"&Tutar :"_s);
-    nameLabel->setBuddy(m_name);
-    amountLabel->setBuddy(m_amount);
-    form->addRow(nameLabel, m_name);
-    form->addRow(amountLabel, m_amount);
+    m_nameLabel = new QLabel;
+    m_amountLabel = new QLabel;
+    m_nameLabel->setBuddy(m_name);
+    m_amountLabel->setBuddy(m_amount);
+    form->addRow(m_nameLabel, m_name);
+    form->addRow(m_amountLabel, m_amount);
     layout->addLayout(form);
-    auto *hint = new QLabel(u"Ödenmemiş mehir de murisin borcudur."_s);
-    layout->addWidget(hint);
+    m_hint = new QLabel;
+    layout->addWidget(m_hint);
     addEntryButtons(this, layout);
+    retranslate();
+}
+
+void CreditorDialog::retranslate()
+{
+    setWindowTitle(tr("Borç"));
+    m_name->setAccessibleName(tr("Alacaklı"));
+    m_amount->setAccessibleName(tr("Borç tutarı"));
+    m_nameLabel->setText(tr("&Alacaklı :"));
+    m_amountLabel->setText(tr("&Tutar :"));
+    m_hint->setText(tr("Ödenmemiş mehir de murisin borcudur."));
+    retranslateEntryButtons(this);
+}
+
+void CreditorDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 std::optional<Creditor> CreditorDialog::ask(IUserPrompt &prompt)
@@ -52,7 +71,7 @@ void CreditorDialog::accept()
     const std::optional<Money> amount = m_amount->amount();
     if (!amount || amount->isZero()) {
         if (amount && m_prompt)
-            m_prompt->showMessage(u"Borcun tutarını lira olarak yazınız."_s);
+            m_prompt->showMessage(tr("Borcun tutarını lira olarak yazınız."));
         m_amount->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 
 class IUserPrompt;
 class MoneyEdit;
+class QLabel;
 class QLineEdit;
 
 // Asks for one debt of the deceased: the creditor's name and the amount in lira.
@@ -20,9 +21,17 @@ public:
     // The debt entered, or nothing when cancelled.
     std::optional<Creditor> ask(IUserPrompt &prompt);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void accept() override;
+    // Sets every text of the dialog in the current language.
+    void retranslate();
 
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_amountLabel = nullptr;
+    QLabel *m_hint = nullptr;
     QLineEdit *m_name = nullptr;
     MoneyEdit *m_amount = nullptr;
     IUserPrompt *m_prompt = nullptr;

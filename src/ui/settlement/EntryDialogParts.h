@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLayout>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "MoneyEdit.h"
@@ -24,15 +25,25 @@ inline QVBoxLayout *beginEntryDialog(QDialog *dialog, const QString &objectName,
     return new QVBoxLayout(dialog);
 }
 
+// Sets the "Tamam" and "Vazgeç" buttons' texts in the current language (again after a change of it).
+inline void retranslateEntryButtons(QDialog *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("entryButtons"));
+    if (!buttons)
+        return;
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("EntryDialog", "Tamam"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("EntryDialog", "Vazgeç"));
+}
+
 // The "Tamam" and "Vazgeç" buttons of the small entry dialogs (the settlement's, a dead heir's):
 // "Tamam" runs the dialog's own accept() (virtual), which checks what was entered before it closes.
 inline void addEntryButtons(QDialog *dialog, QLayout *layout)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    buttons->setObjectName(QStringLiteral("entryButtons"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
     layout->addWidget(buttons);
+    retranslateEntryButtons(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog] { dialog->accept(); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }

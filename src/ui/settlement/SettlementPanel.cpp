@@ -3,14 +3,15 @@
 #include "BequestDialog.h"
 #include "CreditorDialog.h"
 #include "EntryDialogParts.h"
-#include "settlement/SettlementTexts.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "results/TurkishNumber.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,20 +25,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton *button(const QString &text, const QString &name)
+QPushButton *button(const QString &name)
 {
-    auto *b = new QPushButton(text);
+    auto *b = new QPushButton;
     b->setObjectName(name);
-    b->setAccessibleName(QString(text).remove(u'&').remove(u"..."_s));
     b->setAutoDefault(false);
     return b;
 }
 
-QListWidget *list(const QString &name, const QString &accessibleName)
+// A button's text, and its accessible name: the text without its mnemonic and its dots.
+void setButtonText(QPushButton *b, const QString &text)
+{
+    b->setText(text);
+    b->setAccessibleName(QString(text).remove(u'&').remove(u"..."_s));
+}
+
+QListWidget *list(const QString &name)
 {
     auto *l = new QListWidget;
     l->setObjectName(name);
-    l->setAccessibleName(accessibleName);
     l->setMaximumHeight(90);
     return l;
 }
@@ -51,88 +57,123 @@ SettlementPanel::SettlementPanel(CaseSession &session, IUserPrompt &prompt, QWid
     auto *layout = new QVBoxLayout(this);
 
     // Whose estate the page settles: the first deceased's or a dead heir's own.
-    m_title = new QLabel(u"1. Muris"_s);
+    m_title = new QLabel;
     m_title->setObjectName(u"settlementDivision"_s);
-    m_title->setAccessibleName(u"Terekesi gösterilen bölüm"_s);
     m_title->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     layout->addWidget(m_title);
 
     auto *funeralRow = new QHBoxLayout;
-    auto *funeralLabel = new QLabel(u"&Teçhiz ve tekfin giderleri :"_s);
-    m_funeral = moneyField(u"funeralField"_s, u"Teçhiz ve tekfin giderleri"_s, this,
-                           [this](const QString &why) { m_prompt.showMessage(why); });
-    funeralLabel->setBuddy(m_funeral);
-    funeralRow->addWidget(funeralLabel);
+    m_funeralLabel = new QLabel;
+    m_funeral =
+        moneyField(u"funeralField"_s, QString(), this, [this](const QString &why) { m_prompt.showMessage(why); });
+    m_funeralLabel->setBuddy(m_funeral);
+    funeralRow->addWidget(m_funeralLabel);
     funeralRow->addWidget(m_funeral, 1);
     layout->addLayout(funeralRow);
     connect(m_funeral, &QLineEdit::editingFinished, this, &SettlementPanel::commitFuneral);
 
-    auto *debtsLabel = new QLabel(u"&Borçlar (ödenmemiş mehir de murisin borcudur) :"_s);
-    debtsLabel->setWordWrap(true);
-    m_creditors = list(u"creditorList"_s, u"Borçlar"_s);
-    debtsLabel->setBuddy(m_creditors);
+    m_debtsLabel = new QLabel;
+    m_debtsLabel->setWordWrap(true);
+    m_creditors = list(u"creditorList"_s);
+    m_debtsLabel->setBuddy(m_creditors);
     auto *debtButtons = new QHBoxLayout;
-    auto *addCreditor = button(u"Borç &Ekle..."_s, u"addCreditorButton"_s);
-    m_removeCreditor = button(u"Borcu &Sil"_s, u"removeCreditorButton"_s);
-    debtButtons->addWidget(addCreditor);
+    m_addCreditor = button(u"addCreditorButton"_s);
+    m_removeCreditor = button(u"removeCreditorButton"_s);
+    debtButtons->addWidget(m_addCreditor);
     debtButtons->addWidget(m_removeCreditor);
     debtButtons->addStretch();
-    layout->addWidget(debtsLabel);
+    layout->addWidget(m_debtsLabel);
     layout->addWidget(m_creditors);
     layout->addLayout(debtButtons);
-    connect(addCreditor, &QPushButton::clicked, this, &SettlementPanel::addCreditor);
+    connect(m_addCreditor, &QPushButton::clicked, this, &SettlementPanel::addCreditor);
     connect(m_removeCreditor, &QPushButton::clicked, this, &SettlementPanel::removeCreditor);
 
-    auto *bequestsLabel = new QLabel(u"&Vasiyetler :"_s);
-    m_bequests = list(u"bequestList"_s, u"Vasiyetler"_s);
-    bequestsLabel->setBuddy(m_bequests);
+    m_bequestsLabel = new QLabel;
+    m_bequests = list(u"bequestList"_s);
+    m_bequestsLabel->setBuddy(m_bequests);
     auto *bequestButtons = new QHBoxLayout;
-    auto *addBequest = button(u"Vasiyet Ek&le..."_s, u"addBequestButton"_s);
-    m_removeBequest = button(u"Vasiyeti S&il"_s, u"removeBequestButton"_s);
-    bequestButtons->addWidget(addBequest);
+    m_addBequest = button(u"addBequestButton"_s);
+    m_removeBequest = button(u"removeBequestButton"_s);
+    bequestButtons->addWidget(m_addBequest);
     bequestButtons->addWidget(m_removeBequest);
     bequestButtons->addStretch();
-    layout->addWidget(bequestsLabel);
+    layout->addWidget(m_bequestsLabel);
     layout->addWidget(m_bequests);
     layout->addLayout(bequestButtons);
-    connect(addBequest, &QPushButton::clicked, this, &SettlementPanel::addBequest);
+    connect(m_addBequest, &QPushButton::clicked, this, &SettlementPanel::addBequest);
     connect(m_removeBequest, &QPushButton::clicked, this, &SettlementPanel::removeBequest);
 
     // The two Hanafi views on sharing the third, as the two methods of the distant kindred.
-    auto *viewLabel = new QLabel(u"Üçte biri aşan vasiyetler üçte biri paylaşırken :"_s);
-    viewLabel->setWordWrap(true);
-    m_ebuHanife = new QRadioButton(u"İmam Ebu &Hanife"_s);
+    m_viewLabel = new QLabel;
+    m_viewLabel->setWordWrap(true);
+    m_ebuHanife = new QRadioButton;
     m_ebuHanife->setObjectName(u"ebuHanifeView"_s);
-    m_ebuHanife->setAccessibleName(u"İmam Ebu Hanife"_s);
-    m_imameyn = new QRadioButton(u"İma&meyn (Ebu Yusuf ve Muhammed)"_s);
+    m_imameyn = new QRadioButton;
     m_imameyn->setObjectName(u"imameynView"_s);
-    m_imameyn->setAccessibleName(u"İmameyn"_s);
     auto *views = new QButtonGroup(this);
     views->addButton(m_ebuHanife);
     views->addButton(m_imameyn);
     m_ebuHanife->setChecked(true);
-    layout->addWidget(viewLabel);
+    layout->addWidget(m_viewLabel);
     layout->addWidget(m_ebuHanife);
     layout->addWidget(m_imameyn);
     connect(m_ebuHanife, &QRadioButton::clicked, this, &SettlementPanel::commitView);
     connect(m_imameyn, &QRadioButton::clicked, this, &SettlementPanel::commitView);
 
-    auto *consentLabel = new QLabel(u"Üçte biri aşan kısma ve mirasçıya vasiyete i&zin verenler :"_s);
-    consentLabel->setWordWrap(true);
+    m_consentLabel = new QLabel;
+    m_consentLabel->setWordWrap(true);
     m_consent = new QComboBox;
     m_consent->setObjectName(u"consentChoice"_s);
-    m_consent->setAccessibleName(u"İzin veren mirasçılar"_s);
-    m_consent->addItem(u"hiçbiri"_s, int(ConsentMode::Nobody));
-    m_consent->addItem(u"hepsi"_s, int(ConsentMode::Everybody));
-    m_consent->addItem(u"seçilenler"_s, int(ConsentMode::Selected));
-    consentLabel->setBuddy(m_consent);
-    m_consentingHeirs = list(u"consentingHeirs"_s, u"İzin veren mirasçılar listesi"_s);
-    layout->addWidget(consentLabel);
+    for (ConsentMode mode : {ConsentMode::Nobody, ConsentMode::Everybody, ConsentMode::Selected})
+        m_consent->addItem(QString(), int(mode));
+    m_consentLabel->setBuddy(m_consent);
+    m_consentingHeirs = list(u"consentingHeirs"_s);
+    layout->addWidget(m_consentLabel);
     layout->addWidget(m_consent);
     layout->addWidget(m_consentingHeirs);
     layout->addStretch();
+    retranslate();
     connect(m_consent, &QComboBox::currentIndexChanged, this, &SettlementPanel::commitConsent);
     connect(m_consentingHeirs, &QListWidget::itemChanged, this, &SettlementPanel::commitConsent);
+}
+
+void SettlementPanel::retranslate()
+{
+    // The title names a division; the main window gives it again in the new language.
+    if (!m_titled)
+        m_title->setText(tr("1. Muris"));
+    m_title->setAccessibleName(tr("Terekesi gösterilen bölüm"));
+    m_funeralLabel->setText(tr("&Teçhiz ve tekfin giderleri :"));
+    m_funeral->setAccessibleName(tr("Teçhiz ve tekfin giderleri"));
+    m_debtsLabel->setText(tr("&Borçlar (ödenmemiş mehir de murisin borcudur) :"));
+    m_creditors->setAccessibleName(tr("Borçlar"));
+    setButtonText(m_addCreditor, tr("Borç &Ekle..."));
+    setButtonText(m_removeCreditor, tr("Borcu &Sil"));
+    m_bequestsLabel->setText(tr("&Vasiyetler :"));
+    m_bequests->setAccessibleName(tr("Vasiyetler"));
+    setButtonText(m_addBequest, tr("Vasiyet Ek&le..."));
+    setButtonText(m_removeBequest, tr("Vasiyeti S&il"));
+    m_viewLabel->setText(tr("Üçte biri aşan vasiyetler üçte biri paylaşırken :"));
+    m_ebuHanife->setText(tr("İmam Ebu &Hanife"));
+    m_ebuHanife->setAccessibleName(tr("İmam Ebu Hanife"));
+    m_imameyn->setText(tr("İma&meyn (Ebu Yusuf ve Muhammed)"));
+    m_imameyn->setAccessibleName(tr("İmameyn"));
+    m_consentLabel->setText(tr("Üçte biri aşan kısma ve mirasçıya vasiyete i&zin verenler :"));
+    m_consent->setAccessibleName(tr("İzin veren mirasçılar"));
+    m_consent->setItemText(m_consent->findData(int(ConsentMode::Nobody)), tr("hiçbiri"));
+    m_consent->setItemText(m_consent->findData(int(ConsentMode::Everybody)), tr("hepsi"));
+    m_consent->setItemText(m_consent->findData(int(ConsentMode::Selected)), tr("seçilenler"));
+    m_consentingHeirs->setAccessibleName(tr("İzin veren mirasçılar listesi"));
+}
+
+void SettlementPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The lists hold the session's texts (a debt's unnamed creditor, a bequest's sentence).
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 int SettlementPanel::division() const
@@ -149,6 +190,7 @@ void SettlementPanel::showDivision(int division, const QString &title)
         m_refreshing = false;
     }
     m_division = division;
+    m_titled = true;
     m_title->setText(title);
     m_title->setAccessibleDescription(title);
     refresh();
@@ -177,9 +219,8 @@ void SettlementPanel::refresh()
         auto *item = new QListWidgetItem(u"%1. %2"_s.arg(r.lineNo).arg(r.name.trimmed()), m_consentingHeirs);
         item->setData(Qt::UserRole, r.person);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(s.consent == ConsentMode::Everybody || s.consentingHeirs.contains(r.person)
-                                ? Qt::Checked
-                                : Qt::Unchecked);
+        item->setCheckState(
+            s.consent == ConsentMode::Everybody || s.consentingHeirs.contains(r.person) ? Qt::Checked : Qt::Unchecked);
     }
     m_consentingHeirs->setEnabled(s.consent == ConsentMode::Selected);
     m_refreshing = false;

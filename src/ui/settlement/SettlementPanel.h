@@ -37,7 +37,12 @@ public:
 signals:
     void changed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Sets every text of the page in the current language.
+    void retranslate();
     void commitFuneral();
     void addCreditor();
     void removeCreditor();
@@ -55,6 +60,13 @@ private:
     int m_division = 0;
     IUserPrompt &m_prompt;
     QLabel *m_title = nullptr;
+    QLabel *m_funeralLabel = nullptr;
+    QLabel *m_debtsLabel = nullptr;
+    QLabel *m_bequestsLabel = nullptr;
+    QLabel *m_viewLabel = nullptr;
+    QLabel *m_consentLabel = nullptr;
+    QPushButton *m_addCreditor = nullptr;
+    QPushButton *m_addBequest = nullptr;
     MoneyEdit *m_funeral = nullptr;
     QListWidget *m_creditors = nullptr;
     QListWidget *m_bequests = nullptr;
@@ -67,4 +79,6 @@ private:
     CreditorDialog *m_creditorDialog = nullptr;
     BequestDialog *m_bequestDialog = nullptr;
     bool m_refreshing = false;
+    // Whether the main window has named the division shown (it names it again in a new language).
+    bool m_titled = false;
 };

@@ -21,6 +21,17 @@ public:
            *Label6 = nullptr;
     ClickableLabel *Label7 = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Sets every text of the window in the current language.
+    void retranslate();
+
     IAddressOpener *m_opener = nullptr;
+    QLabel *m_country = nullptr;
+    QLabel *m_supportHeading = nullptr;
+    // The first line of each contact row: the contact's name.
+    QLabel *m_contactName = nullptr;
+    QLabel *m_supportName = nullptr;
 };

@@ -1,11 +1,14 @@
 #include "TeachingPages.h"
 
-#include "teaching/Addresses.h"
 #include "ClickableLabel.h"
+#include "settings/ProgramLanguage.h"
+#include "teaching/Addresses.h"
 #include "teaching/ReferenceTexts.h"
 #include "ui/settings/PageColours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,9 +37,32 @@ QLabel *named(QLabel *label, const QString &name)
     return label;
 }
 
+// Runs a page's text setter now and again whenever the page is told that the language changed.
+class PageTexts : public QObject
+{
+public:
+    PageTexts(QWidget *page, std::function<void()> setTexts) : QObject(page), m_setTexts(std::move(setTexts))
+    {
+        m_setTexts();
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_setTexts();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_setTexts;
+};
+
 } // namespace
 
-QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &caption, const QString &text)
+QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const std::function<QString()> &caption,
+                              const std::function<QString()> &text)
 {
     auto *layout = new QVBoxLayout(page);
     auto *memo = new QPlainTextEdit;
@@ -44,10 +70,18 @@ QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QStr
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFont(pixelFont(memo->font(), 13));
-    memo->setPlainText(text);
-    memo->setAccessibleName(caption);
     layout->addWidget(memo);
+    new PageTexts(page, [memo, caption, text] {
+        memo->setPlainText(text());
+        memo->setAccessibleName(caption());
+    });
     return memo;
+}
+
+QPlainTextEdit *buildTextPage(QWidget *page, const QString &memoName, const QString &caption, const QString &text)
+{
+    return buildTextPage(
+        page, memoName, [caption] { return caption; }, [text] { return text; });
 }
 
 QList<ClickableLabel *> buildHeirsPage(QWidget *page)
@@ -59,10 +93,10 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
     outer->addWidget(panel);
 
     auto *layout = new QVBoxLayout(panel);
-    auto *heading = named(new QLabel(ReferenceTexts::eshabulVarzunHeading()), u"heirsHeading"_s);
+    auto *heading = named(new QLabel, u"heirsHeading"_s);
     heading->setFont(pixelFont(heading->font(), 24, true));
     layout->addWidget(heading);
-    auto *intro = named(new QLabel(ReferenceTexts::eshabulVarzunIntro()), u"heirsIntro"_s);
+    auto *intro = named(new QLabel, u"heirsIntro"_s);
     intro->setFont(pixelFont(intro->font(), 13));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -76,7 +110,7 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
     const QList<HeirLink> &links = ReferenceTexts::heirLinks();
     const int perColumn = int(links.size() + 1) / 2;
     for (int i = 0; i < links.size(); ++i) {
-        auto *label = new ClickableLabel(links[i].text);
+        auto *label = new ClickableLabel(QString());
         label->setObjectName(links[i].label);
         label->setFont(pixelFont(label->font(), 21));
         PageColours::textColour(label, QColor(0x00, 0x33, 0x99));
@@ -86,6 +120,14 @@ QList<ClickableLabel *> buildHeirsPage(QWidget *page)
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
     layout->addStretch();
+    new PageTexts(page, [heading, intro, labels] {
+        heading->setText(ReferenceTexts::eshabulVarzunHeading());
+        intro->setText(ReferenceTexts::eshabulVarzunIntro());
+        // The links keep their order and names in every language.
+        const QList<HeirLink> &current = ReferenceTexts::heirLinks();
+        for (int i = 0; i < labels.size() && i < current.size(); ++i)
+            labels[i]->setText(current[i].text);
+    });
     return labels;
 }
 
@@ -96,49 +138,48 @@ SourcesPage buildSourcesPage(QWidget *page)
     const QFont text = pixelFont(page->font(), 13);
     const QFont bold = pixelFont(page->font(), 13, true);
 
-    auto *intro = named(new QLabel(ReferenceTexts::sourcesIntro()), u"sourcesIntro"_s);
+    auto *intro = named(new QLabel, u"sourcesIntro"_s);
     intro->setFont(bold);
     layout->addWidget(intro);
     layout->addSpacing(8);
 
     auto *people = new QHBoxLayout;
-    const QList<SourcePerson> persons = ReferenceTexts::sourcePersons();
-    for (int i = 0; i < persons.size(); ++i) {
+    QList<std::pair<QLabel *, QLabel *>> cards;
+    for (int i = 0; i < ReferenceTexts::sourcePersons().size(); ++i) {
         auto *card = new QFrame;
         card->setObjectName(u"teacher%1"_s.arg(i + 1));
         PageColours::block(card);
         auto *cardLayout = new QVBoxLayout(card);
-        auto *name = named(new QLabel(persons[i].name), u"teacherName%1"_s.arg(i + 1));
+        auto *name = named(new QLabel, u"teacherName%1"_s.arg(i + 1));
         name->setFont(bold);
         name->setAlignment(Qt::AlignCenter);
-        auto *title = named(new QLabel(persons[i].title), u"teacherTitle%1"_s.arg(i + 1));
+        auto *title = named(new QLabel, u"teacherTitle%1"_s.arg(i + 1));
         title->setFont(text);
         title->setAlignment(Qt::AlignCenter);
         cardLayout->addWidget(name);
         cardLayout->addWidget(title);
         people->addWidget(card);
+        cards << std::pair{name, title};
     }
     layout->addLayout(people);
-    auto *institution = named(new QLabel(ReferenceTexts::institution()), u"Label5"_s);
+    auto *institution = named(new QLabel, u"Label5"_s);
     institution->setFont(bold);
     institution->setAlignment(Qt::AlignCenter);
     layout->addWidget(institution);
     layout->addSpacing(16);
 
-    auto *prompt = named(new QLabel(ReferenceTexts::lessonPrompt()), u"lessonPrompt"_s);
+    auto *prompt = named(new QLabel, u"lessonPrompt"_s);
     prompt->setFont(bold);
     PageColours::textColour(prompt, QColor(0x00, 0x00, 0xcc));
     layout->addWidget(prompt);
     auto *row = new QHBoxLayout;
-    SourcesPage controls{new QComboBox, new QPushButton(u"Git"_s)};
+    SourcesPage controls{new QComboBox, new QPushButton};
     controls.ComboBox1->setObjectName(u"ComboBox1"_s);
     controls.ComboBox1->addItems(Addresses::lessonTitles(0));
     controls.ComboBox1->setCurrentIndex(0);
     controls.ComboBox1->setMinimumWidth(360);
-    controls.ComboBox1->setAccessibleName(ReferenceTexts::lessonPrompt());
     prompt->setBuddy(controls.ComboBox1);
     controls.Button1->setObjectName(u"Button1"_s);
-    controls.Button1->setAccessibleName(u"Git"_s);
     // Enter as well as Space opens the lesson when the button holds the focus.
     controls.Button1->setAutoDefault(true);
     row->addWidget(controls.ComboBox1);
@@ -147,22 +188,49 @@ SourcesPage buildSourcesPage(QWidget *page)
     layout->addLayout(row);
     layout->addSpacing(16);
 
-    auto *complaint = named(new QLabel(ReferenceTexts::complaintLine()), u"complaintLine"_s);
+    auto *complaint = named(new QLabel, u"complaintLine"_s);
     complaint->setFont(bold);
     PageColours::textColour(complaint, QColor(0xc0, 0x00, 0x00));
     layout->addWidget(complaint);
-    const Addresses::Contact contact = Addresses::programContact();
-    auto *contactLine =
-        named(new QLabel(u"İletişim: %1   Tel: %2   E-posta: %3"_s.arg(contact.name, contact.telephone, contact.email)),
-              u"contactLine"_s);
+    auto *contactLine = named(new QLabel, u"contactLine"_s);
     contactLine->setFont(text);
     contactLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(contactLine);
-    auto *download = named(new QLabel(u"İndirme adresi: %1"_s.arg(Addresses::downloadAddress())), u"downloadLine"_s);
+    auto *download = named(new QLabel, u"downloadLine"_s);
     download->setFont(text);
     download->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(download);
     layout->addStretch();
+
+    new PageTexts(page, [=, built = false]() mutable {
+        intro->setText(ReferenceTexts::sourcesIntro());
+        const QList<SourcePerson> persons = ReferenceTexts::sourcePersons();
+        for (int i = 0; i < cards.size() && i < persons.size(); ++i) {
+            cards[i].first->setText(persons[i].name);
+            cards[i].second->setText(persons[i].title);
+        }
+        institution->setText(ReferenceTexts::institution());
+        prompt->setText(ReferenceTexts::lessonPrompt());
+        // The list starts with the window's own items; a change of language gives the lessons'
+        // titles in the new one (in Turkish as the main window's Turkish captions give them). The
+        // lessons keep their order, so the one chosen stays chosen.
+        if (built) {
+            const bool turkish = ProgramLanguage::current() == ProgramLanguage::Language::Turkish;
+            const QStringList lessons = turkish ? Addresses::lessonTitles(1) : Addresses::lessonTitles();
+            for (int i = 0; i < controls.ComboBox1->count() && i < lessons.size(); ++i)
+                controls.ComboBox1->setItemText(i, lessons[i]);
+        }
+        built = true;
+        controls.ComboBox1->setAccessibleName(ReferenceTexts::lessonPrompt());
+        controls.Button1->setText(QCoreApplication::translate("TeachingPages", "Git"));
+        controls.Button1->setAccessibleName(controls.Button1->text());
+        complaint->setText(ReferenceTexts::complaintLine());
+        const Addresses::Contact contact = Addresses::programContact();
+        contactLine->setText(QCoreApplication::translate("TeachingPages", "İletişim: %1   Tel: %2   E-posta: %3")
+                                 .arg(contact.name, contact.telephone, contact.email));
+        download->setText(
+            QCoreApplication::translate("TeachingPages", "İndirme adresi: %1").arg(Addresses::downloadAddress()));
+    });
     return controls;
 }
 

@@ -1,11 +1,13 @@
 #include "TeachingWindow.h"
 
-#include "teaching/Addresses.h"
 #include "DesktopAddressOpener.h"
-#include "teaching/TeachingExamples.h"
 #include "case/IUserPrompt.h"
+#include "settings/ProgramLanguage.h"
+#include "teaching/Addresses.h"
+#include "teaching/TeachingExamples.h"
 #include "ui/settings/PageColours.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,26 +51,26 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
 {
     Q_ASSERT(m_text);
     setObjectName(objectName);
-    setWindowTitle(u"ESHABÜL VARZUN"_s);
     setModal(true);
     setFixedSize(846, 524);
     PageColours::whitePage(this);
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(m_text->title);
-    title->setObjectName(u"title"_s);
-    title->setFont(pixelFont(font(), 27, true));
-    layout->addWidget(title);
-    auto *count = new QLabel(TeachingExamples::caseCountLine(*m_text));
-    count->setObjectName(u"caseCount"_s);
-    count->setFont(pixelFont(font(), 15, true));
-    layout->addWidget(count);
+    m_title = new QLabel;
+    m_title->setObjectName(u"title"_s);
+    m_title->setFont(pixelFont(font(), 27, true));
+    layout->addWidget(m_title);
+    m_caseCount = new QLabel;
+    m_caseCount->setObjectName(u"caseCount"_s);
+    m_caseCount->setFont(pixelFont(font(), 15, true));
+    layout->addWidget(m_caseCount);
     for (int i = 0; i < m_text->cases.size(); ++i) {
-        auto *line = new QLabel(m_text->cases[i]);
+        auto *line = new QLabel;
         line->setObjectName(u"case%1"_s.arg(i + 1));
         line->setFont(pixelFont(font(), 13));
         line->setWordWrap(true);
         layout->addWidget(line);
+        m_cases << line;
     }
     layout->addSpacing(8);
 
@@ -81,10 +83,8 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     layout->addLayout(examples, 1);
 
     auto *bottom = new QHBoxLayout;
-    Button1 = new QPushButton(u"Video İzle"_s);
+    Button1 = new QPushButton;
     Button1->setObjectName(u"Button1"_s);
-    Button1->setAccessibleName(u"Video İzle"_s);
-    Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
     Button1->setToolTip(u"Alt+V"_s);
     Button1->setFocusPolicy(Qt::ClickFocus);
     Button1->setAutoDefault(false);
@@ -92,11 +92,13 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     bottom->addWidget(Button1);
     layout->addLayout(bottom);
     connect(Button1, &QPushButton::clicked, this, &TeachingWindow::Button1Click);
+    retranslate();
 }
 
 QWidget *TeachingWindow::buildExample(int index)
 {
     const WorkedExample &example = m_text->examples[index];
+    ExampleTexts texts;
     auto *box = new QFrame;
     box->setObjectName(u"example%1"_s.arg(index + 1));
     PageColours::block(box);
@@ -104,10 +106,10 @@ QWidget *TeachingWindow::buildExample(int index)
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(8);
 
-    auto *heading = new QLabel(u"Örnek %1 :"_s.arg(index + 1));
-    heading->setFont(pixelFont(font(), 13, true));
-    PageColours::textColour(heading, QColor(0xc0, 0, 0));
-    layout->addWidget(heading);
+    texts.heading = new QLabel;
+    texts.heading->setFont(pixelFont(font(), 13, true));
+    PageColours::textColour(texts.heading, QColor(0xc0, 0, 0));
+    layout->addWidget(texts.heading);
 
     // Columns TH, AS or RED, EF, then the heir and its share; the first row is the denominator.
     auto *table = new QWidget;
@@ -120,9 +122,12 @@ QWidget *TeachingWindow::buildExample(int index)
     const QFont bold = pixelFont(font(), 13, true);
     const QFont underlined = pixelFont(font(), 13, true, true);
     const Qt::Alignment right = Qt::AlignRight;
-    grid->addWidget(cell(u"TH"_s, bold, right), 0, 0);
-    grid->addWidget(cell(TeachingExamples::middleColumn(example), bold, right), 0, 1);
-    grid->addWidget(cell(u"EF"_s, bold, right), 0, 2);
+    texts.total = cell(QString(), bold, right);
+    texts.middle = cell(QString(), bold, right);
+    texts.fixed = cell(QString(), bold, right);
+    grid->addWidget(texts.total, 0, 0);
+    grid->addWidget(texts.middle, 0, 1);
+    grid->addWidget(texts.fixed, 0, 2);
     auto *denominator = cell(QString::number(example.denominator), underlined, right);
     denominator->setObjectName(u"denominator%1"_s.arg(index + 1));
     grid->addWidget(denominator, 1, 0);
@@ -131,26 +136,27 @@ QWidget *TeachingWindow::buildExample(int index)
         grid->addWidget(cell(h.total() == 0 ? u"-"_s : QString::number(h.total()), plain, right), row, 0);
         grid->addWidget(cell(number(h.as + h.red), plain, right), row, 1);
         grid->addWidget(cell(number(h.ef), plain, right), row, 2);
-        grid->addWidget(cell(h.name, plain, Qt::AlignLeft), row, 3);
-        grid->addWidget(cell(h.share, plain, Qt::AlignLeft), row, 4);
+        texts.names << cell(QString(), plain, Qt::AlignLeft);
+        texts.shares << cell(QString(), plain, Qt::AlignLeft);
+        grid->addWidget(texts.names.last(), row, 3);
+        grid->addWidget(texts.shares.last(), row, 4);
         ++row;
     }
     // The share stands right after the heir's name; the spare width lies beyond it.
     grid->setColumnStretch(5, 1);
     layout->addWidget(table);
 
-    auto *note = new QLabel(TeachingExamples::note(example));
-    note->setObjectName(u"note%1"_s.arg(index + 1));
-    note->setFont(pixelFont(font(), 12, false, true));
-    layout->addWidget(note);
+    texts.note = new QLabel;
+    texts.note->setObjectName(u"note%1"_s.arg(index + 1));
+    texts.note->setFont(pixelFont(font(), 12, false, true));
+    layout->addWidget(texts.note);
 
-    auto *solution = new QPushButton(u"Çözüm"_s);
+    auto *solution = new QPushButton;
     solution->setObjectName(u"Button%1"_s.arg(index + 4));
-    solution->setAccessibleName(u"Örnek %1 Çözüm"_s.arg(index + 1));
-    solution->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
     solution->setToolTip(u"Alt+%1"_s.arg(index + 1));
     solution->setFocusPolicy(Qt::ClickFocus);
     solution->setAutoDefault(false);
+    texts.solution = solution;
     auto *row2 = new QHBoxLayout;
     row2->addWidget(solution);
     row2->addStretch();
@@ -161,7 +167,47 @@ QWidget *TeachingWindow::buildExample(int index)
     void (TeachingWindow::*handlers[])() = {&TeachingWindow::Button4Click, &TeachingWindow::Button5Click,
                                             &TeachingWindow::Button6Click};
     connect(solution, &QPushButton::clicked, this, handlers[index]);
+    m_examples << texts;
     return box;
+}
+
+void TeachingWindow::retranslate()
+{
+    // The content in the current language: the same cases and examples, the same numbers.
+    if (const TeachingWindowText *text = TeachingExamples::find(objectName()))
+        m_text = text;
+    setWindowTitle(tr("ESHABÜL VARZUN"));
+    m_title->setText(m_text->title);
+    m_caseCount->setText(TeachingExamples::caseCountLine(*m_text));
+    for (int i = 0; i < m_cases.size() && i < m_text->cases.size(); ++i)
+        m_cases[i]->setText(m_text->cases[i]);
+    for (int e = 0; e < m_examples.size() && e < m_text->examples.size(); ++e) {
+        const WorkedExample &example = m_text->examples[e];
+        const ExampleTexts &texts = m_examples[e];
+        texts.heading->setText(tr("Örnek %1 :").arg(ProgramLanguage::integer(e + 1)));
+        texts.total->setText(tr("TH"));
+        texts.middle->setText(TeachingExamples::middleColumn(example));
+        texts.fixed->setText(tr("EF"));
+        for (int h = 0; h < texts.names.size() && h < example.heirs.size(); ++h) {
+            texts.names[h]->setText(example.heirs[h].name);
+            texts.shares[h]->setText(example.heirs[h].share);
+        }
+        texts.note->setText(TeachingExamples::note(example));
+        // A new text takes the button's shortcut with it: the shortcut is set after it.
+        texts.solution->setText(tr("Çözüm"));
+        texts.solution->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + e)));
+        texts.solution->setAccessibleName(tr("Örnek %1 Çözüm").arg(ProgramLanguage::integer(e + 1)));
+    }
+    Button1->setText(tr("Video İzle"));
+    Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    Button1->setAccessibleName(tr("Video İzle"));
+}
+
+void TeachingWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TeachingWindow::setServices(IUserPrompt *prompt, IAddressOpener *opener)

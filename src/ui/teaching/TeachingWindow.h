@@ -5,6 +5,7 @@
 
 class IAddressOpener;
 class IUserPrompt;
+class QLabel;
 class QPushButton;
 struct TeachingWindowText;
 
@@ -31,12 +32,29 @@ protected:
     // Whether Escape closes the window right now.
     virtual bool escapeCloses() const { return true; }
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The texts of one example's block.
+    struct ExampleTexts
+    {
+        QLabel *heading = nullptr;
+        QLabel *total = nullptr, *middle = nullptr, *fixed = nullptr;
+        QList<QLabel *> names, shares;
+        QLabel *note = nullptr;
+        QPushButton *solution = nullptr;
+    };
+
     void showSolution(int example);
     QWidget *buildExample(int index);
+    // Sets every text of the window in the current language, from the window's content in it.
+    void retranslate();
 
     const TeachingWindowText *m_text;
+    QLabel *m_title = nullptr;
+    QLabel *m_caseCount = nullptr;
+    QList<QLabel *> m_cases;
+    QList<ExampleTexts> m_examples;
     IUserPrompt *m_prompt = nullptr;
     IAddressOpener *m_opener = nullptr;
 };
