@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="tr_TR">
 <context>
     <name>Addresses</name>
@@ -51,11 +52,11 @@
         <translation>الدرس ١٢ - الأم، أم الأب، أم الأم</translation>
     </message>
     <message>
-        <source>13.Ders - Tashihu'l Mesail Nedir?</source>
+        <source>13.Ders - Tashihu&apos;l Mesail Nedir?</source>
         <translation>الدرس ١٣ - ما تصحيح المسائل؟</translation>
     </message>
     <message>
-        <source>14.Ders - Tashihu'l Mesail Nedir?</source>
+        <source>14.Ders - Tashihu&apos;l Mesail Nedir?</source>
         <translation>الدرس ١٤ - ما تصحيح المسائل؟</translation>
     </message>
     <message>
@@ -77,6 +78,57 @@
     <message>
         <source>Varzun Teknik Destek</source>
         <translation>الدعم الفني لفارزون</translation>
+    </message>
+</context>
+<context>
+    <name>BequestDialog</name>
+    <message>
+        <source>Hayır, başka biri</source>
+        <translation>لا، شخص آخر</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>وصية</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen</source>
+        <translation>الموصى له</translation>
+    </message>
+    <message>
+        <source>Mirasçılardan biri mi</source>
+        <translation>هل هو أحد الورثة</translation>
+    </message>
+    <message>
+        <source>Tutar veya oran</source>
+        <translation>المبلغ أو النسبة</translation>
+    </message>
+    <message>
+        <source>100000 ya da 1/3</source>
+        <translation>100000 أو 1/3</translation>
+    </message>
+    <message>
+        <source>&amp;Kime :</source>
+        <translation>&amp;لمن:</translation>
+    </message>
+    <message>
+        <source>&amp;Mirasçılardan biri mi :</source>
+        <translation>&amp;هل هو أحد الورثة:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar veya oran :</source>
+        <translation>المبلغ أو ال&amp;نسبة:</translation>
+    </message>
+    <message>
+        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
+        <translation>النسبة كسرٌ مما يبقى بعد إخراج نفقات التجهيز والتكفين والديون.</translation>
+    </message>
+    <message>
+        <source> Bir oran &quot;1/3&quot; gibi yazılır.</source>
+        <translation> تُكتب النسبة هكذا: &quot;1/3&quot;.</translation>
+    </message>
+    <message>
+        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir (&quot;1/3&quot; gibi) olmalı.</source>
+        <translation>يجب أن تكون الوصية مبلغًا بالليرة (مثل 250000) أو كسرًا بين 0 و1 (مثل &quot;1/3&quot;).</translation>
     </message>
 </context>
 <context>
@@ -154,7 +206,7 @@
         <translation>أصحاب الفروض - العصبة</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>ذوو الأرحام</translation>
     </message>
     <message>
@@ -249,7 +301,7 @@ Silinsin mi?</source>
         <translation>%1: لا نصيب له من التركة الأولى؛ فلا تضيف مسألته شيئًا إلى الجامعة.</translation>
     </message>
     <message>
-        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>%1: نصيبه %2؛ لا وارث له، فيذهب نصيبه إلى بيت المال.</translation>
     </message>
     <message>
@@ -592,8 +644,8 @@ Silinsin mi?</source>
         <translation>مال المتوفى الخاص</translation>
     </message>
     <message>
-        <source>%1 için "aynı anda" seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
-        <translation>لا يمكن اختيار "في الوقت نفسه" لـ%1: لم يمت قبله وارث.</translation>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>لا يمكن اختيار &quot;في الوقت نفسه&quot; لـ%1: لم يمت قبله وارث.</translation>
     </message>
     <message>
         <source>Vefat kaydı: %1</source>
@@ -608,7 +660,7 @@ Silinsin mi?</source>
         <translation>التركة كلها</translation>
     </message>
     <message>
-        <source>Zevi'l-erham yöntemi</source>
+        <source>Zevi&apos;l-erham yöntemi</source>
         <translation>طريقة توريث ذوي الأرحام</translation>
     </message>
     <message>
@@ -756,7 +808,7 @@ Silinsin mi?</source>
         <translation>الأ&amp;نصبة:</translation>
     </message>
     <message>
-        <source>Hanefi ve Kanun'a göre paylar</source>
+        <source>Hanefi ve Kanun&apos;a göre paylar</source>
         <translation>الأنصبة وفق المذهب الحنفي ووفق القانون</translation>
     </message>
     <message>
@@ -764,7 +816,7 @@ Silinsin mi?</source>
         <translation>ال&amp;بيان:</translation>
     </message>
     <message>
-        <source>Seçili kişinin Kanun'a göre payının açıklaması</source>
+        <source>Seçili kişinin Kanun&apos;a göre payının açıklaması</source>
         <translation>بيان نصيب الشخص المحدد وفق القانون</translation>
     </message>
     <message>
@@ -788,7 +840,7 @@ Silinsin mi?</source>
         <translation>لا توجد مسألة للمقارنة.</translation>
     </message>
     <message>
-        <source>Kanun'a göre mirasçı değil.</source>
+        <source>Kanun&apos;a göre mirasçı değil.</source>
         <translation>ليس وارثًا وفق القانون.</translation>
     </message>
     <message>
@@ -871,7 +923,7 @@ Silinsin mi?</source>
 <context>
     <name>CivilCodeTexts</name>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
         <translation>تتعذر القسمة وفق القانون: الشخص رقم %1 غير موجود في العائلة.</translation>
     </message>
     <message>
@@ -879,11 +931,11 @@ Silinsin mi?</source>
         <translation>لا يمكن أن تكون التركة الصافية سالبة.</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
         <translation>تتعذر القسمة وفق القانون: ترتيب الوفيات متناقض (%1).</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylar toplamı mirasın tamamını tutmuyor.</source>
+        <source>Kanun&apos;a göre paylar toplamı mirasın tamamını tutmuyor.</source>
         <translation>وفق القانون لا يساوي مجموع الأنصبة التركة كاملة.</translation>
     </message>
     <message>
@@ -891,15 +943,15 @@ Silinsin mi?</source>
         <translation>المورِّث</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
         <translation>تتعذر القسمة وفق القانون: يظهر %1 في شجرة العائلة جدًّا لنفسه.</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
         <translation>تتعذر القسمة وفق القانون: سُجّل لـ %1 أكثر من والدين حقيقيين (%2).</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
         <translation>تتعذر القسمة وفق القانون: سُجّل لـ %1 والدان حقيقيان من الجنس نفسه (%2).</translation>
     </message>
     <message>
@@ -1073,11 +1125,11 @@ Silinsin mi?</source>
         <translation>في تركة %1: </translation>
     </message>
     <message>
-        <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun'a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
+        <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun&apos;a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
         <translation>قُسمت الأنصبة على الفروع عبر أشخاص افتراضيين (%1). ولأن القانون يقسم الأنصبة بحسب الفروع ينبغي إدخال شجرة العائلة الحقيقية: فمن هو ابن من يغيّر الأنصبة.</translation>
     </message>
     <message>
-        <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun'a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
+        <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun&apos;a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
         <translation>عُدّ %1 محرومًا من الإرث لتسببه في وفاة %2 (المادة 578 من القانون المدني التركي)؛ ويرث فروعه كأنه مات قبله (المادة 579). ووفق القانون لا يحرم من الإرث إلا القتل العمد غير المشروع؛ أما من تسبب في الوفاة خطأً أو بوجه مشروع فيبقى وارثًا. وإذا عفا عنه المورِّث زال الحرمان.</translation>
     </message>
     <message>
@@ -1089,7 +1141,7 @@ Silinsin mi?</source>
         <translation>المادة 498 من القانون المدني التركي: عُدّ النسب بين %1 المولود خارج الزواج وأبيه %2 ثابتًا بالاعتراف أو بحكم القاضي؛ وعليه يتوقف الإرث من جهة الأب.</translation>
     </message>
     <message>
-        <source>Din farkı Kanun'a göre mirasçılığa engel değildir (%1).</source>
+        <source>Din farkı Kanun&apos;a göre mirasçılığa engel değildir (%1).</source>
         <translation>وفق القانون لا يمنع اختلاف الدين من الإرث (%1).</translation>
     </message>
     <message>
@@ -1105,7 +1157,7 @@ Silinsin mi?</source>
         <translation>%1 مفقود: عُدّ وارثًا على افتراض أنه حي؛ وإذا حُكم بغيابه آل نصيبه إلى سائر الورثة.</translation>
     </message>
     <message>
-        <source>Aile ağacında %1 %2 yok; Kanun'a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
+        <source>Aile ağacında %1 %2 yok; Kanun&apos;a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
         <translation>لا يوجد في شجرة العائلة %2 %1؛ واعتُبر وفق القانون أنه لا وارث في ذلك الفرع.</translation>
     </message>
     <message>
@@ -1125,11 +1177,11 @@ Silinsin mi?</source>
         <translation>يوجد أكثر من زوج باقٍ على قيد الحياة (%1). لا يعترف القانون إلا بالزواج الواحد؛ والزواج اللاحق باطل بطلانًا مطلقًا (المادة 145 من القانون المدني التركي)، لكن إلى أن يُبطله القاضي قُسم نصيب الزوج بينهم بالتساوي.</translation>
     </message>
     <message>
-        <source>Kanun'a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
+        <source>Kanun&apos;a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
         <translation>وفق القانون لا يوجد وارث قانوني: تؤول التركة إلى الدولة (الخزينة) (المادة 501 من القانون المدني التركي).</translation>
     </message>
     <message>
-        <source>Kanun'a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
+        <source>Kanun&apos;a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
         <translation>وفق القانون لا تتقيد الوصايا بالثلث بل بالأنصبة المحفوظة: مجموع الأنصبة المحفوظة %1، والجزء الجائز التصرف فيه بالوصية %2 (المادتان 505 و506 من القانون المدني التركي). والوصية التي تمس النصيب المحفوظ تُخفَّض بدعوى التخفيض.</translation>
     </message>
     <message>
@@ -1142,12 +1194,43 @@ Silinsin mi?</source>
         <translation>%2 %1</translation>
     </message>
     <message>
-        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun'a göre payı hesaplanamadı. Kanun'a göre paylar için gerçek soy ağacı girilmeli.</source>
+        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun&apos;a göre payı hesaplanamadı. Kanun&apos;a göre paylar için gerçek soy ağacı girilmeli.</source>
         <translation>%1 جاء من قائمة الورثة؛ ولأن شجرة العائلة لا تبيّن ابنُ مَن هو تعذر حساب نصيبه وفق القانون. ولا بد من إدخال شجرة النسب الحقيقية لأنصبة القانون.</translation>
     </message>
     <message>
         <source>Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; vasiyetler düşülmedi.</source>
         <translation>مبالغ المقارنة من %1 الباقية بعد نفقات التجهيز والديون؛ ولم تُخصم الوصايا.</translation>
+    </message>
+</context>
+<context>
+    <name>CreditorDialog</name>
+    <message>
+        <source>Borç</source>
+        <translation>دين</translation>
+    </message>
+    <message>
+        <source>Alacaklı</source>
+        <translation>الدائن</translation>
+    </message>
+    <message>
+        <source>Borç tutarı</source>
+        <translation>مبلغ الدين</translation>
+    </message>
+    <message>
+        <source>&amp;Alacaklı :</source>
+        <translation>&amp;الدائن:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar :</source>
+        <translation>ال&amp;مبلغ:</translation>
+    </message>
+    <message>
+        <source>Ödenmemiş mehir de murisin borcudur.</source>
+        <translation>المهر غير المدفوع دينٌ على المتوفى أيضًا.</translation>
+    </message>
+    <message>
+        <source>Borcun tutarını lira olarak yazınız.</source>
+        <translation>اكتب مبلغ الدين بالليرة.</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1325,17 @@ Silinsin mi?</source>
     </message>
 </context>
 <context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Tamam</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>EstateFlow</name>
     <message>
         <source>Aynı kişi iki kez vefat etmiş görünüyor.</source>
@@ -1287,8 +1381,8 @@ Silinsin mi?</source>
         <translation>- مجموع النصيب: %1 = %2</translation>
     </message>
     <message>
-        <source>- "Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir."</source>
-        <translation>- "كون الشخص قد أُعطي للتبني لا يمنعه من الإرث."</translation>
+        <source>- &quot;Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.&quot;</source>
+        <translation>- &quot;كون الشخص قد أُعطي للتبني لا يمنعه من الإرث.&quot;</translation>
     </message>
     <message>
         <source>- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --&gt; %2 yükseltilmiştir.</source>
@@ -2185,8 +2279,8 @@ Silinsin mi?</source>
         <translation>%1 موسوم بالوفاة من قبل (%2).</translation>
     </message>
     <message>
-        <source>%1 için "aynı anda" seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
-        <translation>لا يمكن اختيار "في الوقت نفسه" لـ%1: لم يمت قبله وارث.</translation>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>لا يمكن اختيار &quot;في الوقت نفسه&quot; لـ%1: لم يمت قبله وارث.</translation>
     </message>
     <message>
         <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
@@ -2326,8 +2420,8 @@ Silinsin mi?</source>
         <translation>الملف كبير جدًّا؛ يُقرأ %1 ميغابايت على الأكثر.</translation>
     </message>
     <message>
-        <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı "0 HEAD" olmalı.</source>
-        <translation>هذا الملف ليس ملف GEDCOM: يجب أن يكون سطره الأول "0 HEAD".</translation>
+        <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı &quot;0 HEAD&quot; olmalı.</source>
+        <translation>هذا الملف ليس ملف GEDCOM: يجب أن يكون سطره الأول &quot;0 HEAD&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın karakter kümesi (%1) okunamıyor. Soy ağacı programınızda dosyayı UTF-8 (Unicode) olarak yeniden dışa aktarın.</source>
@@ -2346,12 +2440,12 @@ Silinsin mi?</source>
         <translation>لا يوجد وسم في السطر.</translation>
     </message>
     <message>
-        <source>Etiket geçersiz: "%1".</source>
-        <translation>وسم غير صالح: "%1".</translation>
+        <source>Etiket geçersiz: &quot;%1&quot;.</source>
+        <translation>وسم غير صالح: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Kayıt numarası geçersiz: "%1".</source>
-        <translation>رقم سجل غير صالح: "%1".</translation>
+        <source>Kayıt numarası geçersiz: &quot;%1&quot;.</source>
+        <translation>رقم سجل غير صالح: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Satır çok uzun (en çok %1 bayt).</source>
@@ -2402,8 +2496,8 @@ Silinsin mi?</source>
         <translation>حلقة في النسب: يظهر شخص جدًّا لنفسه: %1 (كل واحد ابن الذي يليه).</translation>
     </message>
     <message>
-        <source>Dosya yarım kalmış görünüyor: sonundaki "0 TRLR" satırı yok.</source>
-        <translation>يبدو الملف ناقصًا: سطره الختامي "0 TRLR" غير موجود.</translation>
+        <source>Dosya yarım kalmış görünüyor: sonundaki &quot;0 TRLR&quot; satırı yok.</source>
+        <translation>يبدو الملف ناقصًا: سطره الختامي &quot;0 TRLR&quot; غير موجود.</translation>
     </message>
     <message>
         <source>Aile GEDCOM olarak yazılamadı: %1</source>
@@ -2418,12 +2512,12 @@ Silinsin mi?</source>
         <translation>أُعطي الرقم %1 لشخصين.</translation>
     </message>
     <message>
-        <source>Varzun'un kullanmadığı %1 bilgi atlandı (%2).</source>
+        <source>Varzun&apos;un kullanmadığı %1 bilgi atlandı (%2).</source>
         <translation>تُخطّيت %1 معلومة لا يستخدمها فارزون (%2).</translation>
     </message>
     <message>
-        <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine "�" kondu.</source>
-        <translation>في %1 قيمة بايتات لا تتوافق مع مجموعة المحارف %2؛ ووُضع مكانها "�".</translation>
+        <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine &quot;�&quot; kondu.</source>
+        <translation>في %1 قيمة بايتات لا تتوافق مع مجموعة المحارف %2؛ ووُضع مكانها &quot;�&quot;.</translation>
     </message>
     <message>
         <source>Dosya karakter kümesini belirtmiyor; %1 olarak okundu.</source>
@@ -2450,7 +2544,7 @@ Silinsin mi?</source>
         <translation>اعتُبر %1 شخص لهم سجل دفن دون سجل وفاة متوفين مع جهالة تاريخ الوفاة.</translation>
     </message>
     <message>
-        <source>Varzun'a özgü %1 bilgi okunamadı ve atlandı.</source>
+        <source>Varzun&apos;a özgü %1 bilgi okunamadı ve atlandı.</source>
         <translation>تعذّرت قراءة %1 معلومة خاصة بفارزون فتُخطّيت.</translation>
     </message>
     <message>
@@ -3635,8 +3729,8 @@ Silinsin mi?</source>
         <translation>لا تُضاف الزوجة إلا إلى مورِّث ذكر.</translation>
     </message>
     <message>
-        <source>%1, "%2" olamaz.</source>
-        <translation>لا يمكن أن يكون %1 "%2".</translation>
+        <source>%1, &quot;%2&quot; olamaz.</source>
+        <translation>لا يمكن أن يكون %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
@@ -3659,8 +3753,8 @@ Silinsin mi?</source>
         <translation>لا يمكن أن يكون المتوفى وارثًا لنفسه.</translation>
     </message>
     <message>
-        <source>%1, %2 için "%3" olursa kendi atası olur.</source>
-        <translation>لو كان %1 "%3" لـ %2 لكان جدًّا لنفسه.</translation>
+        <source>%1, %2 için &quot;%3&quot; olursa kendi atası olur.</source>
+        <translation>لو كان %1 &quot;%3&quot; لـ %2 لكان جدًّا لنفسه.</translation>
     </message>
     <message>
         <source>Muris ağaçtan çıkarılamaz.</source>
@@ -3714,7 +3808,7 @@ Ayrıntılar:
         <translation>الباقي للعصبة</translation>
     </message>
     <message>
-        <source>Anne, eşten kalanın 1/3'ünü aldı</source>
+        <source>Anne, eşten kalanın 1/3&apos;ünü aldı</source>
         <translation>أخذت الأم ثلث الباقي بعد فرض الزوج</translation>
     </message>
     <message>
@@ -3790,8 +3884,8 @@ VARİS: KOD[xADET][:BAYRAK...]
   BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi
 
 Seçenekler:
-  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)
-  --haceriye   Haceriye sorusunu "Evet" ile cevaplar (varsayılan: Hayır)
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
   --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
   --techiz N   teçhiz ve tekfin giderleri
   --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
@@ -3800,13 +3894,13 @@ Seçenekler:
                KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
   --izin hepsi|yok|K,K...
                üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
-  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
   --vefat P [--mal N] [--ayni-anda] VARİS...
                P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
                mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
                sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
                --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
-               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
                onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
                #K ve K orada onun K. mirasçısıdır.
   --aciklama   her varisin açıklamasını da yazar
@@ -3842,7 +3936,7 @@ Seçenekler:
 
 الخيارات:
   --yusuf      طريقة الإمام أبي يوسف في ذوي الأرحام (الافتراضي: الإمام محمد)
-  --haceriye   يجيب عن سؤال المسألة الحِمارية بـ"نعم" (الافتراضي: لا)
+  --haceriye   يجيب عن سؤال المسألة الحِمارية بـ&quot;نعم&quot; (الافتراضي: لا)
   --tereke N   التركة كلها (الإجمالية)، أرقام فقط، 12 رقمًا على الأكثر (الافتراضي 0)
   --techiz N   نفقات التجهيز والتكفين
   --borc N     دين دائن واحد (مرة لكل دائن)؛ والمهر دين أيضًا
@@ -3881,20 +3975,20 @@ Seçenekler:
 </translation>
     </message>
     <message>
-        <source>Kişi numarası geçersiz "%1": %2</source>
-        <translation>رقم شخص غير صالح "%1": %2</translation>
+        <source>Kişi numarası geçersiz &quot;%1&quot;: %2</source>
+        <translation>رقم شخص غير صالح &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1</source>
         <translation>الشخص الموجود في الحساب وارث واحد؛ لا يُعطى عددًا: %1</translation>
     </message>
     <message>
-        <source>Geçersiz adet "%1" (1 ile %2 arasında bir sayı olmalı): %3</source>
-        <translation>عدد غير صالح "%1" (يجب أن يكون بين 1 و%2): %3</translation>
+        <source>Geçersiz adet &quot;%1&quot; (1 ile %2 arasında bir sayı olmalı): %3</source>
+        <translation>عدد غير صالح &quot;%1&quot; (يجب أن يكون بين 1 و%2): %3</translation>
     </message>
     <message>
-        <source>Bilinmeyen bayrak "%1" (g, s, a veya v olmalı): %2</source>
-        <translation type="vanished">علامة غير معروفة "%1" (يجب أن تكون g أو s أو a أو v): %2</translation>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a veya v olmalı): %2</source>
+        <translation type="vanished">علامة غير معروفة &quot;%1&quot; (يجب أن تكون g أو s أو a أو v): %2</translation>
     </message>
     <message>
         <source>Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1</source>
@@ -3905,8 +3999,8 @@ Seçenekler:
         <translation>لا يوجد الوارث الموصى له: %1 (عدد الأشخاص %2)</translation>
     </message>
     <message>
-        <source>--izin: "hepsi", "yok" ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
-        <translation>--izin: يجب أن يكون "hepsi" (الكل) أو "yok" (لا أحد) أو أرقام أشخاص (من 1 إلى %1): %2</translation>
+        <source>--izin: &quot;hepsi&quot;, &quot;yok&quot; ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
+        <translation>--izin: يجب أن يكون &quot;hepsi&quot; (الكل) أو &quot;yok&quot; (لا أحد) أو أرقام أشخاص (من 1 إلى %1): %2</translation>
     </message>
     <message>
         <source>--tereke seçeneğinin değeri eksik.</source>
@@ -3937,8 +4031,8 @@ Seçenekler:
         <translation>خيار غير معروف: %1</translation>
     </message>
     <message>
-        <source>Hesapta olan bir kişi ("=Q") yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
-        <translation>الشخص الموجود في الحساب ("=Q") لا يكون وارثًا إلا بعد الخيار --vefat: %1</translation>
+        <source>Hesapta olan bir kişi (&quot;=Q&quot;) yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
+        <translation>الشخص الموجود في الحساب (&quot;=Q&quot;) لا يكون وارثًا إلا بعد الخيار --vefat: %1</translation>
     </message>
     <message>
         <source>--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi).</source>
@@ -4034,8 +4128,8 @@ VARİS: KOD[xADET][:BAYRAK...]
           k: kayıp, h: cinsiyeti belirsiz (hünsa; çiftin erkek koduyla, 16:h gibi)
 
 Seçenekler:
-  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)
-  --haceriye   Haceriye sorusunu "Evet" ile cevaplar (varsayılan: Hayır)
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
   --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
   --techiz N   teçhiz ve tekfin giderleri
   --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
@@ -4044,13 +4138,13 @@ Seçenekler:
                KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
   --izin hepsi|yok|K,K...
                üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
-  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
   --vefat P [--mal N] [--ayni-anda] VARİS...
                P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
                mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
                sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
                --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
-               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
                onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
                #K ve K orada onun K. mirasçısıdır.
   --cenin KOD  ana rahminde bir cenin: KOD çiftinin erkek kodu (16 çocuğu, 17 oğlunun çocuğu,
@@ -4060,8 +4154,8 @@ Seçenekler:
   --hunsa-gorusu hanife|yusuf|muhammed
                hünsanın payında görüş (varsayılan hanife, fetva)
   --aciklama   her varisin açıklamasını da yazar
-  --tmk        her kişinin Türk Medeni Kanunu'na göre payını ve saklı payını Hanefi payının
-               yanında yazar (JSON'da "tmk")
+  --tmk        her kişinin Türk Medeni Kanunu&apos;na göre payını ve saklı payını Hanefi payının
+               yanında yazar (JSON&apos;da &quot;tmk&quot;)
   --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,
                --tereke ve --yusuf dosyadaki değerlerin yerine geçer
   --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)
@@ -4095,7 +4189,7 @@ Seçenekler:
 
 الخيارات:
   --yusuf      طريقة الإمام أبي يوسف في ذوي الأرحام (الافتراضي: الإمام محمد)
-  --haceriye   يجيب عن سؤال المسألة الحِمارية بـ"نعم" (الافتراضي: لا)
+  --haceriye   يجيب عن سؤال المسألة الحِمارية بـ&quot;نعم&quot; (الافتراضي: لا)
   --tereke N   التركة كلها (الإجمالية)، أرقام فقط، 12 رقمًا على الأكثر (الافتراضي 0)
   --techiz N   نفقات التجهيز والتكفين
   --borc N     دين دائن واحد (مرة لكل دائن)؛ والمهر دين أيضًا
@@ -4121,7 +4215,7 @@ Seçenekler:
                الرأي في نصيب الخنثى (الافتراضي hanife، وعليه الفتوى)
   --aciklama   يكتب شرح كل وارث أيضًا
   --tmk        يكتب نصيب كل شخص وحصته المحفوظة وفق القانون المدني التركي بجانب النصيب
-               الحنفي ("tmk" في JSON)
+               الحنفي (&quot;tmk&quot; في JSON)
   --dosya F    يفتح الحساب المحفوظ في الملف F؛ ويُضاف إليه الورثة المعطَون،
                ويحلّ --tereke و--yusuf محلّ قيم الملف
   --kaydet F   يحفظ الحساب أيضًا في الملف F (.varzun)
@@ -4142,8 +4236,8 @@ Seçenekler:
 </translation>
     </message>
     <message>
-        <source>Bilinmeyen bayrak "%1" (g, s, a, v, k veya h olmalı): %2</source>
-        <translation>علامة غير معروفة "%1" (يجب أن تكون g أو s أو a أو v أو k أو h): %2</translation>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a, v, k veya h olmalı): %2</source>
+        <translation>علامة غير معروفة &quot;%1&quot; (يجب أن تكون g أو s أو a أو v أو k أو h): %2</translation>
     </message>
     <message>
         <source>h bayrağı yalnız erkek ve kadın biçimi olan bir türün erkek koduna verilir (16:h gibi): %1</source>
@@ -4257,7 +4351,7 @@ Seçenekler:
     </message>
     <message>
         <source>%1%2</source>
-        <comment>a sibling line's mark, then the relation</comment>
+        <comment>a sibling line&apos;s mark, then the relation</comment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -4301,6 +4395,29 @@ Seçenekler:
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompt</name>
+    <message>
+        <source>Kaydet</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Kaydetme</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Gizle</source>
+        <translation>إخفاء التفاصيل</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar...</source>
+        <translation>عرض التفاصيل...</translation>
+    </message>
+</context>
+<context>
     <name>MissingPerson</name>
     <message>
         <source>Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.</source>
@@ -4318,16 +4435,16 @@ Seçenekler:
 <context>
     <name>Money</name>
     <message>
-        <source>%1 lira olarak yalnız rakamlarla yazılır: "%2"</source>
-        <translation>يُكتب %1 بالليرة وبالأرقام فقط: "%2"</translation>
+        <source>%1 lira olarak yalnız rakamlarla yazılır: &quot;%2&quot;</source>
+        <translation>يُكتب %1 بالليرة وبالأرقام فقط: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>"%1" kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
-        <translation>"%1" يحتوي على قروش؛ يُدخَل هذا المبلغ بالليرة الكاملة.</translation>
+        <source>&quot;%1&quot; kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
+        <translation>&quot;%1&quot; يحتوي على قروش؛ يُدخَل هذا المبلغ بالليرة الكاملة.</translation>
     </message>
     <message>
-        <source>"%1" bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
-        <translation>تعذّرت قراءة "%1" كمبلغ؛ اكتب المبلغ بالأرقام (مثلًا 250.000).</translation>
+        <source>&quot;%1&quot; bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
+        <translation>تعذّرت قراءة &quot;%1&quot; كمبلغ؛ اكتب المبلغ بالأرقام (مثلًا 250.000).</translation>
     </message>
     <message>
         <source>Bir tutar en çok %1 basamaklı olabilir (%2).</source>
@@ -4403,6 +4520,19 @@ Seçenekler:
     <message>
         <source>Tarih YYYY-AA-GG biçiminde yazılır.</source>
         <translation>يُكتب التاريخ بالصيغة YYYY-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReport</name>
+    <message>
+        <source>PDF dosyası kaydedilemedi: %1
+%2</source>
+        <translation>تعذّر حفظ ملف PDF: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor.</source>
+        <translation>لا يمكن الكتابة في المجلد.</translation>
     </message>
 </context>
 <context>
@@ -4532,8 +4662,8 @@ Seçenekler:
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Tarih okunamadı: "%1". 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
-        <translation>تعذّرت قراءة التاريخ: "%1". اكتبه مثل 15.01.2024 أو 01.2024 أو 1950 أو ABT 1950.</translation>
+        <source>Tarih okunamadı: &quot;%1&quot;. 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
+        <translation>تعذّرت قراءة التاريخ: &quot;%1&quot;. اكتبه مثل 15.01.2024 أو 01.2024 أو 1950 أو ABT 1950.</translation>
     </message>
     <message>
         <source>Ana rahminde (cenin)</source>
@@ -4604,6 +4734,21 @@ Seçenekler:
     <message>
         <source>PDF dosyaları (*.pdf)</source>
         <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtReportPrinter</name>
+    <message>
+        <source>Yazıcı hazır değil: %1</source>
+        <translation>الطابعة غير جاهزة: %1</translation>
+    </message>
+    <message>
+        <source>Yazıcı yeni sayfaya geçemedi.</source>
+        <translation>تعذّر على الطابعة الانتقال إلى صفحة جديدة.</translation>
+    </message>
+    <message>
+        <source>Yazıcı işi tamamlayamadı.</source>
+        <translation>تعذّر على الطابعة إتمام المهمة.</translation>
     </message>
 </context>
 <context>
@@ -4956,19 +5101,19 @@ Seçenekler:
         <translation>تستند أحكام علم الفرائض إلى أربعة أدلة: الكتاب والسنة والإجماع والاجتهاد.</translation>
     </message>
     <message>
-        <source>a) Kur'ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah'ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah'ın koyduğu sınırlar olduğunu hatırlatır.</source>
+        <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
         <translation>أ) القرآن الكريم: بُيّنت أكثر أنصبة الورثة مفصلةً في الآيات ١١ و١٢ و١٧٦ من سورة النساء. وتبيّن الآية ٧ من سورة النساء أن الرجال والنساء جميعًا لهم حظ مما يخلّفه الأبوان والأقارب، وتبيّن الآية ٧٥ من سورة الأنفال أن الأقارب أقرب بعضهم إلى بعض في كتاب الله. وتذكّر الآيتان ١٣ و١٤ من سورة النساء بأن هذه الأنصبة حدود وضعها الله.</translation>
     </message>
     <message>
-        <source>b) Sünnet: Peygamberimiz (s.a.v.) "Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır." buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation>ب) السنة: قال النبي ﷺ: "أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت" (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وأحكام مثل فرض الجدة ١/٦ وأخذ بنت الابن ١/٦ مع البنت الواحدة ثابتة بالسنة.</translation>
+        <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
+        <translation>ب) السنة: قال النبي ﷺ: &quot;أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وأحكام مثل فرض الجدة ١/٦ وأخذ بنت الابن ١/٦ مع البنت الواحدة ثابتة بالسنة.</translation>
     </message>
     <message>
-        <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6'yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
+        <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
         <translation>ج) الإجماع: أحكام ثبتت باتفاق الصحابة والمجتهدين، ومن أمثلتها اشتراك الجدات المتعددات في ١/٦، وقيام الجد مقام الأب عند عدمه في كثير من الأحوال.</translation>
     </message>
     <message>
-        <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re'y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
+        <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re&apos;y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
         <translation>د) الاجتهاد: أحكام توصل إليها الصحابة والمجتهدون بالقياس والرأي فيما لم يرد فيه نص صريح من الكتاب والسنة والإجماع. ومن ذلك العول الذي يُطبّق إذا زادت السهام على التركة، وقد تقرر بمشورة الصحابة في عهد عمر رضي الله عنه.</translation>
     </message>
     <message>
@@ -5004,11 +5149,11 @@ Seçenekler:
         <translation>أ) النسب: القرابة الحاصلة بالولادة، فيرث بها الأولاد وأولاد الأولاد والأب والأم والأجداد والجدات والإخوة والأعمام وأولادهم.</translation>
     </message>
     <message>
-        <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric'î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
+        <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric&apos;î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
         <translation>ب) النكاح: عقد الزوجية الصحيح، فيتوارث الزوجان ولو لم يحصل دخول. وإذا وقعت الوفاة في عدة الطلاق الرجعي توارثا كذلك.</translation>
     </message>
     <message>
-        <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü'l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü'l-muvâlât) de bir sebeptir.</source>
+        <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü&apos;l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü&apos;l-muvâlât) de bir sebeptir.</source>
         <translation>ج) الولاء: القرابة الحكمية الناشئة عن العتق (ولاء العتاقة). وعند الحنفية يُعد عقد الموالاة بين شخصين (ولاء الموالاة) سببًا أيضًا.</translation>
     </message>
     <message>
@@ -5040,12 +5185,12 @@ Seçenekler:
         <translation>الموانع التي تحرم الشخص من الإرث مع وجود سببه هي:</translation>
     </message>
     <message>
-        <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. "Öldüren mirasçı olamaz." (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki "Ölüme Sebep mi?" sorusu bu engeli sorar.</source>
-        <translation>أ) القتل: من قتل مورِّثه بغير حق لا يرثه. "لا يكون القاتل وارثًا" (معنى) (الترمذي، الفرائض؛ ابن ماجه، الديات). وعند الحنفية يمنع القتل المباشر عمدًا كان أو خطأً، أما التسبب غير المباشر فلا يمنع. وسؤال البرنامج "تسبب في الوفاة؟" يسأل عن هذا المانع.</translation>
+        <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
+        <translation>أ) القتل: من قتل مورِّثه بغير حق لا يرثه. &quot;لا يكون القاتل وارثًا&quot; (معنى) (الترمذي، الفرائض؛ ابن ماجه، الديات). وعند الحنفية يمنع القتل المباشر عمدًا كان أو خطأً، أما التسبب غير المباشر فلا يمنع. وسؤال البرنامج &quot;تسبب في الوفاة؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
-        <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. "Müslüman kâfire, kâfir de müslümana mirasçı olmaz." (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki "Müslüman mı?" sorusu bu engeli sorar.</source>
-        <translation>ب) اختلاف الدين: لا يرث المسلم من غير المسلم، ولا غير المسلم من المسلم. "لا يكون المسلم وارثًا للكافر، ولا الكافر وارثًا للمسلم" (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وسؤال البرنامج "مسلم؟" يسأل عن هذا المانع.</translation>
+        <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
+        <translation>ب) اختلاف الدين: لا يرث المسلم من غير المسلم، ولا غير المسلم من المسلم. &quot;لا يكون المسلم وارثًا للكافر، ولا الكافر وارثًا للمسلم&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض). وسؤال البرنامج &quot;مسلم؟&quot; يسأل عن هذا المانع.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
@@ -5080,7 +5225,7 @@ Seçenekler:
         <translation>د) الوصية: تُنفّذ الوصايا لغير الورثة من ثلث الباقي بعد قضاء الديون.</translation>
     </message>
     <message>
-        <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü'l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi'l Erhama kalır.</source>
+        <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü&apos;l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi&apos;l Erhama kalır.</source>
         <translation>هـ) القسمة بين الورثة: يُعطى الباقي أولًا لأصحاب الفروض بفروضهم المقدرة، وما فضل فللعصبة. فإن لم توجد عصبة رُدّ الفاضل على أصحاب الفروض غير الزوجين بنسبة فروضهم (الرد). وإن زادت الفروض على التركة نقصت الأنصبة بنسبتها (العول). وإن لم يوجد أصحاب فروض ولا عصبة فالمال لذوي الأرحام.</translation>
     </message>
     <message>
@@ -5092,8 +5237,8 @@ Seçenekler:
         <translation>٧- تنفيذ الوصية</translation>
     </message>
     <message>
-        <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa'd b. Ebî Vakkâs'a "Üçte bir; üçte bir de çoktur." buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation>الوصية تمليك مضاف إلى ما بعد الموت لجزء من المال. وقد حدّ النبي ﷺ حدها بقوله لسعد بن أبي وقاص: "ثلث المال، وحتى الثلث كثير" (معنى) (البخاري، الوصايا؛ مسلم، الوصية).</translation>
+        <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
+        <translation>الوصية تمليك مضاف إلى ما بعد الموت لجزء من المال. وقد حدّ النبي ﷺ حدها بقوله لسعد بن أبي وقاص: &quot;ثلث المال، وحتى الثلث كثير&quot; (معنى) (البخاري، الوصايا؛ مسلم، الوصية).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
@@ -5104,8 +5249,8 @@ Seçenekler:
         <translation>- ما زاد على الثلث من الوصية لا ينفذ إلا بإجازة الورثة. ومن لا وارث له أصلًا تصح وصيته بجميع ماله عند الحنفية.</translation>
     </message>
     <message>
-        <source>- "Mirasçıya vasiyet yoktur." (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation>- بحديث "ليس للوارث وصية" (معنى) (أبو داود، الوصايا؛ الترمذي، الوصايا) لا تصح الوصية لوارث إلا بإجازة بقية الورثة.</translation>
+        <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
+        <translation>- بحديث &quot;ليس للوارث وصية&quot; (معنى) (أبو داود، الوصايا؛ الترمذي، الوصايا) لا تصح الوصية لوارث إلا بإجازة بقية الورثة.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
@@ -5128,11 +5273,11 @@ Seçenekler:
         <translation>ب) القسمة القضائية: إذا لم يتفق الورثة تتم القسمة عن طريق المحكمة.</translation>
     </message>
     <message>
-        <source>Türkiye'de mirasın yasal paylaşımı Türk Medeni Kanunu'na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
+        <source>Türkiye&apos;de mirasın yasal paylaşımı Türk Medeni Kanunu&apos;na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
         <translation>في تركيا تُقسم التركات قانونًا وفق القانون المدني التركي. أما الأنصبة التي يعرضها هذا البرنامج فمحسوبة وفق علم الفرائض في المذهب الحنفي، ولا يقتسم الورثة التركة على هذه الأنصبة إلا بالتراضي بينهم. ويُستحسن قبل القسمة استشارة عالم بالشرع، وعند الحاجة محامٍ.</translation>
     </message>
     <message>
-        <source>Eshabül Varzun (eshâbü'l-ferâiz), Kur'ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
+        <source>Eshabül Varzun (eshâbü&apos;l-ferâiz), Kur&apos;ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
         <translation>أصحاب الفروض هم الورثة الذين لهم نصيب مقدر بالقرآن الكريم أو السنة أو الإجماع. والفروض ستة: ١/٢ و١/٤ و١/٨ و٢/٣ و١/٣ و١/٦. ويُعطى هؤلاء فروضهم أولًا عند القسمة، وما بقي فللعصبة.</translation>
     </message>
     <message>
@@ -5148,7 +5293,7 @@ Seçenekler:
         <translation>العصبة</translation>
     </message>
     <message>
-        <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III'ten VIII'e kadar sayılanlar.</source>
+        <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III&apos;ten VIII&apos;e kadar sayılanlar.</source>
         <translation>الورثة بالترتيب: أولًا أصحاب الفروض، ثانيًا العصبة، ثم المذكورون أدناه من الثالث إلى الثامن.</translation>
     </message>
     <message>
@@ -5156,8 +5301,8 @@ Seçenekler:
         <translation>ثانيًا: العصبة</translation>
     </message>
     <message>
-        <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): "Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır." buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation>العصبة هم الورثة الذين ليس لهم فرض مقدر، يأخذون ما أبقته الفروض، أو المال كله إن لم يوجد صاحب فرض. فإن لم يبق شيء لم يأخذ العاصب شيئًا. قال النبي ﷺ: "أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت" (معنى) (البخاري، الفرائض؛ مسلم، الفرائض).</translation>
+        <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
+        <translation>العصبة هم الورثة الذين ليس لهم فرض مقدر، يأخذون ما أبقته الفروض، أو المال كله إن لم يوجد صاحب فرض. فإن لم يبق شيء لم يأخذ العاصب شيئًا. قال النبي ﷺ: &quot;أعطوا الفروض المقدَّرة أصحابها، وما بقي فهو لأقرب قريب ذكر من الميت&quot; (معنى) (البخاري، الفرائض؛ مسلم، الفرائض).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
@@ -5188,7 +5333,7 @@ Seçenekler:
         <translation>   د) فروع الجد: العم الشقيق والعم لأب وابن العم الشقيق وابن العم لأب وإن نزلوا.</translation>
     </message>
     <message>
-        <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe'ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
+        <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe&apos;ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
         <translation>   ويتحدد التقديم هكذا: يُنظر أولًا إلى الجهة، فإذا وُجد أحد من جهة مقدمة لم يرث من بعدها. وفي الجهة الواحدة يُنظر إلى الدرجة، فالأقرب يحجب الأبعد (الابن يحجب ابن الابن). فإذا اتحدت الجهة والدرجة نُظر إلى قوة القرابة، فالشقيق يحجب الذي لأب. وعند أبي حنيفة يحجب الجدُّ الإخوةَ لقيامه مقام الأب.</translation>
     </message>
     <message>
@@ -5196,19 +5341,19 @@ Seçenekler:
         <translation>   يأخذ الأب ١/٦ فقط إذا كان للميت ابن، وإذا لم يكن له ابن وكانت له بنت أخذ ١/٦ والباقي تعصيبًا، وإذا لم يكن له ولد أصلًا كان عصبة فقط. والجد عند عدم الأب كذلك.</translation>
     </message>
     <message>
-        <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı "erkeğe iki, kadına bir" (2'li 1'li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation>٢) العصبة بالغير: أربع من الإناث يصرن عصبة بإخوتهن: البنت وبنت الابن والأخت الشقيقة والأخت لأب، ويقتسمن الباقي مع إخوتهن "للذكر سهمان وللأنثى سهم" (معنى) (النساء ١١ و١٧٦). وتصير بنت الابن عصبة بابن الابن الذي في درجتها، وكذلك بابن ابن الابن الأنزل منها إذا لم يكن لها فرض.</translation>
+        <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
+        <translation>٢) العصبة بالغير: أربع من الإناث يصرن عصبة بإخوتهن: البنت وبنت الابن والأخت الشقيقة والأخت لأب، ويقتسمن الباقي مع إخوتهن &quot;للذكر سهمان وللأنثى سهم&quot; (معنى) (النساء ١١ و١٧٦). وتصير بنت الابن عصبة بابن الابن الذي في درجتها، وكذلك بابن ابن الابن الأنزل منها إذا لم يكن لها فرض.</translation>
     </message>
     <message>
-        <source>3) Asabe maa'l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
+        <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
         <translation>٣) العصبة مع الغير: الأخوات الشقيقات أو لأب يصرن عصبة مع البنت أو بنت الابن، ويأخذن ما أبقته الفروض. والأخت الشقيقة في هذه الحال كالأخ الشقيق فتحجب الإخوة لأب.</translation>
     </message>
     <message>
-        <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ'l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
+        <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ&apos;l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
         <translation>ب) العصبة السببية: المُعتِق (مولى العتاقة) وعصبته الذكور، يرث المعتَق إذا لم تكن له عصبة نسبية.</translation>
     </message>
     <message>
-        <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3'üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
+        <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3&apos;üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
         <translation>في المسألة الحمارية (الحجرية) التي لا يبقى فيها شيء للإخوة الأشقاء، لا يأخذ الأشقاء شيئًا عند الحنفية، ويشاركون الإخوة لأم في ١/٣ عند المالكية والشافعية. ويسأل برنامجنا المستخدم في هذه الحال أيهما يُطبَّق.</translation>
     </message>
     <message>
@@ -5224,28 +5369,28 @@ Seçenekler:
         <translation>العول: إذا زادت السهام على التركة رُفع المقام إلى مجموع السهام، فينقص نصيب كل وارث بنسبة سهمه. مثال ذلك: زوج له ١/٢ وأختان شقيقتان لهما ٢/٣، فالسهام ٣/٦ + ٤/٦ = ٧/٦، فيُجعل المقام ٧ بدل ٦: للزوج ٣/٧، وللأختين ٤/٧.</translation>
     </message>
     <message>
-        <source>IV. ZEVİ'L ERHAM</source>
+        <source>IV. ZEVİ&apos;L ERHAM</source>
         <translation>رابعًا: ذوو الأرحام</translation>
     </message>
     <message>
-        <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar "Zevi'l Erham" sayfasındadır.</source>
-        <translation>هم الأقارب الذين ليسوا أصحاب فروض ولا عصبة: كأولاد البنت وأولاد بنت الابن وأولاد الأخوات وبنات الإخوة وأولاد الإخوة لأم وأبي الأم والعمة والخال والخالة والعم لأم وأولادهم. وعند الحنفية يرثون إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة، فإن كان معهم أحد الزوجين أخذوا ما بقي بعد فرضه. وهم أربعة أصناف يرثون بهذا الترتيب: فروع الميت، وأصوله (كأبي الأم)، وفروع أبويه، وفروع أجداده وجداته. والتفصيل في صفحة "ذوو الأرحام".</translation>
+        <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar &quot;Zevi&apos;l Erham&quot; sayfasındadır.</source>
+        <translation>هم الأقارب الذين ليسوا أصحاب فروض ولا عصبة: كأولاد البنت وأولاد بنت الابن وأولاد الأخوات وبنات الإخوة وأولاد الإخوة لأم وأبي الأم والعمة والخال والخالة والعم لأم وأولادهم. وعند الحنفية يرثون إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة، فإن كان معهم أحد الزوجين أخذوا ما بقي بعد فرضه. وهم أربعة أصناف يرثون بهذا الترتيب: فروع الميت، وأصوله (كأبي الأم)، وفروع أبويه، وفروع أجداده وجداته. والتفصيل في صفحة &quot;ذوو الأرحام&quot;.</translation>
     </message>
     <message>
-        <source>V. MEVLÂ'L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
+        <source>V. MEVLÂ&apos;L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
         <translation>خامسًا: مولى الموالاة</translation>
     </message>
     <message>
-        <source>Nesebi bilinmeyen bir kimsenin başka biriyle "Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin" diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi'l erhamdan sonra gelir.</source>
-        <translation>هو من يرث بعقد عقده مجهول النسب مع غيره: "إذا مت ترثني، وإن جنيت تعقل عني". يقبله الحنفية، ويأتي بعد ذوي الأرحام.</translation>
+        <source>Nesebi bilinmeyen bir kimsenin başka biriyle &quot;Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin&quot; diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi&apos;l erhamdan sonra gelir.</source>
+        <translation>هو من يرث بعقد عقده مجهول النسب مع غيره: &quot;إذا مت ترثني، وإن جنيت تعقل عني&quot;. يقبله الحنفية، ويأتي بعد ذوي الأرحام.</translation>
     </message>
     <message>
         <source>VI. NESEBİ BAŞKASINA İKRAR EDİLEN KİMSE</source>
         <translation>سادسًا: المُقَرّ له بالنسب على الغير</translation>
     </message>
     <message>
-        <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin "Bu, kardeşimdir" dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
-        <translation>هو من أقر الميت بنسبه على غيره، كأن يقول: "هذا أخي"، أي ابن أبيه، ثم يموت دون أن يصدقه الأب. فهو وإن لم يثبت نسبه يأخذ التركة إذا لم يرجع الميت عن إقراره ولم يوجد وارث من الأصناف السابقة.</translation>
+        <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin &quot;Bu, kardeşimdir&quot; dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
+        <translation>هو من أقر الميت بنسبه على غيره، كأن يقول: &quot;هذا أخي&quot;، أي ابن أبيه، ثم يموت دون أن يصدقه الأب. فهو وإن لم يثبت نسبه يأخذ التركة إذا لم يرجع الميت عن إقراره ولم يوجد وارث من الأصناف السابقة.</translation>
     </message>
     <message>
         <source>VII. ÜÇTE BİRDEN FAZLASI VASİYET EDİLEN KİMSE</source>
@@ -5268,59 +5413,59 @@ Seçenekler:
         <translation>ما حق ذوي الأرحام في الميراث؟</translation>
     </message>
     <message>
-        <source>Zevi'l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd'un Ferâiz kitabında, zevi'l erhamın mirası babında şu rivayetler yer alır:</source>
+        <source>Zevi&apos;l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd&apos;un Ferâiz kitabında, zevi&apos;l erhamın mirası babında şu rivayetler yer alır:</source>
         <translation>ذوو الأرحام هم أقارب الميت الذين ليسوا أصحاب فروض ولا عصبة: كأولاد البنت وأولاد بنت الابن وأولاد الأخوات وبنات الإخوة وأولاد الإخوة لأم وأبي الأم والعمة والخال والخالة والعم لأم وأولادهم. وفي كتاب الفرائض من سنن أبي داود، في باب ميراث ذوي الأرحام، وردت هذه الروايات:</translation>
     </message>
     <message>
-        <source>2899- Mikdâm b. Ma'dîkerib'den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: "Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen "Allah'a ve Resûlüne aittir" buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur."</source>
-        <translation>٢٨٩٩- عن المقدام بن معديكرب رضي الله عنه قال: قال رسول الله ﷺ: "من ترك عبئًا (دَينًا يُقضى أو عيالًا يحتاجون إلى رعاية) فأمره إليّ (وربما قال: إلى الله ورسوله)، ومن ترك مالًا فهو لورثته. أنا وارث من لا وارث له، أؤدي عنه ديته وأرثه. والخال وارث من لا وارث له، يؤدي عنه ديته ويرثه" (معنى).</translation>
+        <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
+        <translation>٢٨٩٩- عن المقدام بن معديكرب رضي الله عنه قال: قال رسول الله ﷺ: &quot;من ترك عبئًا (دَينًا يُقضى أو عيالًا يحتاجون إلى رعاية) فأمره إليّ (وربما قال: إلى الله ورسوله)، ومن ترك مالًا فهو لورثته. أنا وارث من لا وارث له، أؤدي عنه ديته وأرثه. والخال وارث من لا وارث له، يؤدي عنه ديته ويرثه&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2900- Mikdâm'dan (r.a.) başka bir yolla: "Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır."</source>
-        <translation>٢٩٠٠- عن المقدام رضي الله عنه من طريق آخر: "أنا وليّ من لا وليّ له، أرث ماله وأُخلّص أسيره. والخال وليّ من لا وليّ له، يرث ماله ويُخلّص أسيره" (معنى).</translation>
+        <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
+        <translation>٢٩٠٠- عن المقدام رضي الله عنه من طريق آخر: &quot;أنا وليّ من لا وليّ له، أرث ماله وأُخلّص أسيره. والخال وليّ من لا وليّ له، يرث ماله ويُخلّص أسيره&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2901- Mikdâm'dan (r.a.) bir başka yolla: "Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur."</source>
-        <translation>٢٩٠١- عن المقدام رضي الله عنه من طريق ثالث: "أنا وارث من لا وارث له، أُخلّص أسيره وأرث ماله. والخال وارث من لا وارث له، يُخلّص أسيره ويرث ماله" (معنى).</translation>
+        <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
+        <translation>٢٩٠١- عن المقدام رضي الله عنه من طريق ثالث: &quot;أنا وارث من لا وارث له، أُخلّص أسيره وأرث ماله. والخال وارث من لا وارث له، يُخلّص أسيره ويرث ماله&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2902- Hz. Âişe'den (r.a.): Resûlullah'ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): "Mirasını onun köyünden birine verin." buyurdu.</source>
-        <translation>٢٩٠٢- عن عائشة رضي الله عنها: سقط مولًى أعتقه رسول الله ﷺ من نخلة فمات، وترك شيئًا من المال، ولم يكن له ولد ولا قريب. فقال رسول الله ﷺ: "أعطوا ميراثه واحدًا من أهل قريته" (معنى).</translation>
+        <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
+        <translation>٢٩٠٢- عن عائشة رضي الله عنها: سقط مولًى أعتقه رسول الله ﷺ من نخلة فمات، وترك شيئًا من المال، ولم يكن له ولد ولا قريب. فقال رسول الله ﷺ: &quot;أعطوا ميراثه واحدًا من أهل قريته&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2903- Büreyde'den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah'a (s.a.v.) getirildi. Resûlullah: "Bir mirasçısını ya da bir akrabasını arayın." buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: "Mirasını Huzâa'nın en büyüğüne verin." buyurdu.</source>
-        <translation>٢٩٠٣- عن بريدة رضي الله عنه: مات رجل من قبيلة خزاعة، فجيء بميراثه إلى رسول الله ﷺ، فقال: "ابحثوا له عن وارث أو قريب" (معنى). فلم يجدوا وارثًا ولا قريبًا، فقال: "أعطوا ميراثه أكبر رجل في خزاعة" (معنى).</translation>
+        <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
+        <translation>٢٩٠٣- عن بريدة رضي الله عنه: مات رجل من قبيلة خزاعة، فجيء بميراثه إلى رسول الله ﷺ، فقال: &quot;ابحثوا له عن وارث أو قريب&quot; (معنى). فلم يجدوا وارثًا ولا قريبًا، فقال: &quot;أعطوا ميراثه أكبر رجل في خزاعة&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2904- Büreyde'den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) "Huzâa'dan, soyca atalarına en yakın olana bakın ve mirası ona verin." buyurmuştur.</source>
-        <translation>٢٩٠٤- وتُروى الحادثة نفسها عن بريدة رضي الله عنه من طريق آخر، وفيها قال رسول الله ﷺ: "انظروا في خزاعة أقربهم نسبًا إلى أجداده، وأعطوه الميراث" (معنى).</translation>
+        <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
+        <translation>٢٩٠٤- وتُروى الحادثة نفسها عن بريدة رضي الله عنه من طريق آخر، وفيها قال رسول الله ﷺ: &quot;انظروا في خزاعة أقربهم نسبًا إلى أجداده، وأعطوه الميراث&quot; (معنى).</translation>
     </message>
     <message>
-        <source>2905- İbn Abbâs'tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): "Onun bir kimsesi var mı?" diye sordu. "Hayır, azat ettiği bir kölesinden başka kimsesi yok." dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation>٢٩٠٥- عن ابن عباس رضي الله عنهما: مات رجل ولم يترك أحدًا إلا عبدًا كان قد أعتقه، فسأل رسول الله ﷺ: "هل له أحد؟" (معنى)، فقالوا: "لا، ليس له أحد إلا عبد أعتقه"، فأعطاه رسول الله ﷺ ميراثه.</translation>
+        <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
+        <translation>٢٩٠٥- عن ابن عباس رضي الله عنهما: مات رجل ولم يترك أحدًا إلا عبدًا كان قد أعتقه، فسأل رسول الله ﷺ: &quot;هل له أحد؟&quot; (معنى)، فقالوا: &quot;لا، ليس له أحد إلا عبد أعتقه&quot;، فأعطاه رسول الله ﷺ ميراثه.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
         <translation>شرح</translation>
     </message>
     <message>
-        <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes'ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi'l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, "Akrabalar, Allah'ın kitabında birbirlerine daha yakındır." (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki "Dayı, mirasçısı olmayanın mirasçısıdır." hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi'l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation>ذهب من الصحابة عمر وعلي وابن مسعود ومعاذ بن جبل وأبو عبيدة بن الجراح رضي الله عنهم إلى توريث ذوي الأرحام، وأخذ به الحنفية والحنابلة. ودليلهم الآية: "الأقارب أقرب بعضهم إلى بعض في كتاب الله" (معنى) (الأنفال ٧٥؛ الأحزاب ٦)، والحديث السابق: "الخال وارث من لا وارث له" (معنى). وعلى هذا القول إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة فالمال لذوي الأرحام لا لبيت المال، فإن وُجد أحد الزوجين أخذوا ما بقي بعد فرضه.</translation>
+        <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
+        <translation>ذهب من الصحابة عمر وعلي وابن مسعود ومعاذ بن جبل وأبو عبيدة بن الجراح رضي الله عنهم إلى توريث ذوي الأرحام، وأخذ به الحنفية والحنابلة. ودليلهم الآية: &quot;الأقارب أقرب بعضهم إلى بعض في كتاب الله&quot; (معنى) (الأنفال ٧٥؛ الأحزاب ٦)، والحديث السابق: &quot;الخال وارث من لا وارث له&quot; (معنى). وعلى هذا القول إذا لم يوجد صاحب فرض غير الزوجين ولا عصبة فالمال لذوي الأرحام لا لبيت المال، فإن وُجد أحد الزوجين أخذوا ما بقي بعد فرضه.</translation>
     </message>
     <message>
-        <source>Sahâbeden Zeyd b. Sâbit ise zevi'l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi'l erhama verileceğine fetva vermişlerdir.</source>
+        <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
         <translation>وذهب زيد بن ثابت رضي الله عنه إلى أن ذوي الأرحام لا يرثون وأن المال لبيت المال، وأخذ به الإمامان مالك والشافعي. غير أن متأخري المالكية والشافعية أفتوا بتوريث ذوي الأرحام إذا لم ينتظم بيت المال.</translation>
     </message>
     <message>
-        <source>Zevi'l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
+        <source>Zevi&apos;l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
         <translation>وفي قسمة ذوي الأرحام فيما بينهم يسلك الحنفية طريق أهل القرابة: فيُنظر كما في العصبة إلى الصنف ثم الدرجة ثم قوة القرابة. ويسلك الحنابلة طريق أهل التنزيل: فيُنزَّل كل واحد منزلة الوارث الذي يُدلي به إلى الميت.</translation>
     </message>
     <message>
-        <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed'in görüşüne göredir. Programımızda "Zevi'l Erham" listesinin altından bu iki yoldan biri seçilebilir.</source>
-        <translation>وبين الذكور والإناث من صنف واحد ودرجة واحدة ينظر الإمام أبو يوسف إلى أبدان الورثة فيعطي الذكر مثل حظ الأنثيين، وينظر الإمام محمد إلى البطون التي يختلف فيها الجنس فيقسم بحسبها. والفتوى في المذهب الحنفي غالبًا على قول الإمام محمد. ويمكن في برنامجنا اختيار أحد الطريقين أسفل قائمة "ذوو الأرحام".</translation>
+        <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed&apos;in görüşüne göredir. Programımızda &quot;Zevi&apos;l Erham&quot; listesinin altından bu iki yoldan biri seçilebilir.</source>
+        <translation>وبين الذكور والإناث من صنف واحد ودرجة واحدة ينظر الإمام أبو يوسف إلى أبدان الورثة فيعطي الذكر مثل حظ الأنثيين، وينظر الإمام محمد إلى البطون التي يختلف فيها الجنس فيقسم بحسبها. والفتوى في المذهب الحنفي غالبًا على قول الإمام محمد. ويمكن في برنامجنا اختيار أحد الطريقين أسفل قائمة &quot;ذوو الأرحام&quot;.</translation>
     </message>
     <message>
-        <source>• ESHAB'I VARZUN</source>
+        <source>• ESHAB&apos;I VARZUN</source>
         <translation>• أصحاب الفروض</translation>
     </message>
     <message>
@@ -5600,7 +5745,7 @@ Seçenekler:
         <translation>العصبة</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>ذوو الأرحام</translation>
     </message>
     <message>
@@ -5764,8 +5909,8 @@ Seçenekler:
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>09.08.2016 - Salı<byte value="xd" />- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
-        <translation>09.08.2016 - الثلاثاء<byte value="xd" />- أُصلح خطأ أبناء الإخوة في قسم الحساب خطوة بخطوة.</translation>
+        <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
+        <translation>09.08.2016 - الثلاثاء<byte value="xd"/>- أُصلح خطأ أبناء الإخوة في قسم الحساب خطوة بخطوة.</translation>
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
@@ -5799,8 +5944,8 @@ Seçenekler:
         <translation>الوحدات الناقصة: %1</translation>
     </message>
     <message>
-        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı ("1/3" gibi): %1</source>
-        <translation>يجب أن تكون نسبة الوصية كسرًا بين 0 و1 (مثل "1/3"): %1</translation>
+        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (&quot;1/3&quot; gibi): %1</source>
+        <translation>يجب أن تكون نسبة الوصية كسرًا بين 0 و1 (مثل &quot;1/3&quot;): %1</translation>
     </message>
     <message>
         <source>Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2</source>
@@ -5829,6 +5974,101 @@ Seçenekler:
     <message>
         <source>Vasiyet edilen mirasçı listede yok: %1</source>
         <translation>الوارث الموصى له غير موجود في القائمة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettlementPanel</name>
+    <message>
+        <source>1. Muris</source>
+        <translation>المورِّث 1</translation>
+    </message>
+    <message>
+        <source>Terekesi gösterilen bölüm</source>
+        <translation>القسمة المعروضة تركتها</translation>
+    </message>
+    <message>
+        <source>&amp;Teçhiz ve tekfin giderleri :</source>
+        <translation>&amp;نفقات التجهيز والتكفين:</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>نفقات التجهيز والتكفين</translation>
+    </message>
+    <message>
+        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
+        <translation>ال&amp;ديون (المهر غير المدفوع دينٌ على المتوفى أيضًا):</translation>
+    </message>
+    <message>
+        <source>Borçlar</source>
+        <translation>الديون</translation>
+    </message>
+    <message>
+        <source>Borç &amp;Ekle...</source>
+        <translation>إ&amp;ضافة دين...</translation>
+    </message>
+    <message>
+        <source>Borcu &amp;Sil</source>
+        <translation>&amp;حذف الدين</translation>
+    </message>
+    <message>
+        <source>&amp;Vasiyetler :</source>
+        <translation>ال&amp;وصايا:</translation>
+    </message>
+    <message>
+        <source>Vasiyetler</source>
+        <translation>الوصايا</translation>
+    </message>
+    <message>
+        <source>Vasiyet Ek&amp;le...</source>
+        <translation>إضافة و&amp;صية...</translation>
+    </message>
+    <message>
+        <source>Vasiyeti S&amp;il</source>
+        <translation>حذف الوصي&amp;ة</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
+        <translation>عند اقتسام الوصايا الزائدة على الثلث للثلث:</translation>
+    </message>
+    <message>
+        <source>İmam Ebu &amp;Hanife</source>
+        <translation>الإمام أبو حني&amp;فة</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Hanife</source>
+        <translation>الإمام أبو حنيفة</translation>
+    </message>
+    <message>
+        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
+        <translation>&amp;الصاحبان (أبو يوسف ومحمد)</translation>
+    </message>
+    <message>
+        <source>İmameyn</source>
+        <translation>الصاحبان</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
+        <translation>الورثة الذين أ&amp;ذنوا بما زاد على الثلث وبالوصية لوارث:</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar</source>
+        <translation>الورثة الآذنون</translation>
+    </message>
+    <message>
+        <source>hiçbiri</source>
+        <translation>لا أحد</translation>
+    </message>
+    <message>
+        <source>hepsi</source>
+        <translation>الجميع</translation>
+    </message>
+    <message>
+        <source>seçilenler</source>
+        <translation>المختارون</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar listesi</source>
+        <translation>قائمة الورثة الآذنين</translation>
     </message>
 </context>
 <context>
@@ -5902,7 +6142,7 @@ Seçenekler:
         <translation>= الباقي للورثة</translation>
     </message>
     <message>
-        <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>  لعدم وجود وارث يذهب الباقي وقدره %1 إلى بيت المال.</translation>
     </message>
     <message>
@@ -5910,7 +6150,7 @@ Seçenekler:
         <translation>الديون تستغرق التركة؛ فلا يبقى للورثة شيء.</translation>
     </message>
     <message>
-        <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>لعدم وجود وارث يذهب الباقي وقدره %1 إلى بيت المال.</translation>
     </message>
     <message>
@@ -6012,8 +6252,8 @@ Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program iş
 قد يكون برنامج نسخ احتياطي أو مزامنة ممسكًا به. أعد المحاولة بعد انتهاء ذلك البرنامج أو إغلاقه؛ فما أدخلته لم يضع.</translation>
     </message>
     <message>
-        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden "Programı Sıfırla" komutunu seçin: bu dosya silinmez, yanında "Varzun4.mdb.bozuk-TARİH" adıyla saklanır.</source>
-        <translation>للبدء بقاعدة بيانات فارغة اختر أمر "إعادة ضبط البرنامج" من قائمة الإعدادات: لا يُحذف هذا الملف بل يُحفظ بجانبه باسم "Varzun4.mdb.bozuk-&lt;التاريخ&gt;".</translation>
+        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden &quot;Programı Sıfırla&quot; komutunu seçin: bu dosya silinmez, yanında &quot;Varzun4.mdb.bozuk-TARİH&quot; adıyla saklanır.</source>
+        <translation>للبدء بقاعدة بيانات فارغة اختر أمر &quot;إعادة ضبط البرنامج&quot; من قائمة الإعدادات: لا يُحذف هذا الملف بل يُحفظ بجانبه باسم &quot;Varzun4.mdb.bozuk-&lt;التاريخ&gt;&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın.</source>
@@ -6112,9 +6352,9 @@ SQL: %2</translation>
         <translation>قيمة في قاعدة البيانات ليست عددًا.</translation>
     </message>
     <message>
-        <source>Sütun %1: "%2"
+        <source>Sütun %1: &quot;%2&quot;
 SQL: %3</source>
-        <translation>العمود %1: "%2"
+        <translation>العمود %1: &quot;%2&quot;
 SQL: %3</translation>
     </message>
     <message>
@@ -6220,8 +6460,8 @@ SQL: %2</translation>
         <translation>تعذّر حفظ تغييرات قاعدة البيانات.</translation>
     </message>
     <message>
-        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. "Programı Sıfırla" komutu veritabanını boşaltır ve numaraları yeniden 1'den başlatır.</source>
-        <translation>لا يمكن إضافة وارث جديد: بلغت أرقام التعريف المعطاة للورثة أكبر قيمة (2,147,483,647). أمر "إعادة ضبط البرنامج" يفرغ قاعدة البيانات ويبدأ الترقيم من 1 من جديد.</translation>
+        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. &quot;Programı Sıfırla&quot; komutu veritabanını boşaltır ve numaraları yeniden 1&apos;den başlatır.</source>
+        <translation>لا يمكن إضافة وارث جديد: بلغت أرقام التعريف المعطاة للورثة أكبر قيمة (2,147,483,647). أمر &quot;إعادة ضبط البرنامج&quot; يفرغ قاعدة البيانات ويبدأ الترقيم من 1 من جديد.</translation>
     </message>
 </context>
 <context>
@@ -6250,7 +6490,7 @@ SQL: %2</translation>
         <translation>ثلاثة أولاد</translation>
     </message>
     <message>
-        <source>Dört çocuk (İmam Ebu Hanife, İbnü'l-Mübarek rivayeti)</source>
+        <source>Dört çocuk (İmam Ebu Hanife, İbnü&apos;l-Mübarek rivayeti)</source>
         <translation>أربعة أولاد (الإمام أبو حنيفة، رواية ابن المبارك)</translation>
     </message>
     <message>
@@ -6384,7 +6624,7 @@ SQL: %2</translation>
         <translation>إن وُلد من الأولاد أكثر مما وُقف له (كالتوائم) قد ينقص نصيب %1، فعليه أن يقدم كفيلًا.</translation>
     </message>
     <message>
-        <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife'ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
+        <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife&apos;ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
         <translation>يأخذ %1 %2 إن عُدّ ذكرًا و%3 إن عُدّ أنثى؛ وعند الإمام أبي حنيفة يُعطى الأقل وهو %4 وتُقسم المسألة على اعتبار الخنثى %5.</translation>
     </message>
     <message>
@@ -6400,7 +6640,7 @@ SQL: %2</translation>
         <translation>لأن المسألة قُسمت على اعتبار الخنثى %1 يأخذ %2 %3 (وفي الحال الأخرى كان يأخذ %4).</translation>
     </message>
     <message>
-        <source>İmam Ebu Hanife'ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
+        <source>İmam Ebu Hanife&apos;ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
         <translation>عند الإمام أبي حنيفة تُقسم المسألة على التقدير الذي يأخذ فيه الخناثى مجتمعين الأقل: %1.</translation>
     </message>
     <message>
@@ -6408,19 +6648,19 @@ SQL: %2</translation>
         <translation>عند %1 يأخذ %2 متوسط أنصبته في القسمتين على اعتبار الخنثى ذكرًا وأنثى: (%3) / %4 = %5.</translation>
     </message>
     <message>
-        <source>İmam Ebu Yusuf'a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
+        <source>İmam Ebu Yusuf&apos;a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
         <translation>عند الإمام أبي يوسف يُعدّ بين %1 للذكر سهمان وللأنثى سهم وللخنثى سهم ونصف: فيُقسم ما لهم وهو %2 على هذه السهام ويأخذ %3 %4.</translation>
     </message>
     <message>
-        <source>İmam Muhammed'e</source>
+        <source>İmam Muhammed&apos;e</source>
         <translation>الإمام محمد</translation>
     </message>
     <message>
-        <source>İmam Ebu Yusuf'a</source>
+        <source>İmam Ebu Yusuf&apos;a</source>
         <translation>الإمام أبي يوسف</translation>
     </message>
     <message>
-        <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf'un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
+        <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf&apos;un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
         <translation>وُقف للحمل نصيب ولد واحد (قول الإمام أبي يوسف وعليه الفتوى): قُسمت المسألة على اعتبار الحمل ذكرًا وأنثى، وأُعطي كل وارث أقل ما يأخذه في القسمتين. والموقوف وهو %1 يُعطى بعد الولادة للمولود ولمن وُقف نصيبهم من الورثة.</translation>
     </message>
     <message>
@@ -6432,15 +6672,15 @@ SQL: %2</translation>
         <translation>يُوقف نصيب الوارث المفقود وما حُجز من غيره بسببه، ومجموعه %1، حتى يعود أو يُحكم بموته. فإن عاد أخذ نصيبه وأُعطي الباقي لمن وُقف نصيبهم، وإن حُكم بموته أُعطي الموقوف للورثة كأنه لم يكن موجودًا عند هذه الوفاة.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Ebu Hanife'nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
+        <source>Hünsa hakkında İmam Ebu Hanife&apos;nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
         <translation>طُبّق قول الإمام أبي حنيفة في الخنثى (وعليه الفتوى): يأخذ الخنثى أقل النصيبين على اعتباره ذكرًا وأنثى؛ وتُقسم المسألة على ذلك الآن ولا يُوقف شيء.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Ebu Yusuf'un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
+        <source>Hünsa hakkında İmam Ebu Yusuf&apos;un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
         <translation>طُبّق قول الإمام أبي يوسف في الخنثى: بين الأولاد أو الإخوة العصبة يُعدّ للذكر سهمان وللأنثى سهم وللخنثى سهم ونصف؛ ويأخذ سائر الورثة متوسط أنصبتهم في الحالين.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Muhammed'in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
+        <source>Hünsa hakkında İmam Muhammed&apos;in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
         <translation>طُبّق قول الإمام محمد في الخنثى: يأخذ كل وارث متوسط أنصبته في القسمتين على اعتبار الخنثى ذكرًا وأنثى.</translation>
     </message>
     <message>
@@ -6679,6 +6919,33 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TAdimAdimF</name>
+    <message>
+        <source>Adım Adım</source>
+        <translation>خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>Turu</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Tipi</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
+        <translation>انقر نقرًا مزدوجًا على السطر الذي تريد تغييره.</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>TAnaF</name>
     <message>
         <source>Aile</source>
@@ -6729,7 +6996,7 @@ SQL: %2</translation>
         <translation>العص&amp;بة</translation>
     </message>
     <message>
-        <source>&amp;Zev'il Erham</source>
+        <source>&amp;Zev&apos;il Erham</source>
         <translation>&amp;ذوو الأرحام</translation>
     </message>
     <message>
@@ -6793,7 +7060,7 @@ SQL: %2</translation>
         <translation>العصبة</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>ذوو الأرحام</translation>
     </message>
     <message>
@@ -6873,14 +7140,196 @@ SQL: %2</translation>
         <translation>ملف بلا اسم</translation>
     </message>
     <message>
-        <source>"%1" üzerinde kaydedilmemiş değişiklikler var.
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
 Değişiklikler kaydedilsin mi?</source>
-        <translation>في "%1" تغييرات لم تُحفظ.
+        <translation>في &quot;%1&quot; تغييرات لم تُحفظ.
 هل تُحفظ التغييرات؟</translation>
     </message>
     <message>
         <source>Miras</source>
         <translation>ميراث</translation>
+    </message>
+</context>
+<context>
+    <name>TBilgiF</name>
+    <message>
+        <source>Bilgiler</source>
+        <translation>البيانات</translation>
+    </message>
+    <message>
+        <source>Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz.</source>
+        <translation>يُرجى ملء بيانات المتوفى.</translation>
+    </message>
+    <message>
+        <source>Adı Soyadı :</source>
+        <translation>الاسم والنسب:</translation>
+    </message>
+    <message>
+        <source>TC Kimlik No: </source>
+        <translation>رقم الهوية التركية: </translation>
+    </message>
+    <message>
+        <source>Anne-Baba Adı :</source>
+        <translation>اسم الأم والأب:</translation>
+    </message>
+    <message>
+        <source>Doğum Tarihi :</source>
+        <translation>تاريخ الولادة:</translation>
+    </message>
+    <message>
+        <source>Ölüm Tarihi :</source>
+        <translation>تاريخ الوفاة:</translation>
+    </message>
+    <message>
+        <source>Ölüm Saati :</source>
+        <translation>ساعة الوفاة:</translation>
+    </message>
+    <message>
+        <source>Terekenin tamamı : </source>
+        <translation>التركة كلها: </translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri : </source>
+        <translation>نفقات التجهيز والتكفين: </translation>
+    </message>
+    <message>
+        <source>Borçlar : </source>
+        <translation>الديون: </translation>
+    </message>
+    <message>
+        <source>Mirasın dağılımında yapmanız gerekenler:</source>
+        <translation>ما يجب فعله في قسمة التركة:</translation>
+    </message>
+    <message>
+        <source>1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır.</source>
+        <translation>1 - تُخرج أولًا نفقات تكفين المتوفى ودفنه.</translation>
+    </message>
+    <message>
+        <source>Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona ait olur.</source>
+        <translation>فإن لم تفِ بها التركة فهي على من تجب عليه نفقة المتوفى.</translation>
+    </message>
+    <message>
+        <source>2 - BORÇ : Murise ait borç var ise mirastan ödenecek.</source>
+        <translation>2 - الدَّين: يُقضى كل دين على المتوفى من التركة.</translation>
+    </message>
+    <message>
+        <source>3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan</source>
+        <translation>3 - الوصية: إن أوصى المتوفى أُعطيت وصيته للجهة أو الشخص الموصى له،</translation>
+    </message>
+    <message>
+        <source>kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek.</source>
+        <translation>في حدود ثلث ما بقي من التركة بعد الديون.</translation>
+    </message>
+    <message>
+        <source>(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)</source>
+        <translation>(ملاحظة: يُعطى من حضر القسمة من اليتامى والمساكين ما يُسرّهم.)</translation>
+    </message>
+    <message>
+        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra &quot;Tereke ve Vasiyet&quot; sayfasında yazılır.)</source>
+        <translation>(المهر غير المدفوع دينٌ على المتوفى أيضًا. تُكتب الوصايا في صفحة &quot;التركة والوصايا&quot; بعد إدخال الورثة.)</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>TGirisF</name>
+    <message>
+        <source>Dil Seçimi</source>
+        <translation>اختيار اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>THakkindaF</name>
+    <message>
+        <source>Programımızı internet sitemizden indirebilirsiniz.</source>
+        <translation>يمكنكم تنزيل برنامجنا من موقعنا على الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Miras bölüşümü dahil programla alakalı görüş</source>
+        <translation>لآرائكم واقتراحاتكم حول البرنامج،</translation>
+    </message>
+    <message>
+        <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
+        <translation>ومنها قسمة التركات، يمكنكم التواصل معنا.</translation>
+    </message>
+</context>
+<context>
+    <name>TOlenF</name>
+    <message>
+        <source>Adım Adım Seçim</source>
+        <translation>الاختيار خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>Lütfen Seçim Yapınız.</source>
+        <translation>يُرجى الاختيار.</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Erkek</source>
+        <translation>المتوفى رجل</translation>
+    </message>
+    <message>
+        <source>Ölen Kişi Kadın</source>
+        <translation>المتوفاة امرأة</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>التالي &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TSecimF</name>
+    <message>
+        <source>Seçim</source>
+        <translation>الاختيار</translation>
+    </message>
+    <message>
+        <source>Müslüman mı?</source>
+        <translation>أهو مسلم؟</translation>
+    </message>
+    <message>
+        <source>Ölüme Sebep mi?</source>
+        <translation>أهو قاتل للمورِّث؟</translation>
+    </message>
+    <message>
+        <source>Evlatlık Alındı mı?</source>
+        <translation>أهو متبنًّى؟</translation>
+    </message>
+    <message>
+        <source>Evlatlık Verildi mı?</source>
+        <translation>أهو مُعطًى للتبني؟</translation>
+    </message>
+    <message>
+        <source>Devam</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Hayır</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>TSonucF</name>
+    <message>
+        <source>Yazdır</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Sonuç Göster</source>
+        <translation>عرض النتيجة</translation>
+    </message>
+    <message>
+        <source>Sonuç</source>
+        <translation>النتيجة</translation>
     </message>
 </context>
 <context>
@@ -6922,7 +7371,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>تأخذ ١/٢ لعدم وجود الابن ولأنها بنت واحدة.</translation>
     </message>
     <message>
-        <source>Ana bir kardeşler birden fazla olduğu için 1/3'ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
+        <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
         <translation>لتعدد الإخوة لأم يقتسمون ١/٣ بالتساوي (الذكر والأنثى من الإخوة لأم سواء)؛ فلكلٍّ منهم ١/٦.</translation>
     </message>
     <message>
@@ -7058,7 +7507,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>١/١٢</translation>
     </message>
     <message>
-        <source>Anne bulunmadığı için Babanne ile birlikte 1/6'yı yarı yarıya paylaşır.</source>
+        <source>Anne bulunmadığı için Babanne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
         <translation>تقتسم ١/٦ مناصفة مع أم الأب لعدم وجود الأم.</translation>
     </message>
     <message>
@@ -7066,7 +7515,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>أم الأب</translation>
     </message>
     <message>
-        <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6'yı yarı yarıya paylaşır.</source>
+        <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
         <translation>تقتسم ١/٦ مناصفة مع أم الأم لعدم وجود الأم والأب.</translation>
     </message>
     <message>
@@ -7102,7 +7551,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>الأم</translation>
     </message>
     <message>
-        <source>Kalanın 1/3'ü</source>
+        <source>Kalanın 1/3&apos;ü</source>
         <translation>١/٣ الباقي</translation>
     </message>
     <message>
@@ -7198,7 +7647,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>١- إذا انفردت أخذت ١/٢. (بشرط ألا تكون محجوبة ولا عصبة.)</translation>
     </message>
     <message>
-        <source>2- 1'den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
         <translation>٢- إذا تعددن أخذن ٢/٣ مجتمعات. (بشرط ألا يكنّ محجوبات ولا عصبة.)</translation>
     </message>
     <message>
@@ -7230,7 +7679,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>بنت الابن</translation>
     </message>
     <message>
-        <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3'e tamamlayan 1/6 hisseyi alır.</source>
+        <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3&apos;e tamamlayan 1/6 hisseyi alır.</source>
         <translation>لوجود بنت واحدة للمتوفى تأخذ ١/٦ تكملةً لنصيب البنات إلى ٢/٣.</translation>
     </message>
     <message>
@@ -7286,7 +7735,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>لتعددهن يأخذن ٢/٣ مجتمعات.</translation>
     </message>
     <message>
-        <source>AnaBaba bir kız kardeşler 2/3'ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
+        <source>AnaBaba bir kız kardeşler 2/3&apos;ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
         <translation>لما أخذت الأخوات الشقيقات ٢/٣ لم يكن لها شيء منفردة؛ وتصير عصبة بأخيها وتأخذ سهمًا واحدًا.</translation>
     </message>
     <message>
@@ -7338,7 +7787,7 @@ Değişiklikler kaydedilsin mi?</source>
         <translation>١- إذا انفردت أخذت ١/٢. (بشرط ألا تكون محجوبة ولا عصبة وألا يكون للمتوفى بنت)</translation>
     </message>
     <message>
-        <source>2- 1'den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
         <translation>٢- إذا تعددن أخذن ٢/٣ مجتمعات. ( بشرط ألا يكنّ محجوبات ولا عصبة وألا يكون للمتوفى بنت)</translation>
     </message>
     <message>
@@ -7468,438 +7917,8 @@ Değişiklikler kaydedilsin mi?</source>
     </message>
 </context>
 <context>
-    <name>TextBlock</name>
+    <name>TeachingPages</name>
     <message>
-        <source>&amp;Kopyala</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>&amp;Tümünü Seç</source>
-        <translation>تحديد ال&amp;كل</translation>
-    </message>
-</context>
-<context>
-    <name>TurkishNumber</name>
-    <message>
-        <source>Pay oranı hesaplanamadı.</source>
-        <translation>تعذّر حساب النسبة.</translation>
-    </message>
-    <message>
-        <source>Payda: %1</source>
-        <translation>المقام: %1</translation>
-    </message>
-    <message>
-        <source>Paylaşılacak terekenin değeri bir sayı değil: "%1"</source>
-        <translation>قيمة التركة المراد قسمتها ليست عددًا: "%1"</translation>
-    </message>
-</context>
-<context><name>BequestDialog</name><message>
-        <source>Hayır, başka biri</source>
-        <translation>لا، شخص آخر</translation>
-    </message>
-    <message>
-        <source>Vasiyet</source>
-        <translation>وصية</translation>
-    </message>
-    <message>
-        <source>Vasiyet edilen</source>
-        <translation>الموصى له</translation>
-    </message>
-    <message>
-        <source>Mirasçılardan biri mi</source>
-        <translation>هل هو أحد الورثة</translation>
-    </message>
-    <message>
-        <source>Tutar veya oran</source>
-        <translation>المبلغ أو النسبة</translation>
-    </message>
-    <message>
-        <source>100000 ya da 1/3</source>
-        <translation>100000 أو 1/3</translation>
-    </message>
-    <message>
-        <source>&amp;Kime :</source>
-        <translation>&amp;لمن:</translation>
-    </message>
-    <message>
-        <source>&amp;Mirasçılardan biri mi :</source>
-        <translation>&amp;هل هو أحد الورثة:</translation>
-    </message>
-    <message>
-        <source>&amp;Tutar veya oran :</source>
-        <translation>المبلغ أو ال&amp;نسبة:</translation>
-    </message>
-    <message>
-        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
-        <translation>النسبة كسرٌ مما يبقى بعد إخراج نفقات التجهيز والتكفين والديون.</translation>
-    </message>
-    <message>
-        <source> Bir oran "1/3" gibi yazılır.</source>
-        <translation> تُكتب النسبة هكذا: "1/3".</translation>
-    </message>
-    <message>
-        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir ("1/3" gibi) olmalı.</source>
-        <translation>يجب أن تكون الوصية مبلغًا بالليرة (مثل 250000) أو كسرًا بين 0 و1 (مثل "1/3").</translation>
-    </message>
-</context><context><name>CreditorDialog</name><message>
-        <source>Borç</source>
-        <translation>دين</translation>
-    </message>
-    <message>
-        <source>Alacaklı</source>
-        <translation>الدائن</translation>
-    </message>
-    <message>
-        <source>Borç tutarı</source>
-        <translation>مبلغ الدين</translation>
-    </message>
-    <message>
-        <source>&amp;Alacaklı :</source>
-        <translation>&amp;الدائن:</translation>
-    </message>
-    <message>
-        <source>&amp;Tutar :</source>
-        <translation>ال&amp;مبلغ:</translation>
-    </message>
-    <message>
-        <source>Ödenmemiş mehir de murisin borcudur.</source>
-        <translation>المهر غير المدفوع دينٌ على المتوفى أيضًا.</translation>
-    </message>
-    <message>
-        <source>Borcun tutarını lira olarak yazınız.</source>
-        <translation>اكتب مبلغ الدين بالليرة.</translation>
-    </message>
-</context><context><name>EntryDialog</name><message>
-        <source>Tamam</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>إلغاء</translation>
-    </message>
-</context><context><name>MessageBoxPrompt</name><message>
-        <source>Kaydet</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Kaydetme</source>
-        <translation>عدم الحفظ</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Ayrıntıları Gizle</source>
-        <translation>إخفاء التفاصيل</translation>
-    </message>
-    <message>
-        <source>Ayrıntılar...</source>
-        <translation>عرض التفاصيل...</translation>
-    </message>
-</context><context><name>PdfReport</name><message>
-        <source>PDF dosyası kaydedilemedi: %1
-%2</source>
-        <translation>تعذّر حفظ ملف PDF: %1
-%2</translation>
-    </message>
-    <message>
-        <source>Klasöre yazılamıyor.</source>
-        <translation>لا يمكن الكتابة في المجلد.</translation>
-    </message>
-</context><context><name>QtReportPrinter</name><message>
-        <source>Yazıcı hazır değil: %1</source>
-        <translation>الطابعة غير جاهزة: %1</translation>
-    </message>
-    <message>
-        <source>Yazıcı yeni sayfaya geçemedi.</source>
-        <translation>تعذّر على الطابعة الانتقال إلى صفحة جديدة.</translation>
-    </message>
-    <message>
-        <source>Yazıcı işi tamamlayamadı.</source>
-        <translation>تعذّر على الطابعة إتمام المهمة.</translation>
-    </message>
-</context><context><name>SettlementPanel</name><message>
-        <source>1. Muris</source>
-        <translation>المورِّث 1</translation>
-    </message>
-    <message>
-        <source>Terekesi gösterilen bölüm</source>
-        <translation>القسمة المعروضة تركتها</translation>
-    </message>
-    <message>
-        <source>&amp;Teçhiz ve tekfin giderleri :</source>
-        <translation>&amp;نفقات التجهيز والتكفين:</translation>
-    </message>
-    <message>
-        <source>Teçhiz ve tekfin giderleri</source>
-        <translation>نفقات التجهيز والتكفين</translation>
-    </message>
-    <message>
-        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
-        <translation>ال&amp;ديون (المهر غير المدفوع دينٌ على المتوفى أيضًا):</translation>
-    </message>
-    <message>
-        <source>Borçlar</source>
-        <translation>الديون</translation>
-    </message>
-    <message>
-        <source>Borç &amp;Ekle...</source>
-        <translation>إ&amp;ضافة دين...</translation>
-    </message>
-    <message>
-        <source>Borcu &amp;Sil</source>
-        <translation>&amp;حذف الدين</translation>
-    </message>
-    <message>
-        <source>&amp;Vasiyetler :</source>
-        <translation>ال&amp;وصايا:</translation>
-    </message>
-    <message>
-        <source>Vasiyetler</source>
-        <translation>الوصايا</translation>
-    </message>
-    <message>
-        <source>Vasiyet Ek&amp;le...</source>
-        <translation>إضافة و&amp;صية...</translation>
-    </message>
-    <message>
-        <source>Vasiyeti S&amp;il</source>
-        <translation>حذف الوصي&amp;ة</translation>
-    </message>
-    <message>
-        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
-        <translation>عند اقتسام الوصايا الزائدة على الثلث للثلث:</translation>
-    </message>
-    <message>
-        <source>İmam Ebu &amp;Hanife</source>
-        <translation>الإمام أبو حني&amp;فة</translation>
-    </message>
-    <message>
-        <source>İmam Ebu Hanife</source>
-        <translation>الإمام أبو حنيفة</translation>
-    </message>
-    <message>
-        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
-        <translation>&amp;الصاحبان (أبو يوسف ومحمد)</translation>
-    </message>
-    <message>
-        <source>İmameyn</source>
-        <translation>الصاحبان</translation>
-    </message>
-    <message>
-        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
-        <translation>الورثة الذين أ&amp;ذنوا بما زاد على الثلث وبالوصية لوارث:</translation>
-    </message>
-    <message>
-        <source>İzin veren mirasçılar</source>
-        <translation>الورثة الآذنون</translation>
-    </message>
-    <message>
-        <source>hiçbiri</source>
-        <translation>لا أحد</translation>
-    </message>
-    <message>
-        <source>hepsi</source>
-        <translation>الجميع</translation>
-    </message>
-    <message>
-        <source>seçilenler</source>
-        <translation>المختارون</translation>
-    </message>
-    <message>
-        <source>İzin veren mirasçılar listesi</source>
-        <translation>قائمة الورثة الآذنين</translation>
-    </message>
-</context><context><name>TAdimAdimF</name><message>
-        <source>Adım Adım</source>
-        <translation>خطوة خطوة</translation>
-    </message>
-    <message>
-        <source>Turu</source>
-        <translation>الصنف</translation>
-    </message>
-    <message>
-        <source>Tipi</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
-        <translation>انقر نقرًا مزدوجًا على السطر الذي تريد تغييره.</translation>
-    </message>
-    <message>
-        <source>Devam &gt;</source>
-        <translation>التالي &gt;</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>إلغاء</translation>
-    </message>
-</context><context><name>TBilgiF</name><message>
-        <source>Bilgiler</source>
-        <translation>البيانات</translation>
-    </message>
-    <message>
-        <source>Lütfen, Ölen Kişiye Ait Bilgileri Doldurunuz.</source>
-        <translation>يُرجى ملء بيانات المتوفى.</translation>
-    </message>
-    <message>
-        <source>Adı Soyadı :</source>
-        <translation>الاسم والنسب:</translation>
-    </message>
-    <message>
-        <source>TC Kimlik No: </source>
-        <translation>رقم الهوية التركية: </translation>
-    </message>
-    <message>
-        <source>Anne-Baba Adı :</source>
-        <translation>اسم الأم والأب:</translation>
-    </message>
-    <message>
-        <source>Doğum Tarihi :</source>
-        <translation>تاريخ الولادة:</translation>
-    </message>
-    <message>
-        <source>Ölüm Tarihi :</source>
-        <translation>تاريخ الوفاة:</translation>
-    </message>
-    <message>
-        <source>Ölüm Saati :</source>
-        <translation>ساعة الوفاة:</translation>
-    </message>
-    <message>
-        <source>Terekenin tamamı : </source>
-        <translation>التركة كلها: </translation>
-    </message>
-    <message>
-        <source>Teçhiz ve tekfin giderleri : </source>
-        <translation>نفقات التجهيز والتكفين: </translation>
-    </message>
-    <message>
-        <source>Borçlar : </source>
-        <translation>الديون: </translation>
-    </message>
-    <message>
-        <source>Mirasın dağılımında yapmanız gerekenler:</source>
-        <translation>ما يجب فعله في قسمة التركة:</translation>
-    </message>
-    <message>
-        <source>1 - Önce murisin (ölen kimsenin) kefenlenme, gömülme masrafları çıkarılır.</source>
-        <translation>1 - تُخرج أولًا نفقات تكفين المتوفى ودفنه.</translation>
-    </message>
-    <message>
-        <source>Murisin bıraktığı terike bunları karşılamazsa murisin nafakası kimin üzerine vacipse bu masraflar ona ait olur.</source>
-        <translation>فإن لم تفِ بها التركة فهي على من تجب عليه نفقة المتوفى.</translation>
-    </message>
-    <message>
-        <source>2 - BORÇ : Murise ait borç var ise mirastan ödenecek.</source>
-        <translation>2 - الدَّين: يُقضى كل دين على المتوفى من التركة.</translation>
-    </message>
-    <message>
-        <source>3 - VASİYET : Muris bir vasiyette bulunmuşsa, mirastan borçlar düşüldükten sonra kalan</source>
-        <translation>3 - الوصية: إن أوصى المتوفى أُعطيت وصيته للجهة أو الشخص الموصى له،</translation>
-    </message>
-    <message>
-        <source>kısmın 3 te 1 ini geçmeyecek şekilde vasiyet ettiği kurum kişi yada vb yerlere verilecek.</source>
-        <translation>في حدود ثلث ما بقي من التركة بعد الديون.</translation>
-    </message>
-    <message>
-        <source>(Not : Miras dağılımında hazır bulunan yetim, fakir fukarayıda sevindirecek bir pay verilmeli.)</source>
-        <translation>(ملاحظة: يُعطى من حضر القسمة من اليتامى والمساكين ما يُسرّهم.)</translation>
-    </message>
-    <message>
-        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra "Tereke ve Vasiyet" sayfasında yazılır.)</source>
-        <translation>(المهر غير المدفوع دينٌ على المتوفى أيضًا. تُكتب الوصايا في صفحة "التركة والوصايا" بعد إدخال الورثة.)</translation>
-    </message>
-    <message>
-        <source>Devam Et</source>
-        <translation>متابعة</translation>
-    </message>
-</context><context><name>TGirisF</name><message>
-        <source>Dil Seçimi</source>
-        <translation>اختيار اللغة</translation>
-    </message>
-</context><context><name>THakkindaF</name><message>
-        <source>Programımızı internet sitemizden indirebilirsiniz.</source>
-        <translation>يمكنكم تنزيل برنامجنا من موقعنا على الإنترنت.</translation>
-    </message>
-    <message>
-        <source>Miras bölüşümü dahil programla alakalı görüş</source>
-        <translation>لآرائكم واقتراحاتكم حول البرنامج،</translation>
-    </message>
-    <message>
-        <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
-        <translation>ومنها قسمة التركات، يمكنكم التواصل معنا.</translation>
-    </message>
-</context><context><name>TOlenF</name><message>
-        <source>Adım Adım Seçim</source>
-        <translation>الاختيار خطوة خطوة</translation>
-    </message>
-    <message>
-        <source>Lütfen Seçim Yapınız.</source>
-        <translation>يُرجى الاختيار.</translation>
-    </message>
-    <message>
-        <source>Ölen Kişi Erkek</source>
-        <translation>المتوفى رجل</translation>
-    </message>
-    <message>
-        <source>Ölen Kişi Kadın</source>
-        <translation>المتوفاة امرأة</translation>
-    </message>
-    <message>
-        <source>Devam &gt;</source>
-        <translation>التالي &gt;</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>إلغاء</translation>
-    </message>
-</context><context><name>TSecimF</name><message>
-        <source>Seçim</source>
-        <translation>الاختيار</translation>
-    </message>
-    <message>
-        <source>Müslüman mı?</source>
-        <translation>أهو مسلم؟</translation>
-    </message>
-    <message>
-        <source>Ölüme Sebep mi?</source>
-        <translation>أهو قاتل للمورِّث؟</translation>
-    </message>
-    <message>
-        <source>Evlatlık Alındı mı?</source>
-        <translation>أهو متبنًّى؟</translation>
-    </message>
-    <message>
-        <source>Evlatlık Verildi mı?</source>
-        <translation>أهو مُعطًى للتبني؟</translation>
-    </message>
-    <message>
-        <source>Devam</source>
-        <translation>التالي</translation>
-    </message>
-    <message>
-        <source>Evet</source>
-        <translation>نعم</translation>
-    </message>
-    <message>
-        <source>Hayır</source>
-        <translation>لا</translation>
-    </message>
-</context><context><name>TSonucF</name><message>
-        <source>Yazdır</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>Sonuç Göster</source>
-        <translation>عرض النتيجة</translation>
-    </message>
-    <message>
-        <source>Sonuç</source>
-        <translation>النتيجة</translation>
-    </message>
-</context><context><name>TeachingPages</name><message>
         <source>Git</source>
         <translation>انتقال</translation>
     </message>
@@ -7911,7 +7930,10 @@ Değişiklikler kaydedilsin mi?</source>
         <source>İndirme adresi: %1</source>
         <translation>عنوان التنزيل: %1</translation>
     </message>
-</context><context><name>TeachingWindow</name><message>
+</context>
+<context>
+    <name>TeachingWindow</name>
+    <message>
         <source>ESHABÜL VARZUN</source>
         <translation>أصحاب الفروض</translation>
     </message>
@@ -7939,4 +7961,31 @@ Değişiklikler kaydedilsin mi?</source>
         <source>Video İzle</source>
         <translation>مشاهدة الفيديو</translation>
     </message>
-</context></TS>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>تحديد ال&amp;كل</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishNumber</name>
+    <message>
+        <source>Pay oranı hesaplanamadı.</source>
+        <translation>تعذّر حساب النسبة.</translation>
+    </message>
+    <message>
+        <source>Payda: %1</source>
+        <translation>المقام: %1</translation>
+    </message>
+    <message>
+        <source>Paylaşılacak terekenin değeri bir sayı değil: &quot;%1&quot;</source>
+        <translation>قيمة التركة المراد قسمتها ليست عددًا: &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr_TR">
 <context>
     <name>Addresses</name>
@@ -36,7 +37,7 @@
     </message>
     <message>
         <source>9.Ders - Oğlun Kızı</source>
-        <translation>Lesson 9 - The Son's Daughter</translation>
+        <translation>Lesson 9 - The Son&apos;s Daughter</translation>
     </message>
     <message>
         <source>10.Ders - Ana Baba Bir Kız Kardeşler</source>
@@ -48,14 +49,14 @@
     </message>
     <message>
         <source>12.Ders - Anne, Babanne, Ananne</source>
-        <translation>Lesson 12 - Mother, Father's Mother, Mother's Mother</translation>
+        <translation>Lesson 12 - Mother, Father&apos;s Mother, Mother&apos;s Mother</translation>
     </message>
     <message>
-        <source>13.Ders - Tashihu'l Mesail Nedir?</source>
+        <source>13.Ders - Tashihu&apos;l Mesail Nedir?</source>
         <translation>Lesson 13 - What Is Correcting the Case (Taṣḥīḥ al-Masāʾil)?</translation>
     </message>
     <message>
-        <source>14.Ders - Tashihu'l Mesail Nedir?</source>
+        <source>14.Ders - Tashihu&apos;l Mesail Nedir?</source>
         <translation>Lesson 14 - What Is Correcting the Case (Taṣḥīḥ al-Masāʾil)?</translation>
     </message>
     <message>
@@ -77,6 +78,57 @@
     <message>
         <source>Varzun Teknik Destek</source>
         <translation>Varzun Technical Support</translation>
+    </message>
+</context>
+<context>
+    <name>BequestDialog</name>
+    <message>
+        <source>Hayır, başka biri</source>
+        <translation>No, someone else</translation>
+    </message>
+    <message>
+        <source>Vasiyet</source>
+        <translation>Bequest</translation>
+    </message>
+    <message>
+        <source>Vasiyet edilen</source>
+        <translation>Beneficiary</translation>
+    </message>
+    <message>
+        <source>Mirasçılardan biri mi</source>
+        <translation>Is it one of the heirs</translation>
+    </message>
+    <message>
+        <source>Tutar veya oran</source>
+        <translation>Amount or fraction</translation>
+    </message>
+    <message>
+        <source>100000 ya da 1/3</source>
+        <translation>100000 or 1/3</translation>
+    </message>
+    <message>
+        <source>&amp;Kime :</source>
+        <translation>&amp;To whom:</translation>
+    </message>
+    <message>
+        <source>&amp;Mirasçılardan biri mi :</source>
+        <translation>Is it one of the &amp;heirs:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar veya oran :</source>
+        <translation>&amp;Amount or fraction:</translation>
+    </message>
+    <message>
+        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
+        <translation>A fraction is a part of what remains after the funeral costs and the debts are taken out.</translation>
+    </message>
+    <message>
+        <source> Bir oran &quot;1/3&quot; gibi yazılır.</source>
+        <translation> A fraction is written like &quot;1/3&quot;.</translation>
+    </message>
+    <message>
+        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir (&quot;1/3&quot; gibi) olmalı.</source>
+        <translation>A bequest must be an amount in lira (such as 250000) or a fraction between 0 and 1 (such as &quot;1/3&quot;).</translation>
     </message>
 </context>
 <context>
@@ -107,7 +159,7 @@
     <message>
         <source>Ana bir Kardeşlerin Hisseleri, Ana Baba bir Erkek Kardeşlere paylaştırılsın mı?
 (HACERİYE/HİMARİYE Yapılsın mı?)</source>
-        <translation>Shall the uterine siblings' shares be shared with the full brothers?
+        <translation>Shall the uterine siblings&apos; shares be shared with the full brothers?
 (Apply the Ḥimāriyya (Ḥajariyya) case?)</translation>
     </message>
 </context>
@@ -154,7 +206,7 @@
         <translation>Sharers - Residuaries</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>Distant Kindred (Dhawū al-arḥām)</translation>
     </message>
     <message>
@@ -249,20 +301,20 @@ Delete?</translation>
         <translation>%1: holds nothing of the first estate; his case adds nothing to the table.</translation>
     </message>
     <message>
-        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>%1: payı %2; ona mirasçı olan yok, payı Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>%1: share %2; nobody inherits from him, his share goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
         <source>%1: payı %2, meselesi %3: temâsül (payı meselesine bölünür); tablo olduğu gibi kalır, mirasçılarının payları %4 ile çarpıldı.</source>
-        <translation>%1: share %2, his case %3: equal (tamāthul: the share divides by his case); the table stays as it is, his heirs' shares were multiplied by %4.</translation>
+        <translation>%1: share %2, his case %3: equal (tamāthul: the share divides by his case); the table stays as it is, his heirs&apos; shares were multiplied by %4.</translation>
     </message>
     <message>
         <source>%1: payı %2, meselesi %3: %4 ile tevâfuk; ilk mesele %5 ile, mirasçılarının payları %6 ile çarpıldı.</source>
-        <translation>%1: share %2, his case %3: agreement (tawāfuq) by %4; the first case was multiplied by %5, his heirs' shares by %6.</translation>
+        <translation>%1: share %2, his case %3: agreement (tawāfuq) by %4; the first case was multiplied by %5, his heirs&apos; shares by %6.</translation>
     </message>
     <message>
         <source>%1: payı %2, meselesi %3: tebâyün; ilk mesele %4 ile, mirasçılarının payları %5 ile çarpıldı.</source>
-        <translation>%1: share %2, his case %3: no common factor (tabāyun); the first case was multiplied by %4, his heirs' shares by %5.</translation>
+        <translation>%1: share %2, his case %3: no common factor (tabāyun); the first case was multiplied by %4, his heirs&apos; shares by %5.</translation>
     </message>
     <message>
         <source>Vefat eden mirasçılardan kendi malını bırakan var: bu mal yalnız onun mirasçılarına geçer. Kişilerin alacağı, ilk terekenin kesirleriyle gösterilemez; tutarlar sütununa bakınız.</source>
@@ -270,7 +322,7 @@ Delete?</translation>
     </message>
     <message>
         <source>Vefat eden mirasçılardan terekesinden teçhiz gideri, borç ya da vasiyet çıkan var: tutarlar sütunu bunlar çıktıktan sonra kalanı gösterir, kesirler yalnız miras paylarını.</source>
-        <translation>Funeral costs, debts or bequests came out of a deceased heir's estate: the amounts column shows what is left after them, the fractions only the shares of inheritance.</translation>
+        <translation>Funeral costs, debts or bequests came out of a deceased heir&apos;s estate: the amounts column shows what is left after them, the fractions only the shares of inheritance.</translation>
     </message>
 </context>
 <context>
@@ -293,7 +345,7 @@ Delete?</translation>
     </message>
     <message>
         <source>%1. vefat: mirasçıların kişi bağları eksik.</source>
-        <translation>Death %1: the heirs' ties to persons are missing.</translation>
+        <translation>Death %1: the heirs&apos; ties to persons are missing.</translation>
     </message>
     <message>
         <source>%1. vefat: bağlanan %2. kişi bu vefattan önce hesapta değil.</source>
@@ -348,7 +400,7 @@ Delete?</translation>
     </message>
     <message>
         <source>vefat edenlerin izin kaydı</source>
-        <translation>consents of the deceased heirs' heirs</translation>
+        <translation>consents of the deceased heirs&apos; heirs</translation>
     </message>
     <message>
         <source>kişi</source>
@@ -589,11 +641,11 @@ Delete?</translation>
     </message>
     <message>
         <source>Vefat edenin kendi malı</source>
-        <translation>The deceased heir's own property</translation>
+        <translation>The deceased heir&apos;s own property</translation>
     </message>
     <message>
-        <source>%1 için "aynı anda" seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
-        <translation>"At the same time" cannot be chosen for %1: no heir died before him.</translation>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>&quot;At the same time&quot; cannot be chosen for %1: no heir died before him.</translation>
     </message>
     <message>
         <source>Vefat kaydı: %1</source>
@@ -608,7 +660,7 @@ Delete?</translation>
         <translation>The whole estate</translation>
     </message>
     <message>
-        <source>Zevi'l-erham yöntemi</source>
+        <source>Zevi&apos;l-erham yöntemi</source>
         <translation>Method for the distant kindred</translation>
     </message>
     <message>
@@ -625,7 +677,7 @@ Delete?</translation>
     </message>
     <message>
         <source>CÂMİA: her kişinin ilk terekeden toplam payı</source>
-        <translation>COMBINED TABLE (al-jāmiʿa): each person's total share of the first estate</translation>
+        <translation>COMBINED TABLE (al-jāmiʿa): each person&apos;s total share of the first estate</translation>
     </message>
     <message>
         <source>    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)</source>
@@ -671,7 +723,7 @@ Delete?</translation>
     </message>
     <message>
         <source>Bu murisin mirasçıları arasında zaten bir cenin var; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
-        <translation>This deceased's heirs already include an unborn child (ḥaml); for twins choose how many children are reserved for.</translation>
+        <translation>This deceased&apos;s heirs already include an unborn child (ḥaml); for twins choose how many children are reserved for.</translation>
     </message>
     <message>
         <source>Cenin ekle</source>
@@ -687,7 +739,7 @@ Delete?</translation>
     </message>
     <message>
         <source>Bu murisin mirasçıları arasında doğumu beklenen bir cenin yok.</source>
-        <translation>No unborn child is awaited among this deceased's heirs.</translation>
+        <translation>No unborn child is awaited among this deceased&apos;s heirs.</translation>
     </message>
     <message>
         <source>Doğum kaydı: ölü doğdu</source>
@@ -718,7 +770,7 @@ Delete?</translation>
     <name>CaseSuppositions</name>
     <message>
         <source>Bir murisin mirasçıları arasında ana rahminde yalnız bir cenin işaretlenebilir; ikizler için ayrılacak çocuk sayısını seçiniz.</source>
-        <translation>Only one unborn child (ḥaml) may be marked among a deceased's heirs; for twins choose how many children are reserved for.</translation>
+        <translation>Only one unborn child (ḥaml) may be marked among a deceased&apos;s heirs; for twins choose how many children are reserved for.</translation>
     </message>
     <message>
         <source>%1, cinsiyeti belirsiz %2 erkek sayılarak mirasçı bulundu.</source>
@@ -756,7 +808,7 @@ Delete?</translation>
         <translation>&amp;Shares:</translation>
     </message>
     <message>
-        <source>Hanefi ve Kanun'a göre paylar</source>
+        <source>Hanefi ve Kanun&apos;a göre paylar</source>
         <translation>Shares by the Hanafi rules and by the Code</translation>
     </message>
     <message>
@@ -764,8 +816,8 @@ Delete?</translation>
         <translation>&amp;Explanation:</translation>
     </message>
     <message>
-        <source>Seçili kişinin Kanun'a göre payının açıklaması</source>
-        <translation>Explanation of the selected person's share by the Code</translation>
+        <source>Seçili kişinin Kanun&apos;a göre payının açıklaması</source>
+        <translation>Explanation of the selected person&apos;s share by the Code</translation>
     </message>
     <message>
         <source>&amp;Notlar:</source>
@@ -788,7 +840,7 @@ Delete?</translation>
         <translation>There is no case to compare.</translation>
     </message>
     <message>
-        <source>Kanun'a göre mirasçı değil.</source>
+        <source>Kanun&apos;a göre mirasçı değil.</source>
         <translation>Not an heir by the Code.</translation>
     </message>
     <message>
@@ -861,7 +913,7 @@ Delete?</translation>
     </message>
     <message>
         <source>HANEFİ / KANUN (TMK): her kişinin payı</source>
-        <translation>HANAFI / CIVIL CODE (TMK): each person's share</translation>
+        <translation>HANAFI / CIVIL CODE (TMK): each person&apos;s share</translation>
     </message>
     <message>
         <source>    (Hanefi :%1  %2  %3)  (Kanun :%4  %5  %6)  (Saklı pay :%7  %8)  (Fark :%9  %10)</source>
@@ -871,7 +923,7 @@ Delete?</translation>
 <context>
     <name>CivilCodeTexts</name>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 numaralı kişi ailede yok.</source>
         <translation>Cannot divide by the Code: person number %1 is not in the family.</translation>
     </message>
     <message>
@@ -879,27 +931,27 @@ Delete?</translation>
         <translation>The net estate cannot be negative.</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: ölüm sırası çelişkili (%1).</source>
         <translation>Cannot divide by the Code: the order of deaths contradicts itself (%1).</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylar toplamı mirasın tamamını tutmuyor.</source>
+        <source>Kanun&apos;a göre paylar toplamı mirasın tamamını tutmuyor.</source>
         <translation>By the Code the shares do not add up to the whole estate.</translation>
     </message>
     <message>
         <source>murisin</source>
-        <translation>the deceased's</translation>
+        <translation>the deceased&apos;s</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: aile ağacında %1 kendi atası olarak görünüyor.</source>
         <translation>Cannot divide by the Code: in the family tree %1 appears as their own ancestor.</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için ikiden çok öz ana baba kayıtlı (%2).</source>
         <translation>Cannot divide by the Code: more than two birth parents are recorded for %1 (%2).</translation>
     </message>
     <message>
-        <source>Kanun'a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
+        <source>Kanun&apos;a göre paylaştırılamıyor: %1 için aynı cinsten iki öz ebeveyn kayıtlı (%2).</source>
         <translation>Cannot divide by the Code: two birth parents of the same sex are recorded for %1 (%2).</translation>
     </message>
     <message>
@@ -1046,7 +1098,7 @@ Delete?</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; ana baba zümresiyle birlikte mirasın yarısı</source>
-        <translation>TMK 499: surviving spouse; one half of the estate beside the parents' order</translation>
+        <translation>TMK 499: surviving spouse; one half of the estate beside the parents&apos; order</translation>
     </message>
     <message>
         <source>TMK 499: sağ kalan eş; büyük ana ve büyük babalar ve onların çocuklarıyla birlikte mirasın dörtte üçü</source>
@@ -1073,23 +1125,23 @@ Delete?</translation>
         <translation>In %1 estate: </translation>
     </message>
     <message>
-        <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun'a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
+        <source>Paylar yer tutucu kişiler üzerinden kollara bölündü (%1). Kanun&apos;a göre paylar kollara göre bölündüğünden gerçek soy ağacı girilmeli: kimin kimin çocuğu olduğu payları değiştirir.</source>
         <translation>The shares were divided into branches over placeholder persons (%1). By the Code shares are divided by branches, so the real family tree should be entered: who is whose child changes the shares.</translation>
     </message>
     <message>
-        <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun'a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
+        <source>%1, %2 ölümüne sebep olduğu için mirastan yoksun sayıldı (TMK 578); altsoyu, ondan önce ölmüş gibi mirasçı olur (TMK 579). Kanun&apos;a göre yalnız kasten ve hukuka aykırı olarak öldürmek mirastan yoksun bırakır; ölüme taksirle veya hukuka uygun olarak sebep olan mirasçıdır. Mirasbırakan onu affetmişse yoksunluk kalkar.</source>
         <translation>%1 was held unworthy to inherit because they caused %2 death (TMK 578); their descendants inherit as if they had died before (TMK 579). By the Code only intentional and unlawful killing makes one unworthy; whoever caused the death by negligence or lawfully remains an heir. If the deceased forgave them, the unworthiness ends.</translation>
     </message>
     <message>
         <source>%1 ile %2 ölüm sırası bilinmiyor: birlikte ölmüş sayılırlar ve birbirlerine mirasçı olmazlar (TMK 31); %1 yerine varsa altsoyu mirasçı olur.</source>
-        <translation>The order of %1's death and %2 death is not known: they are taken to have died together and do not inherit from each other (TMK 31); in %1's place their descendants inherit, if any.</translation>
+        <translation>The order of %1&apos;s death and %2 death is not known: they are taken to have died together and do not inherit from each other (TMK 31); in %1&apos;s place their descendants inherit, if any.</translation>
     </message>
     <message>
         <source>TMK 498: evlilik dışı doğan %1 ile babası %2 arasındaki soybağı tanıma veya hâkim hükmüyle kurulmuş sayıldı; baba tarafından mirasçılık buna bağlıdır.</source>
-        <translation>TMK 498: the lineage between %1, born outside marriage, and the father %2 was taken as established by acknowledgement or by a judgement; inheriting on the father's side depends on it.</translation>
+        <translation>TMK 498: the lineage between %1, born outside marriage, and the father %2 was taken as established by acknowledgement or by a judgement; inheriting on the father&apos;s side depends on it.</translation>
     </message>
     <message>
-        <source>Din farkı Kanun'a göre mirasçılığa engel değildir (%1).</source>
+        <source>Din farkı Kanun&apos;a göre mirasçılığa engel değildir (%1).</source>
         <translation>By the Code a difference of religion is no bar to inheriting (%1).</translation>
     </message>
     <message>
@@ -1105,12 +1157,12 @@ Delete?</translation>
         <translation>%1 is missing: counted as an heir on the assumption of being alive; if a declaration of absence is made, the share goes to the other heirs.</translation>
     </message>
     <message>
-        <source>Aile ağacında %1 %2 yok; Kanun'a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
+        <source>Aile ağacında %1 %2 yok; Kanun&apos;a göre o kolda mirasçı bulunmadığı kabul edildi.</source>
         <translation>The family tree has no %1 %2; by the Code it was taken that there is no heir on that branch.</translation>
     </message>
     <message>
         <source>%1: %2 tarafında mirasçı bulunmadığından miras tamamen %3 tarafına kaldı.</source>
-        <translation>%1: there being no heir on the %2's side, the estate passed wholly to the %3's side.</translation>
+        <translation>%1: there being no heir on the %2&apos;s side, the estate passed wholly to the %3&apos;s side.</translation>
     </message>
     <message>
         <source>TMK 497: %1 %2 yerinde sağ çocuğu bulunmadığından payı aynı taraftaki mirasçılara kaldı (sağ kalan eş bulunduğundan torunları halef olmaz).</source>
@@ -1122,14 +1174,14 @@ Delete?</translation>
     </message>
     <message>
         <source>Birden çok sağ eş var (%1). Kanun tek evlilik tanır; sonraki evlilik mutlak butlanla sakattır (TMK 145), ancak hâkim kararıyla iptal edilinceye kadar eşin payı aralarında eşit bölündü.</source>
-        <translation>There are several surviving spouses (%1). The Code knows only monogamy; a later marriage is void with absolute nullity (TMK 145), but until a judge annuls it the spouse's share was divided equally among them.</translation>
+        <translation>There are several surviving spouses (%1). The Code knows only monogamy; a later marriage is void with absolute nullity (TMK 145), but until a judge annuls it the spouse&apos;s share was divided equally among them.</translation>
     </message>
     <message>
-        <source>Kanun'a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
+        <source>Kanun&apos;a göre yasal mirasçı yok: miras Devlete (Hazine) kalır (TMK 501).</source>
         <translation>By the Code there is no legal heir: the estate goes to the State (the Treasury) (TMK 501).</translation>
     </message>
     <message>
-        <source>Kanun'a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
+        <source>Kanun&apos;a göre vasiyetler üçte birle değil saklı paylarla sınırlıdır: saklı paylar toplamı %1, vasiyetle tasarruf edilebilecek kısım %2 (TMK 505, 506). Saklı payı zedeleyen vasiyet tenkis davasıyla indirilir.</source>
         <translation>By the Code bequests are limited not by one third but by the reserved portions: the reserved portions total %1, the part that may be disposed of by will %2 (TMK 505, 506). A bequest that impairs a reserved portion is reduced by an action for reduction.</translation>
     </message>
     <message>
@@ -1142,12 +1194,43 @@ Delete?</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun'a göre payı hesaplanamadı. Kanun'a göre paylar için gerçek soy ağacı girilmeli.</source>
-        <translation>%1 came from a list of heirs; the family tree does not say whose child he is, so his share by the Code could not be worked out. The real family tree must be entered for the Code's shares.</translation>
+        <source>%1 mirasçı listesinden geldi; aile ağacında kimin çocuğu olduğu belli olmadığından Kanun&apos;a göre payı hesaplanamadı. Kanun&apos;a göre paylar için gerçek soy ağacı girilmeli.</source>
+        <translation>%1 came from a list of heirs; the family tree does not say whose child he is, so his share by the Code could not be worked out. The real family tree must be entered for the Code&apos;s shares.</translation>
     </message>
     <message>
         <source>Karşılaştırmanın tutarları teçhiz giderleri ve borçlar çıktıktan sonra kalan %1 üzerindendir; vasiyetler düşülmedi.</source>
-        <translation>The comparison's amounts are of the %1 left after the funeral costs and the debts; the bequests are not deducted.</translation>
+        <translation>The comparison&apos;s amounts are of the %1 left after the funeral costs and the debts; the bequests are not deducted.</translation>
+    </message>
+</context>
+<context>
+    <name>CreditorDialog</name>
+    <message>
+        <source>Borç</source>
+        <translation>Debt</translation>
+    </message>
+    <message>
+        <source>Alacaklı</source>
+        <translation>Creditor</translation>
+    </message>
+    <message>
+        <source>Borç tutarı</source>
+        <translation>Amount of the debt</translation>
+    </message>
+    <message>
+        <source>&amp;Alacaklı :</source>
+        <translation>&amp;Creditor:</translation>
+    </message>
+    <message>
+        <source>&amp;Tutar :</source>
+        <translation>&amp;Amount:</translation>
+    </message>
+    <message>
+        <source>Ödenmemiş mehir de murisin borcudur.</source>
+        <translation>An unpaid dower (mahr) is also a debt of the deceased.</translation>
+    </message>
+    <message>
+        <source>Borcun tutarını lira olarak yazınız.</source>
+        <translation>Write the amount of the debt in lira.</translation>
     </message>
 </context>
 <context>
@@ -1234,11 +1317,22 @@ Delete?</translation>
     </message>
     <message>
         <source>Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.</source>
-        <translation>The AMOUNT column of this division shares out the whole estate of the one who died: his own property (%1) and what he received from the earlier estates (%2); each person's total is in the combined table.</translation>
+        <translation>The AMOUNT column of this division shares out the whole estate of the one who died: his own property (%1) and what he received from the earlier estates (%2); each person&apos;s total is in the combined table.</translation>
     </message>
     <message>
         <source>%1 hesapta zaten olan %2. kişidir (%3).</source>
         <translation>%1 is person %2, already in the case (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Tamam</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1287,8 +1381,8 @@ Delete?</translation>
         <translation>- Total share: %1 = %2</translation>
     </message>
     <message>
-        <source>- "Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir."</source>
-        <translation>- "Being given away in adoption does not keep anyone from inheriting."</translation>
+        <source>- &quot;Bir kimsenin evlatlık verilmesi, varis olmasına engel değildir.&quot;</source>
+        <translation>- &quot;Being given away in adoption does not keep anyone from inheriting.&quot;</translation>
     </message>
     <message>
         <source>- Bu işlemde AVLİYE uygulanmıştır. PAYDA %1 --&gt; %2 yükseltilmiştir.</source>
@@ -1320,7 +1414,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- İmam Muhammede İhtilafın çıktığı ilk yere göre bakar, buna göre, Kızın Oğlunun Çocukları 2,  Kızın Kızının Çocukları 1 hisse alır. Buradaki Hissesi : %1</source>
-        <translation>- Imam Muḥammad looks at the first generation where the lines differ: accordingly the daughter's son's children take 2 parts and the daughter's daughter's children 1 part. Share here: %1</translation>
+        <translation>- Imam Muḥammad looks at the first generation where the lines differ: accordingly the daughter&apos;s son&apos;s children take 2 parts and the daughter&apos;s daughter&apos;s children 1 part. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf yaşayanlara bakar, buna göre, Oğlanlara 2,  Kızlara 1 hisse verir. Buradaki Hissesi : %1</source>
@@ -1356,11 +1450,11 @@ Delete?</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu, Kızı ve Oğlunun Kızı ile Mahcub olur ve hisse alamaz.</source>
-        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son, a son's son, a daughter or a son's daughter, and takes nothing.</translation>
+        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son, a son&apos;s son, a daughter or a son&apos;s daughter, and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası, Dedesi, Oğulu, Oğlunun Oğlu ile Mahcub olur ve hisse alamaz.</source>
-        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son or a son's son, and takes nothing.</translation>
+        <translation>- Excluded (maḥjūb) by the father, the grandfather, a son or a son&apos;s son, and takes nothing.</translation>
     </message>
     <message>
         <source>- Oğul olduğu için ASABE den hisse alamaz..</source>
@@ -1368,11 +1462,11 @@ Delete?</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son's son's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- Babası olduğu için ASABE den hisse alamaz..</source>
@@ -1380,7 +1474,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- Dedesi (Babanın babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father's father).</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father&apos;s father).</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu için ASABE den hisse alamaz..</source>
@@ -1400,43 +1494,43 @@ Delete?</translation>
     </message>
     <message>
         <source>- Dedesi (Babasının babası) olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father's father).</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is the grandfather (father&apos;s father).</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğul, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son's son's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son is stronger than the son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğlunun Oğlunun Oğlundan daha kuvvetli olduğu için ASABE den hisse alamaz.</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son's son is stronger than the son's son's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because the son&apos;s son is stronger than the son&apos;s son&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşi olduğu  olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a full brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (B) Erkek Kardeşinin Oğlu olduğu için ASABE den hisse alamaz..</source>
-        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother's son.</translation>
+        <translation>- Takes nothing as a residuary (ʿaṣaba) because there is a consanguine brother&apos;s son.</translation>
     </message>
     <message>
         <source>- (AB) Amcaoğlu olduğu için ASABE den hisse alamaz..</source>
@@ -1448,11 +1542,11 @@ Delete?</translation>
     </message>
     <message>
         <source>- Ninesi (Babasının Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation>- The grandmother (father's mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
+        <translation>- The grandmother (father&apos;s mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Ninesi (Annesinin Annesi), ASABEden kimse olmadığı için Reddiyeden %1 hisse alır.</source>
-        <translation>- The grandmother (mother's mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
+        <translation>- The grandmother (mother&apos;s mother) takes %1 by return (radd) because there is no residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- Annesi, ASABEden kimse olmadığı için Reddiyeden hisse alır. Buradaki hissesi %1</source>
@@ -1472,35 +1566,35 @@ Delete?</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation>- The son's daughters take by return (radd) because there is no residuary (ʿaṣaba). Share of one son's daughter here: %1</translation>
+        <translation>- The son&apos;s daughters take by return (radd) because there is no residuary (ʿaṣaba). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation>- The grandfather (mother's father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
+        <translation>- The grandfather (mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Babasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation>- The great-grandfather (father's mother's father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
+        <translation>- The great-grandfather (father&apos;s mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation>- The great-grandfather (mother's father's father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
+        <translation>- The great-grandfather (mother&apos;s father&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babasının Anası) zevil erhamdan %1 hisse alır.</source>
-        <translation>- The great-grandmother (mother's father's mother) takes %1 as distant kindred (dhawū al-arḥām).</translation>
+        <translation>- The great-grandmother (mother&apos;s father&apos;s mother) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Dede (Anasının Anasının Babası) zevil erhamdan %1 hisse alır.</source>
-        <translation>- The great-grandfather (mother's mother's father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
+        <translation>- The great-grandfather (mother&apos;s mother&apos;s father) takes %1 as distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
         <source>- Oğlun Kızına, Eshab-ı Varzunden hisse kalmamıştır.</source>
-        <translation>- Nothing of the fixed shares (furūḍ) is left for the son's daughter.</translation>
+        <translation>- Nothing of the fixed shares (furūḍ) is left for the son&apos;s daughter.</translation>
     </message>
     <message>
         <source>- Kızlar birden fazla ise Oğlun Kızına pay verilmez.</source>
-        <translation>- If there are several daughters, the son's daughter is given no share.</translation>
+        <translation>- If there are several daughters, the son&apos;s daughter is given no share.</translation>
     </message>
     <message>
         <source>  Ancak Kendi erkek Kardeşi var ise ASABE den hisse alır ve 2li 1li paylaşırlar.</source>
@@ -1508,11 +1602,11 @@ Delete?</translation>
     </message>
     <message>
         <source>- Oğlun Kızı, Oğul varsa Mahcub olur ve hisse alamaz.</source>
-        <translation>- The son's daughter is excluded (maḥjūb) by a son and takes nothing.</translation>
+        <translation>- The son&apos;s daughter is excluded (maḥjūb) by a son and takes nothing.</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, baba gibi olur ve her zaman Eshab-ı Varzunden 1/6 hisse alır. Buradaki hissesi %1</source>
-        <translation>- Because there is no father, the grandfather stands in the father's place and always takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
+        <translation>- Because there is no father, the grandfather stands in the father&apos;s place and always takes 1/6 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Annesi ve Babası olmadığı için, Eshab-ı Varzunden %1 hisse alır.</source>
@@ -1552,7 +1646,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- Annesi, çoçuk ve 1 den fazla kardeş olmadığında, Baba ve Eş varsa, Eşin hissesinden kalanın 1/3 ünü alır.</source>
-        <translation>- When there is no child and not more than one sibling, and the father and a spouse are present, the mother takes 1/3 of what is left after the spouse's share.</translation>
+        <translation>- When there is no child and not more than one sibling, and the father and a spouse are present, the mother takes 1/3 of what is left after the spouse&apos;s share.</translation>
     </message>
     <message>
         <source>  Bu işleme SULUSUL BAKİY denir. Buradaki hissesi %1</source>
@@ -1620,19 +1714,19 @@ Delete?</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Burada hissesi %1</source>
-        <translation>- When there is no daughter and a single son's daughter, she takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
+        <translation>- When there is no daughter and a single son&apos;s daughter, she takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Kızı yoksa ve Oğlun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alır.</source>
-        <translation>- When there is no daughter and more than one son's daughter, they together take 2/3 as a fixed share (farḍ).</translation>
+        <translation>- When there is no daughter and more than one son&apos;s daughter, they together take 2/3 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>  Burada 1 oğlun kızının hissesi %1</source>
-        <translation>  Share of one son's daughter here: %1</translation>
+        <translation>  Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Kızı 1 tane ise ve Oğlun Kızlarının Eshab-ı Varzunden toplam  1/6 hisse alır. Burada 1 oğlun kızının hissesi %1</source>
-        <translation>- When there is one daughter, the son's daughters together take 1/6 as a fixed share (farḍ). Share of one son's daughter here: %1</translation>
+        <translation>- When there is one daughter, the son&apos;s daughters together take 1/6 as a fixed share (farḍ). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Babası olmadığı için Dedesi, ASABE olarak kalan %1 hissenin tümünü alır.</source>
@@ -1656,7 +1750,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- (AB) Kız kardeşler, kendi oğlan kardeşleri veya Kız veya Oğlun Kızı ile ASABE olurlar ve 2li 1li paylaşırlar.</source>
-        <translation>- The full sisters become residuaries (ʿaṣaba) with their own brothers, or with a daughter or a son's daughter, the male taking twice the female.</translation>
+        <translation>- The full sisters become residuaries (ʿaṣaba) with their own brothers, or with a daughter or a son&apos;s daughter, the male taking twice the female.</translation>
     </message>
     <message>
         <source>   Buradaki 1 ABKK hissesi %1</source>
@@ -1664,7 +1758,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- (B) Kız kardeşler, Kızı veya Oğlun Kızı veya Kendi Erkek Kardeşi ile ASABE olurlar.</source>
-        <translation>- The consanguine sisters become residuaries (ʿaṣaba) with a daughter, a son's daughter or their own brother.</translation>
+        <translation>- The consanguine sisters become residuaries (ʿaṣaba) with a daughter, a son&apos;s daughter or their own brother.</translation>
     </message>
     <message>
         <source>   Birde (AB) Kız Kardeş 2 den fazla olmak şartıyla , Kendi Oğlan Kardeşleri ile  ASABE olabilirler.</source>
@@ -1688,11 +1782,11 @@ Delete?</translation>
     </message>
     <message>
         <source> Bu işleme TEŞBİB-İ BENÂT denir. Buradaki 1 Oğlunun kızının hissesi %1</source>
-        <translation> This is called making the daughters residuaries (taʿṣīb al-banāt). Share of one son's daughter here: %1</translation>
+        <translation> This is called making the daughters residuaries (taʿṣīb al-banāt). Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Oğlun Kızları, Oğlan Kardeşi ile ASABE olurlar ve 2li 1li paylaşırlar. Buradaki 1 Oğlun kızın hissesi %1</source>
-        <translation>- The son's daughters become residuaries (ʿaṣaba) with their brother, the male taking twice the female. Share of one son's daughter here: %1</translation>
+        <translation>- The son&apos;s daughters become residuaries (ʿaṣaba) with their brother, the male taking twice the female. Share of one son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- Oğul, En kuvvetli ASABE dir. Buradaki 1 Oğlun hissesi %1</source>
@@ -1704,55 +1798,55 @@ Delete?</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğul olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation>- The son's son is a residuary (ʿaṣaba) because there is no son. Share of one son's son here: %1</translation>
+        <translation>- The son&apos;s son is a residuary (ʿaṣaba) because there is no son. Share of one son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlu, Oğulnun kızı ile ASABE olur ve 2 li 1 li paylaşırlar. Buradaki 1 Oğlunun Oğul hissesi %1</source>
-        <translation>- The son's son is a residuary (ʿaṣaba) together with the son's daughter, the male taking twice the female. Share of one son's son here: %1</translation>
+        <translation>- The son&apos;s son is a residuary (ʿaṣaba) together with the son&apos;s daughter, the male taking twice the female. Share of one son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Oğlunun Kızı ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation>- The son's son's son is a residuary (ʿaṣaba) together with the son's son's daughter, the male taking twice the female.</translation>
+        <translation>- The son&apos;s son&apos;s son is a residuary (ʿaṣaba) together with the son&apos;s son&apos;s daughter, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Oğlunun hissesi %1</source>
-        <translation>  Share of one son's son's son here: %1</translation>
+        <translation>  Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğlunun Kızı ile TEŞBİB-İ BENÂT kaidesine göre ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation>- The son's son's son makes the son's daughter a residuary (taʿṣīb al-banāt) and shares with her, the male taking twice the female.</translation>
+        <translation>- The son&apos;s son&apos;s son makes the son&apos;s daughter a residuary (taʿṣīb al-banāt) and shares with her, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun hissesi %1</source>
-        <translation>  Share of one son's son's son here: %1</translation>
+        <translation>  Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Oğlu, Oğul veya Oğlunun Oğlu olmadığı için ASABE olur. Buradaki 1 Oğlunun Oğlunun Oğlunun hissesi %1</source>
-        <translation>- The son's son's son is a residuary (ʿaṣaba) because there is neither son nor son's son. Share of one son's son's son here: %1</translation>
+        <translation>- The son&apos;s son&apos;s son is a residuary (ʿaṣaba) because there is neither son nor son&apos;s son. Share of one son&apos;s son&apos;s son here: %1</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızı, Oğlunun Oğlunun Oğlu  ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation>- The son's son's daughter is a residuary (ʿaṣaba) together with the son's son's son, the male taking twice the female.</translation>
+        <translation>- The son&apos;s son&apos;s daughter is a residuary (ʿaṣaba) together with the son&apos;s son&apos;s son, the male taking twice the female.</translation>
     </message>
     <message>
         <source>  Buradaki 1 Oğlun Oğlunun Kızının hissesi %1</source>
-        <translation>  Share of one son's son's daughter here: %1</translation>
+        <translation>  Share of one son&apos;s son&apos;s daughter here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Erkek Kardeşin Kızı ASABEden %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the full brother's daughter takes %1 as a residuary (ʿaṣaba).</translation>
+        <translation>- According to Imam Muḥammad the full brother&apos;s daughter takes %1 as a residuary (ʿaṣaba).</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kardeslerin çocukları 1 den fazla ise Baba bir Erkek Kardeşlerin çocukları ile</source>
-        <translation>- According to Imam Muḥammad, when the full siblings' children are more than one, the consanguine brothers' children</translation>
+        <translation>- According to Imam Muḥammad, when the full siblings&apos; children are more than one, the consanguine brothers&apos; children</translation>
     </message>
     <message>
         <source> Kız Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation> and the sisters' children become residuaries (ʿaṣaba). Takes %1 here.</translation>
+        <translation> and the sisters&apos; children become residuaries (ʿaṣaba). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşlerin çocukları ASABE olurlar. Burada %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the consanguine siblings' children become residuaries (ʿaṣaba). Takes %1 here.</translation>
+        <translation>- According to Imam Muḥammad the consanguine siblings&apos; children become residuaries (ʿaṣaba). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Zevil erhamdan kalan kısım hisseleri oranında reddiye yapılır. Buarada %1 hisse alır.</source>
@@ -1760,43 +1854,43 @@ Delete?</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Oğluna hisse düşmez.</source>
-        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son's daughter's son takes nothing.</translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son&apos;s daughter&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Oğlundan daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation>- The daughter's children are nearer kin than the son's daughter's son, so he takes nothing.</translation>
+        <translation>- The daughter&apos;s children are nearer kin than the son&apos;s daughter&apos;s son, so he takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun veya ASABE den birisi varsa Oğlun Kızının Kızına hisse düşmez.</source>
-        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son's daughter's daughter takes nothing.</translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the son&apos;s daughter&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın çocukları, Oğlun Kızının Kızından daha yakın akraba olduğu için hisse düşmez.</source>
-        <translation>- The daughter's children are nearer kin than the son's daughter's daughter, so she takes nothing.</translation>
+        <translation>- The daughter&apos;s children are nearer kin than the son&apos;s daughter&apos;s daughter, so she takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter's son's son takes nothing.</translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Oğluna hisse düşmez.</source>
-        <translation>- Because there are daughter's children, the daughter's son's son takes nothing.</translation>
+        <translation>- Because there are daughter&apos;s children, the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun oğluna hisse düşmez.</source>
-        <translation>- Because the son's daughter's children are children of a residuary, the daughter's son's son takes nothing.</translation>
+        <translation>- Because the son&apos;s daughter&apos;s children are children of a residuary, the daughter&apos;s son&apos;s son takes nothing.</translation>
     </message>
     <message>
         <source>- Eshab-ı Varzun ve ASABE den kimse varsa Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter's son's daughter takes nothing.</translation>
+        <translation>- If there is a sharer (aṣḥāb al-furūḍ) or a residuary (ʿaṣaba), the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Kızın Çocukları olduğu için Kızın Oğlunun Kızına hisse düşmez.</source>
-        <translation>- Because there are daughter's children, the daughter's son's daughter takes nothing.</translation>
+        <translation>- Because there are daughter&apos;s children, the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Oğlun Kızının evlatları ASABE çocukları olduğu için, Kızın oğlunun kızına hisse düşmez.</source>
-        <translation>- Because the son's daughter's children are children of a residuary, the daughter's son's daughter takes nothing.</translation>
+        <translation>- Because the son&apos;s daughter&apos;s children are children of a residuary, the daughter&apos;s son&apos;s daughter takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 2.grupa hisse düşmez.</source>
@@ -1804,19 +1898,19 @@ Delete?</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Babasının Anasının Babası) na hisse düşmez.</source>
-        <translation>- While the grandfather (mother's father) is present, the great-grandfather (father's mother's father) takes nothing.</translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (father&apos;s mother&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Babasının Babası) na hisse düşmez.</source>
-        <translation>- While the grandfather (mother's father) is present, the great-grandfather (mother's father's father) takes nothing.</translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (mother&apos;s father&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Nine (Anasının Babası) varken, Dede(Anasının Babasının Anası) na hisse düşmez.</source>
-        <translation>- While the grandfather (mother's father) is present, the great-grandmother (mother's father's mother) takes nothing.</translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandmother (mother&apos;s father&apos;s mother) takes nothing.</translation>
     </message>
     <message>
         <source>- Dede (Anasının Babası) varken, Dede(Anasının Anasının Babası) na hisse düşmez.</source>
-        <translation>- While the grandfather (mother's father) is present, the great-grandfather (mother's mother's father) takes nothing.</translation>
+        <translation>- While the grandfather (mother&apos;s father) is present, the great-grandfather (mother&apos;s mother&apos;s father) takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1.Grup varken 3.grupa hisse düşmez.</source>
@@ -1828,115 +1922,115 @@ Delete?</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB kardeşlerin çocukları Ana bir kardeşlerden daha yakın olduğu için hisse düşmez.</source>
-        <translation>- According to Imam Abū Yūsuf the full siblings' children are nearer than the uterine siblings' children, so nothing falls to them.</translation>
+        <translation>- According to Imam Abū Yūsuf the full siblings&apos; children are nearer than the uterine siblings&apos; children, so nothing falls to them.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre Baba bir kardeşlerin çocukları Ana bir kardeşlerin çocuklarından daha yakın olduğu için hisse düşmez.</source>
-        <translation>- According to Imam Abū Yūsuf the consanguine siblings' children are nearer than the uterine siblings' children, so nothing falls to them.</translation>
+        <translation>- According to Imam Abū Yūsuf the consanguine siblings&apos; children are nearer than the uterine siblings&apos; children, so nothing falls to them.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşin çocukları ile Mahcub olur ve hisse alamaz.</source>
-        <translation>- Excluded (maḥjūb) by the full brother's children, and takes nothing.</translation>
+        <translation>- Excluded (maḥjūb) by the full brother&apos;s children, and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the daughter's son and the daughter's daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son and the daughter&apos;s daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the daughter's son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad, after the daughter's son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
+        <translation>- According to Imam Muḥammad, after the daughter&apos;s son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu ile Kızın Kızı, en kuvvetli zevil erhamdır. Aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's son and the daughter's daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son and the daughter&apos;s daughter are the strongest distant kindred (dhawū al-arḥām). They share, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlu, en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre, Kızın Oğlundan sonra en kuvvetli zevil erhamdır. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf, after the daughter's son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf, after the daughter&apos;s son she is the strongest of the distant kindred (dhawū al-arḥām). Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the son's daughter's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the son's daughter's daughter and son share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s daughter and son share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the son's daughter's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the son's daughter's daughter and son share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s daughter and son share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the son's daughter's son takes %1.</translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the son's daughter's daughter takes %1.</translation>
+        <translation>- According to Imam Muḥammad the son&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Oğlu %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the son's daughter's son takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufe göre, Oğlun Kızının Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the son's daughter's daughter takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the son&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the daughter's son's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Muḥammad the daughter's daughter's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the daughter's son's son takes %1.</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the daughter's son's daughter takes %1.</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s son&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Oğlu %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the daughter's daughter's son takes %1.</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad the daughter's daughter's daughter takes %1.</translation>
+        <translation>- According to Imam Muḥammad the daughter&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's son's son takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s son takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's son's daughter takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Kızı %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's daughter's daughter takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s daughter&apos;s daughter takes %1.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Oğlunun Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's son's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s son&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusuf göre, Kızın Kızının Oğlu ile Kızı kendi aralarında 2 li 1 li paylaşırlar. Buradaki Hissesi : %1</source>
-        <translation>- According to Imam Abū Yūsuf the daughter's daughter's son and daughter share between them, the male taking twice the female. Share here: %1</translation>
+        <translation>- According to Imam Abū Yūsuf the daughter&apos;s daughter&apos;s son and daughter share between them, the male taking twice the female. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Ana bir Kardeşler 1 tane ise zevil erhamdan 1/6 alır. Burada %1 hisse alır.</source>
@@ -1948,7 +2042,7 @@ Delete?</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa yaşayanlara bakar Ana bir kardeşlerin çocukları arasında Erkeklere 2 Kızlara 1 vererek paylaştırır. Buradaki hissesi %1</source>
-        <translation>- Imam Abū Yūsuf looks at the living: among the uterine siblings' children he gives the males 2 parts and the females 1. Share here: %1</translation>
+        <translation>- Imam Abū Yūsuf looks at the living: among the uterine siblings&apos; children he gives the males 2 parts and the females 1. Share here: %1</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre AB Kız Kardeşin çocuğu 1 tane ise Zevil erhamdan 1/2 alır. Buradaki hissesi %1</source>
@@ -1960,19 +2054,19 @@ Delete?</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre AB Kardeşler Zevil erhamdan aralarında kızlı erkekli 2li 1li paylaşırlar. %1 hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf the full siblings' children share among the distant kindred (dhawū al-arḥām), the male taking twice the female. Takes %1.</translation>
+        <translation>- According to Imam Abū Yūsuf the full siblings&apos; children share among the distant kindred (dhawū al-arḥām), the male taking twice the female. Takes %1.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 tane ise zevil erhamdan 1/2 alır. Burada %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad a single consanguine sibling's line takes 1/2 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
+        <translation>- According to Imam Muḥammad a single consanguine sibling&apos;s line takes 1/2 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre Baba bir Kardeşler 1 den fazla iseler zevil erhamdan toplam 2/3 hisse alırlar. Burada %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad more than one consanguine sibling's lines together take 2/3 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
+        <translation>- According to Imam Muḥammad more than one consanguine sibling&apos;s lines together take 2/3 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre 1 tane AB KızKardeşin çocuğu varsa Baba bir Kardeşler zevil erhamdan 1/6 alırlar. Burada %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad, when there is one full sister's child, the consanguine siblings' lines take 1/6 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
+        <translation>- According to Imam Muḥammad, when there is one full sister&apos;s child, the consanguine siblings&apos; lines take 1/6 among the distant kindred (dhawū al-arḥām). Takes %1 here.</translation>
     </message>
 </context>
 <context>
@@ -2185,8 +2279,8 @@ Delete?</translation>
         <translation>%1 is already marked as deceased (%2).</translation>
     </message>
     <message>
-        <source>%1 için "aynı anda" seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
-        <translation>"At the same time" cannot be chosen for %1: no heir died before him.</translation>
+        <source>%1 için &quot;aynı anda&quot; seçilemez: ondan önce vefat eden bir mirasçı yok.</source>
+        <translation>&quot;At the same time&quot; cannot be chosen for %1: no heir died before him.</translation>
     </message>
     <message>
         <source>Vefat eden %1 bir erkek; kocası olamaz.</source>
@@ -2237,7 +2331,7 @@ Delete?</translation>
     </message>
     <message>
         <source>Hesabın ailesini bir soy ağacı dosyasına yazar.</source>
-        <translation>Writes the case's family to a genealogy file.</translation>
+        <translation>Writes the case&apos;s family to a genealogy file.</translation>
     </message>
 </context>
 <context>
@@ -2326,12 +2420,12 @@ Delete?</translation>
         <translation>The file is too large; at most %1 MB is read.</translation>
     </message>
     <message>
-        <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı "0 HEAD" olmalı.</source>
-        <translation>This file is not a GEDCOM file: its first line must be "0 HEAD".</translation>
+        <source>Bu dosya bir GEDCOM dosyası değil: ilk satırı &quot;0 HEAD&quot; olmalı.</source>
+        <translation>This file is not a GEDCOM file: its first line must be &quot;0 HEAD&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın karakter kümesi (%1) okunamıyor. Soy ağacı programınızda dosyayı UTF-8 (Unicode) olarak yeniden dışa aktarın.</source>
-        <translation>The file's character set (%1) cannot be read. Export the file again from your genealogy program as UTF-8 (Unicode).</translation>
+        <translation>The file&apos;s character set (%1) cannot be read. Export the file again from your genealogy program as UTF-8 (Unicode).</translation>
     </message>
     <message>
         <source>Satırın başında seviye numarası yok ya da geçersiz.</source>
@@ -2339,19 +2433,19 @@ Delete?</translation>
     </message>
     <message>
         <source>Seviye %1, bir önceki satırın seviyesinden (%2) birden çok büyük.</source>
-        <translation>Level %1 is more than one above the previous line's level (%2).</translation>
+        <translation>Level %1 is more than one above the previous line&apos;s level (%2).</translation>
     </message>
     <message>
         <source>Satırda etiket yok.</source>
         <translation>The line has no tag.</translation>
     </message>
     <message>
-        <source>Etiket geçersiz: "%1".</source>
-        <translation>Invalid tag: "%1".</translation>
+        <source>Etiket geçersiz: &quot;%1&quot;.</source>
+        <translation>Invalid tag: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Kayıt numarası geçersiz: "%1".</source>
-        <translation>Invalid record number: "%1".</translation>
+        <source>Kayıt numarası geçersiz: &quot;%1&quot;.</source>
+        <translation>Invalid record number: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Satır çok uzun (en çok %1 bayt).</source>
@@ -2402,8 +2496,8 @@ Delete?</translation>
         <translation>Lineage loop: a person appears as their own ancestor: %1 (each the child of the next).</translation>
     </message>
     <message>
-        <source>Dosya yarım kalmış görünüyor: sonundaki "0 TRLR" satırı yok.</source>
-        <translation>The file looks cut short: its closing line "0 TRLR" is missing.</translation>
+        <source>Dosya yarım kalmış görünüyor: sonundaki &quot;0 TRLR&quot; satırı yok.</source>
+        <translation>The file looks cut short: its closing line &quot;0 TRLR&quot; is missing.</translation>
     </message>
     <message>
         <source>Aile GEDCOM olarak yazılamadı: %1</source>
@@ -2418,12 +2512,12 @@ Delete?</translation>
         <translation>Number %1 was given to two persons.</translation>
     </message>
     <message>
-        <source>Varzun'un kullanmadığı %1 bilgi atlandı (%2).</source>
+        <source>Varzun&apos;un kullanmadığı %1 bilgi atlandı (%2).</source>
         <translation>%1 pieces of information Varzun does not use were skipped (%2).</translation>
     </message>
     <message>
-        <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine "�" kondu.</source>
-        <translation>%1 values had bytes that do not fit the %2 character set; "�" was put in their place.</translation>
+        <source>%1 bilgide %2 karakter kümesine uymayan baytlar vardı; yerlerine &quot;�&quot; kondu.</source>
+        <translation>%1 values had bytes that do not fit the %2 character set; &quot;�&quot; was put in their place.</translation>
     </message>
     <message>
         <source>Dosya karakter kümesini belirtmiyor; %1 olarak okundu.</source>
@@ -2450,16 +2544,16 @@ Delete?</translation>
         <translation>%1 persons with a burial record but no death record were taken as dead, the date of death unknown.</translation>
     </message>
     <message>
-        <source>Varzun'a özgü %1 bilgi okunamadı ve atlandı.</source>
-        <translation>%1 pieces of Varzun's own information could not be read and were skipped.</translation>
+        <source>Varzun&apos;a özgü %1 bilgi okunamadı ve atlandı.</source>
+        <translation>%1 pieces of Varzun&apos;s own information could not be read and were skipped.</translation>
     </message>
     <message>
         <source>Kişi numaraları (_KISINO) eksik ya da çakışıyordu; kişiler dosyadaki sıraya göre yeniden numaralandı.</source>
-        <translation>Person numbers (_KISINO) were missing or clashed; the persons were numbered again in the file's order.</translation>
+        <translation>Person numbers (_KISINO) were missing or clashed; the persons were numbered again in the file&apos;s order.</translation>
     </message>
     <message>
         <source>Bu ad bir klasörün adı.</source>
-        <translation>This name is a folder's name.</translation>
+        <translation>This name is a folder&apos;s name.</translation>
     </message>
     <message>
         <source>Klasör bulunamadı.</source>
@@ -2513,31 +2607,31 @@ Delete?</translation>
     </message>
     <message>
         <source>Oğlun Kızlarıının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's daughters.</translation>
+        <translation>Enter the number of son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Oğlun Oğularının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's sons.</translation>
+        <translation>Enter the number of son&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's son's sons.</translation>
+        <translation>Enter the number of son&apos;s son&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's son's daughters.</translation>
+        <translation>Enter the number of son&apos;s son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Dedesi (Babasının Babası), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation>Grandfather (father's father): choose 1 if alive, 0 if dead.</translation>
+        <translation>Grandfather (father&apos;s father): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Ninesi, (Babasının Annesi) Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation>Grandmother (father's mother): choose 1 if alive, 0 if dead.</translation>
+        <translation>Grandmother (father&apos;s mother): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi), Sağ ise 1, Ölü ise 0 ı seçiniz.</source>
-        <translation>Grandmother (mother's mother): choose 1 if alive, 0 if dead.</translation>
+        <translation>Grandmother (mother&apos;s mother): choose 1 if alive, 0 if dead.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşlerinin Sayısını Giriniz.</source>
@@ -2565,11 +2659,11 @@ Delete?</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full brother's sons.</translation>
+        <translation>Enter the number of full brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine brother's sons.</translation>
+        <translation>Enter the number of consanguine brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Amcalarının Sayısını Giriniz.</source>
@@ -2589,91 +2683,91 @@ Delete?</translation>
     </message>
     <message>
         <source>Kızın Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's sons.</translation>
+        <translation>Enter the number of daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's daughters.</translation>
+        <translation>Enter the number of daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's daughter's sons.</translation>
+        <translation>Enter the number of son&apos;s daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of son's daughter's daughters.</translation>
+        <translation>Enter the number of son&apos;s daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's son's sons.</translation>
+        <translation>Enter the number of daughter&apos;s son&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's son's daughters.</translation>
+        <translation>Enter the number of daughter&apos;s son&apos;s daughters.</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's daughter's sons.</translation>
+        <translation>Enter the number of daughter&apos;s daughter&apos;s sons.</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of daughter's daughter's daughters.</translation>
+        <translation>Enter the number of daughter&apos;s daughter&apos;s daughters.</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babası) Sayısını Giriniz.</source>
-        <translation>Enter the number: Grandfather (mother's father).</translation>
+        <translation>Enter the number: Grandfather (mother&apos;s father).</translation>
     </message>
     <message>
         <source>Dedesinin (Babasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation>Enter the number: Great-grandfather (father's mother's father).</translation>
+        <translation>Enter the number: Great-grandfather (father&apos;s mother&apos;s father).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Babasının Babası) Sayısını Giriniz.</source>
-        <translation>Enter the number: Great-grandfather (mother's father's father).</translation>
+        <translation>Enter the number: Great-grandfather (mother&apos;s father&apos;s father).</translation>
     </message>
     <message>
         <source>Ninesinin (Anasının Babasının Anası) Sayısını Giriniz.</source>
-        <translation>Enter the number: Great-grandmother (mother's father's mother).</translation>
+        <translation>Enter the number: Great-grandmother (mother&apos;s father&apos;s mother).</translation>
     </message>
     <message>
         <source>Dedesinin (Anasının Anasının Babası) Sayısını Giriniz.</source>
-        <translation>Enter the number: Great-grandfather (mother's mother's father).</translation>
+        <translation>Enter the number: Great-grandfather (mother&apos;s mother&apos;s father).</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine brother's sons.</translation>
+        <translation>Enter the number of uterine brother&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine brother's daughters.</translation>
+        <translation>Enter the number of uterine brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğulllarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine sister's sons.</translation>
+        <translation>Enter the number of uterine sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full brother's daughters.</translation>
+        <translation>Enter the number of full brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full sister's sons.</translation>
+        <translation>Enter the number of full sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full sister's daughters.</translation>
+        <translation>Enter the number of full sister&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine brother's daughters.</translation>
+        <translation>Enter the number of consanguine brother&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine sister's sons.</translation>
+        <translation>Enter the number of consanguine sister&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine sister's daughters.</translation>
+        <translation>Enter the number of consanguine sister&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Amcalarının Sayısını Giriniz.</source>
@@ -2717,91 +2811,91 @@ Delete?</translation>
     </message>
     <message>
         <source>(A) Amca Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine paternal uncle's sons.</translation>
+        <translation>Enter the number of uterine paternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine paternal uncle's daughters.</translation>
+        <translation>Enter the number of uterine paternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full paternal aunt's sons.</translation>
+        <translation>Enter the number of full paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full paternal aunt's daughters.</translation>
+        <translation>Enter the number of full paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine paternal aunt's sons.</translation>
+        <translation>Enter the number of consanguine paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine paternal aunt's daughters.</translation>
+        <translation>Enter the number of consanguine paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Hala Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine paternal aunt's sons.</translation>
+        <translation>Enter the number of uterine paternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Hala Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine paternal aunt's daughters.</translation>
+        <translation>Enter the number of uterine paternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full maternal uncle's sons.</translation>
+        <translation>Enter the number of full maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full maternal uncle's daughters.</translation>
+        <translation>Enter the number of full maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine maternal uncle's sons.</translation>
+        <translation>Enter the number of consanguine maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine maternal uncle's daughters.</translation>
+        <translation>Enter the number of consanguine maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Dayı Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine maternal uncle's sons.</translation>
+        <translation>Enter the number of uterine maternal uncle&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Dayı Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine maternal uncle's daughters.</translation>
+        <translation>Enter the number of uterine maternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full maternal aunt's sons.</translation>
+        <translation>Enter the number of full maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full maternal aunt's daughters.</translation>
+        <translation>Enter the number of full maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine maternal aunt's sons.</translation>
+        <translation>Enter the number of consanguine maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(B) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine maternal aunt's daughters.</translation>
+        <translation>Enter the number of consanguine maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(A) Teyze Oğullarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine maternal aunt's sons.</translation>
+        <translation>Enter the number of uterine maternal aunt&apos;s sons.</translation>
     </message>
     <message>
         <source>(A) Teyze Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of uterine maternal aunt's daughters.</translation>
+        <translation>Enter the number of uterine maternal aunt&apos;s daughters.</translation>
     </message>
     <message>
         <source>(AB) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of full paternal uncle's daughters.</translation>
+        <translation>Enter the number of full paternal uncle&apos;s daughters.</translation>
     </message>
     <message>
         <source>(B) Amca Kızlarının Sayısını Giriniz.</source>
-        <translation>Enter the number of consanguine paternal uncle's daughters.</translation>
+        <translation>Enter the number of consanguine paternal uncle&apos;s daughters.</translation>
     </message>
 </context>
 <context>
@@ -2831,31 +2925,31 @@ Delete?</translation>
     <name>HeirCatalogue</name>
     <message>
         <source>Dedesi (Babasının Babası)</source>
-        <translation>Grandfather (father's father)</translation>
+        <translation>Grandfather (father&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Babasının Babası)</source>
-        <translation>Grandfather (father's father)</translation>
+        <translation>Grandfather (father&apos;s father)</translation>
     </message>
     <message>
         <source>Ninesi (Babasının Annesi)</source>
-        <translation>Grandmother (father's mother)</translation>
+        <translation>Grandmother (father&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Babasının Annesi)</source>
-        <translation>Grandmother (father's mother)</translation>
+        <translation>Grandmother (father&apos;s mother)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi) </source>
-        <translation>Grandmother (mother's mother)</translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Annesinin Annesi)</source>
-        <translation>Grandmother (mother's mother)</translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Ninesi (Annesinin Annesi)</source>
-        <translation>Grandmother (mother's mother)</translation>
+        <translation>Grandmother (mother&apos;s mother)</translation>
     </message>
     <message>
         <source>Kocası</source>
@@ -2911,7 +3005,7 @@ Delete?</translation>
     </message>
     <message>
         <source>Oğlunun Kızı</source>
-        <translation>Son's daughter</translation>
+        <translation>Son&apos;s daughter</translation>
     </message>
     <message>
         <source>Oğlu</source>
@@ -2919,15 +3013,15 @@ Delete?</translation>
     </message>
     <message>
         <source>Oğlunun Oğlu</source>
-        <translation>Son's son</translation>
+        <translation>Son&apos;s son</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Oğlu</source>
-        <translation>Son's son's son</translation>
+        <translation>Son&apos;s son&apos;s son</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Kızı</source>
-        <translation>Son's son's daughter</translation>
+        <translation>Son&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Amcası</source>
@@ -2955,175 +3049,175 @@ Delete?</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Oğlu</source>
-        <translation>Full brother's son</translation>
+        <translation>Full brother&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Oğlu</source>
-        <translation>Full brother's son</translation>
+        <translation>Full brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)   Erkek Kardeşinin Oğlu</source>
-        <translation>Consanguine brother's son</translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeşinin Oğlu</source>
-        <translation>Consanguine brother's son</translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(B)  Erkek Kardeş Oğlu</source>
-        <translation>Consanguine brother's son</translation>
+        <translation>Consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Oğlu</source>
-        <translation>Daughter's son</translation>
+        <translation>Daughter&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Kızı</source>
-        <translation>Daughter's daughter</translation>
+        <translation>Daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Oğlun Kızının Oğlu</source>
-        <translation>Son's daughter's son</translation>
+        <translation>Son&apos;s daughter&apos;s son</translation>
     </message>
     <message>
         <source>Oğlun Kızının Kızı</source>
-        <translation>Son's daughter's daughter</translation>
+        <translation>Son&apos;s daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Oğlu</source>
-        <translation>Daughter's son's son</translation>
+        <translation>Daughter&apos;s son&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Kızı</source>
-        <translation>Daughter's son's daughter</translation>
+        <translation>Daughter&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>Kızın Kızının Oğlu</source>
-        <translation>Daughter's daughter's son</translation>
+        <translation>Daughter&apos;s daughter&apos;s son</translation>
     </message>
     <message>
         <source>Kızın Kızının Kızı</source>
-        <translation>Daughter's daughter's daughter</translation>
+        <translation>Daughter&apos;s daughter&apos;s daughter</translation>
     </message>
     <message>
         <source>Dedesi (Anasının Babası)</source>
-        <translation>Grandfather (mother's father)</translation>
+        <translation>Grandfather (mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Anasının Babası)</source>
-        <translation>Grandfather (mother's father)</translation>
+        <translation>Grandfather (mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dedesi (Babanın Anasının Babası)</source>
-        <translation>Great-grandfather (father's mother's father)</translation>
+        <translation>Great-grandfather (father&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Babanın Anasının Babası)</source>
-        <translation>Great-grandfather (father's mother's father)</translation>
+        <translation>Great-grandfather (father&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Babasının Babası)</source>
-        <translation>Great-grandfather (mother's father's father)</translation>
+        <translation>Great-grandfather (mother&apos;s father&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Ananın Babasının Babası)</source>
-        <translation>Great-grandfather (mother's father's father)</translation>
+        <translation>Great-grandfather (mother&apos;s father&apos;s father)</translation>
     </message>
     <message>
         <source>Ninesi (Ananın Babasının Anası)</source>
-        <translation>Great-grandmother (mother's father's mother)</translation>
+        <translation>Great-grandmother (mother&apos;s father&apos;s mother)</translation>
     </message>
     <message>
         <source>Nine (Ananın Babasının Anası)</source>
-        <translation>Great-grandmother (mother's father's mother)</translation>
+        <translation>Great-grandmother (mother&apos;s father&apos;s mother)</translation>
     </message>
     <message>
         <source>Dedesi (Ananın Anasının Babası)</source>
-        <translation>Great-grandfather (mother's mother's father)</translation>
+        <translation>Great-grandfather (mother&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>Dede (Ananın Anasının Babası)</source>
-        <translation>Great-grandfather (mother's mother's father)</translation>
+        <translation>Great-grandfather (mother&apos;s mother&apos;s father)</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Oğlu</source>
-        <translation>Uterine brother's son</translation>
+        <translation>Uterine brother&apos;s son</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Oğlu</source>
-        <translation>Uterine brother's son</translation>
+        <translation>Uterine brother&apos;s son</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Kızı</source>
-        <translation>Uterine brother's daughter</translation>
+        <translation>Uterine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeş Kızı</source>
-        <translation>Uterine brother's daughter</translation>
+        <translation>Uterine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Oğlu</source>
-        <translation>Uterine sister's son</translation>
+        <translation>Uterine sister&apos;s son</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Oğlu</source>
-        <translation>Uterine sister's son</translation>
+        <translation>Uterine sister&apos;s son</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Kızı</source>
-        <translation>Uterine sister's daughter</translation>
+        <translation>Uterine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Kız Kardeş Kızı</source>
-        <translation>Uterine sister's daughter</translation>
+        <translation>Uterine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Kızı</source>
-        <translation>Full brother's daughter</translation>
+        <translation>Full brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeş Kızı</source>
-        <translation>Full brother's daughter</translation>
+        <translation>Full brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Oğlu</source>
-        <translation>Full sister's son</translation>
+        <translation>Full sister&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Oğlu</source>
-        <translation>Full sister's son</translation>
+        <translation>Full sister&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Kızı</source>
-        <translation>Full sister's daughter</translation>
+        <translation>Full sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeş Kızı</source>
-        <translation>Full sister's daughter</translation>
+        <translation>Full sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşinin Kızı</source>
-        <translation>Consanguine brother's daughter</translation>
+        <translation>Consanguine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeş Kızı</source>
-        <translation>Consanguine brother's daughter</translation>
+        <translation>Consanguine brother&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Oğlu</source>
-        <translation>Consanguine sister's son</translation>
+        <translation>Consanguine sister&apos;s son</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Oğlu</source>
-        <translation>Consanguine sister's son</translation>
+        <translation>Consanguine sister&apos;s son</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Kızı</source>
-        <translation>Consanguine sister's daughter</translation>
+        <translation>Consanguine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Kız Kardeş Kızı</source>
-        <translation>Consanguine sister's daughter</translation>
+        <translation>Consanguine sister&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amcası</source>
@@ -3215,179 +3309,179 @@ Delete?</translation>
     </message>
     <message>
         <source>(AB) Amcasının Kızı</source>
-        <translation>Full paternal uncle's daughter</translation>
+        <translation>Full paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Amca Kızı</source>
-        <translation>Full paternal uncle's daughter</translation>
+        <translation>Full paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Amcasının Kızı</source>
-        <translation>Consanguine paternal uncle's daughter</translation>
+        <translation>Consanguine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Amca Kızı</source>
-        <translation>Consanguine paternal uncle's daughter</translation>
+        <translation>Consanguine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amcasının Oğlu</source>
-        <translation>Uterine paternal uncle's son</translation>
+        <translation>Uterine paternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Amca Oğlu</source>
-        <translation>Uterine paternal uncle's son</translation>
+        <translation>Uterine paternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Amcasının Kızı</source>
-        <translation>Uterine paternal uncle's daughter</translation>
+        <translation>Uterine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Amca Kızı</source>
-        <translation>Uterine paternal uncle's daughter</translation>
+        <translation>Uterine paternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Halasının Oğlu</source>
-        <translation>Full paternal aunt's son</translation>
+        <translation>Full paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Hala Oğlu</source>
-        <translation>Full paternal aunt's son</translation>
+        <translation>Full paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Halasının Kızı</source>
-        <translation>Full paternal aunt's daughter</translation>
+        <translation>Full paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Hala Kızı</source>
-        <translation>Full paternal aunt's daughter</translation>
+        <translation>Full paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Halasının Oğlu</source>
-        <translation>Consanguine paternal aunt's son</translation>
+        <translation>Consanguine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Hala Oğlu</source>
-        <translation>Consanguine paternal aunt's son</translation>
+        <translation>Consanguine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Halasının Kızı</source>
-        <translation>Consanguine paternal aunt's daughter</translation>
+        <translation>Consanguine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Hala Kızı</source>
-        <translation>Consanguine paternal aunt's daughter</translation>
+        <translation>Consanguine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Halasının Oğlu</source>
-        <translation>Uterine paternal aunt's son</translation>
+        <translation>Uterine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Hala Oğlu</source>
-        <translation>Uterine paternal aunt's son</translation>
+        <translation>Uterine paternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Halasının Kızı</source>
-        <translation>Uterine paternal aunt's daughter</translation>
+        <translation>Uterine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Hala Kızı</source>
-        <translation>Uterine paternal aunt's daughter</translation>
+        <translation>Uterine paternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Dayısının Oğlu</source>
-        <translation>Full maternal uncle's son</translation>
+        <translation>Full maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Dayı Oğlu</source>
-        <translation>Full maternal uncle's son</translation>
+        <translation>Full maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Dayısının Kızı</source>
-        <translation>Full maternal uncle's daughter</translation>
+        <translation>Full maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Dayı Kızı</source>
-        <translation>Full maternal uncle's daughter</translation>
+        <translation>Full maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Dayısının Oğlu</source>
-        <translation>Consanguine maternal uncle's son</translation>
+        <translation>Consanguine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(B) Dayı Oğlu</source>
-        <translation>Consanguine maternal uncle's son</translation>
+        <translation>Consanguine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(B) Dayısının Kızı</source>
-        <translation>Consanguine maternal uncle's daughter</translation>
+        <translation>Consanguine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Dayı Kızı</source>
-        <translation>Consanguine maternal uncle's daughter</translation>
+        <translation>Consanguine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Dayısının Oğlu</source>
-        <translation>Uterine maternal uncle's son</translation>
+        <translation>Uterine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Dayı Oğlu</source>
-        <translation>Uterine maternal uncle's son</translation>
+        <translation>Uterine maternal uncle&apos;s son</translation>
     </message>
     <message>
         <source>(A) Dayısının Kızı</source>
-        <translation>Uterine maternal uncle's daughter</translation>
+        <translation>Uterine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Dayı Kızı</source>
-        <translation>Uterine maternal uncle's daughter</translation>
+        <translation>Uterine maternal uncle&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Oğlu</source>
-        <translation>Full maternal aunt's son</translation>
+        <translation>Full maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Teyze Oğlu</source>
-        <translation>Full maternal aunt's son</translation>
+        <translation>Full maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Kızı</source>
-        <translation>Full maternal aunt's daughter</translation>
+        <translation>Full maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(AB) Teyze Kızı</source>
-        <translation>Full maternal aunt's daughter</translation>
+        <translation>Full maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Oğlu</source>
-        <translation>Consanguine maternal aunt's son</translation>
+        <translation>Consanguine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Teyze Oğlu</source>
-        <translation>Consanguine maternal aunt's son</translation>
+        <translation>Consanguine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Kızı</source>
-        <translation>Consanguine maternal aunt's daughter</translation>
+        <translation>Consanguine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(B) Teyze Kızı</source>
-        <translation>Consanguine maternal aunt's daughter</translation>
+        <translation>Consanguine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Oğlu</source>
-        <translation>Uterine maternal aunt's son</translation>
+        <translation>Uterine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Teyze Oğlu</source>
-        <translation>Uterine maternal aunt's son</translation>
+        <translation>Uterine maternal aunt&apos;s son</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Kızı</source>
-        <translation>Uterine maternal aunt's daughter</translation>
+        <translation>Uterine maternal aunt&apos;s daughter</translation>
     </message>
     <message>
         <source>(A) teyze Kızı</source>
-        <translation>Uterine maternal aunt's daughter</translation>
+        <translation>Uterine maternal aunt&apos;s daughter</translation>
     </message>
 </context>
 <context>
@@ -3454,11 +3548,11 @@ Delete?</translation>
     </message>
     <message>
         <source>programın mirasçı listesi bu yakınlığa ulaşmıyor; Hanefî hükümlerine göre mirasçı olabilir, ayrıca inceleyiniz</source>
-        <translation>the program's list of heirs does not reach this kinship; by the Hanafi rules they may be an heir, examine it separately</translation>
+        <translation>the program&apos;s list of heirs does not reach this kinship; by the Hanafi rules they may be an heir, examine it separately</translation>
     </message>
     <message>
         <source>eski dosyadaki listede bu murisin mirasçısı olarak girilmemiş</source>
-        <translation>not entered as an heir of this deceased in the old file's list</translation>
+        <translation>not entered as an heir of this deceased in the old file&apos;s list</translation>
     </message>
     <message>
         <source>%1 (%2. kişi)</source>
@@ -3485,11 +3579,11 @@ Delete?</translation>
     </message>
     <message>
         <source>Oğlunun Çocuğu</source>
-        <translation>Son's child</translation>
+        <translation>Son&apos;s child</translation>
     </message>
     <message>
         <source>Oğlunun Oğlunun Çocuğu</source>
-        <translation>Son's son's child</translation>
+        <translation>Son&apos;s son&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Kardeşi</source>
@@ -3505,43 +3599,43 @@ Delete?</translation>
     </message>
     <message>
         <source>(AB) Erkek Kardeşinin Çocuğu</source>
-        <translation>Full brother's child</translation>
+        <translation>Full brother&apos;s child</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşinin Çocuğu</source>
-        <translation>Consanguine brother's child</translation>
+        <translation>Consanguine brother&apos;s child</translation>
     </message>
     <message>
         <source>(A) Erkek Kardeşinin Çocuğu</source>
-        <translation>Uterine brother's child</translation>
+        <translation>Uterine brother&apos;s child</translation>
     </message>
     <message>
         <source>(A) Kız Kardeşinin Çocuğu</source>
-        <translation>Uterine sister's child</translation>
+        <translation>Uterine sister&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Kız Kardeşinin Çocuğu</source>
-        <translation>Full sister's child</translation>
+        <translation>Full sister&apos;s child</translation>
     </message>
     <message>
         <source>(B) Kız Kardeşinin Çocuğu</source>
-        <translation>Consanguine sister's child</translation>
+        <translation>Consanguine sister&apos;s child</translation>
     </message>
     <message>
         <source>Kızın Çocuğu</source>
-        <translation>Daughter's child</translation>
+        <translation>Daughter&apos;s child</translation>
     </message>
     <message>
         <source>Oğlun Kızının Çocuğu</source>
-        <translation>Son's daughter's child</translation>
+        <translation>Son&apos;s daughter&apos;s child</translation>
     </message>
     <message>
         <source>Kızın Oğlunun Çocuğu</source>
-        <translation>Daughter's son's child</translation>
+        <translation>Daughter&apos;s son&apos;s child</translation>
     </message>
     <message>
         <source>Kızın Kızının Çocuğu</source>
-        <translation>Daughter's daughter's child</translation>
+        <translation>Daughter&apos;s daughter&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Amcası ya da Halası</source>
@@ -3569,51 +3663,51 @@ Delete?</translation>
     </message>
     <message>
         <source>(AB) Amcasının Çocuğu</source>
-        <translation>Full paternal uncle's child</translation>
+        <translation>Full paternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(B) Amcasının Çocuğu</source>
-        <translation>Consanguine paternal uncle's child</translation>
+        <translation>Consanguine paternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(A) Amcasının Çocuğu</source>
-        <translation>Uterine paternal uncle's child</translation>
+        <translation>Uterine paternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Halasının Çocuğu</source>
-        <translation>Full paternal aunt's child</translation>
+        <translation>Full paternal aunt&apos;s child</translation>
     </message>
     <message>
         <source>(B) Halasının Çocuğu</source>
-        <translation>Consanguine paternal aunt's child</translation>
+        <translation>Consanguine paternal aunt&apos;s child</translation>
     </message>
     <message>
         <source>(A) Halasının Çocuğu</source>
-        <translation>Uterine paternal aunt's child</translation>
+        <translation>Uterine paternal aunt&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Dayısının Çocuğu</source>
-        <translation>Full maternal uncle's child</translation>
+        <translation>Full maternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(B) Dayısının Çocuğu</source>
-        <translation>Consanguine maternal uncle's child</translation>
+        <translation>Consanguine maternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(A) Dayısının Çocuğu</source>
-        <translation>Uterine maternal uncle's child</translation>
+        <translation>Uterine maternal uncle&apos;s child</translation>
     </message>
     <message>
         <source>(AB) Teyzesinin Çocuğu</source>
-        <translation>Full maternal aunt's child</translation>
+        <translation>Full maternal aunt&apos;s child</translation>
     </message>
     <message>
         <source>(B) Teyzesinin Çocuğu</source>
-        <translation>Consanguine maternal aunt's child</translation>
+        <translation>Consanguine maternal aunt&apos;s child</translation>
     </message>
     <message>
         <source>(A) Teyzesinin Çocuğu</source>
-        <translation>Uterine maternal aunt's child</translation>
+        <translation>Uterine maternal aunt&apos;s child</translation>
     </message>
 </context>
 <context>
@@ -3635,8 +3729,8 @@ Delete?</translation>
         <translation>A wife can be added only to a man who died.</translation>
     </message>
     <message>
-        <source>%1, "%2" olamaz.</source>
-        <translation>%1 cannot be "%2".</translation>
+        <source>%1, &quot;%2&quot; olamaz.</source>
+        <translation>%1 cannot be &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Bilinmeyen varis kodu: %1.</source>
@@ -3659,8 +3753,8 @@ Delete?</translation>
         <translation>The deceased cannot be their own heir.</translation>
     </message>
     <message>
-        <source>%1, %2 için "%3" olursa kendi atası olur.</source>
-        <translation>If %1 were "%3" of %2, they would be their own ancestor.</translation>
+        <source>%1, %2 için &quot;%3&quot; olursa kendi atası olur.</source>
+        <translation>If %1 were &quot;%3&quot; of %2, they would be their own ancestor.</translation>
     </message>
     <message>
         <source>Muris ağaçtan çıkarılamaz.</source>
@@ -3707,14 +3801,14 @@ Details:
     </message>
     <message>
         <source>Oğlunun kızları, oğlunun oğlunun oğlu ile asabe oldu</source>
-        <translation>The son's daughters became residuaries (ʿaṣaba) with the son's son's son</translation>
+        <translation>The son&apos;s daughters became residuaries (ʿaṣaba) with the son&apos;s son&apos;s son</translation>
     </message>
     <message>
         <source>Asabeye kalan pay</source>
         <translation>Share left to the residuaries (ʿaṣaba)</translation>
     </message>
     <message>
-        <source>Anne, eşten kalanın 1/3'ünü aldı</source>
+        <source>Anne, eşten kalanın 1/3&apos;ünü aldı</source>
         <translation>The mother took one third of what the spouse left</translation>
     </message>
     <message>
@@ -3790,8 +3884,8 @@ VARİS: KOD[xADET][:BAYRAK...]
   BAYRAK  g: Müslüman değil, s: ölümüne sebep oldu, a: evlatlık alındı, v: evlatlık verildi
 
 Seçenekler:
-  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)
-  --haceriye   Haceriye sorusunu "Evet" ile cevaplar (varsayılan: Hayır)
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
   --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
   --techiz N   teçhiz ve tekfin giderleri
   --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
@@ -3800,13 +3894,13 @@ Seçenekler:
                KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
   --izin hepsi|yok|K,K...
                üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
-  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
   --vefat P [--mal N] [--ayni-anda] VARİS...
                P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
                mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
                sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
                --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
-               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
                onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
                #K ve K orada onun K. mirasçısıdır.
   --aciklama   her varisin açıklamasını da yazar
@@ -3841,11 +3935,11 @@ HEIR: CODE[xCOUNT][:FLAG...]
   FLAG    g: not Muslim, s: caused the death, a: adopted in, v: given away for adoption
 
 Options:
-  --yusuf      Imam Abu Yusuf's method for the distant kindred (default: Imam Muhammad)
-  --haceriye   answers the Ḥimāriyya question with "Yes" (default: No)
+  --yusuf      Imam Abu Yusuf&apos;s method for the distant kindred (default: Imam Muhammad)
+  --haceriye   answers the Ḥimāriyya question with &quot;Yes&quot; (default: No)
   --tereke N   the whole estate (gross), digits only, at most 12 digits (default 0)
   --techiz N   funeral and shroud costs
-  --borc N     one creditor's claim (once for each creditor); the dower (mahr) is a debt too
+  --borc N     one creditor&apos;s claim (once for each creditor); the dower (mahr) is a debt too
   --vasiyet VALUE[@TO]
                a bequest: VALUE an amount or a fraction of what is left after the debts (such as 1/3);
                TO a name or #K (the K-th heir, counts expanded)
@@ -3855,26 +3949,26 @@ Options:
   --imameyn    the view of the two companions (Imāmayn) when bequests share the third (default Abu Hanifa)
   --vefat P [--mal N] [--ayni-anda] HEIR...
                person P died before the division (own property N); the heirs that follow are his
-               heirs. Persons: first the first deceased's heirs in order (counts expanded), then each
-               death's new heirs. CODE=Q is the Q-th person already in the case (11=3:g).
+               heirs. Persons: first the first deceased&apos;s heirs in order (counts expanded), then each
+               death&apos;s new heirs. CODE=Q is the Q-th person already in the case (11=3:g).
                --ayni-anda: died at the same time as the previous death, or in unknown order.
                --techiz, --borc, --vasiyet, --izin and --imameyn after a --vefat apply to his
                estate (his own property and what he received from earlier estates);
                #K and K there are his K-th heir.
-  --aciklama   writes every heir's explanation too
+  --aciklama   writes every heir&apos;s explanation too
   --dosya F    opens the case saved in file F; the given heirs are added to it,
-               --tereke and --yusuf replace the file's values
+               --tereke and --yusuf replace the file&apos;s values
   --kaydet F   also saves the case to file F (.varzun)
   --gedcom F   finds the heirs from the family in the genealogy file F (GEDCOM 5.5/5.5.1)
-  --muris XREF the deceased's identifier in the family tree (such as @I12@)
-  --olum D     the deceased's date of death (YYYY-MM-DD), where the file has none or instead of it
+  --muris XREF the deceased&apos;s identifier in the family tree (such as @I12@)
+  --olum D     the deceased&apos;s date of death (YYYY-MM-DD), where the file has none or instead of it
   --taksim D   the date the estate is divided (YYYY-MM-DD): the shares of heirs who died after the
                deceased and before this date pass to their own heirs
                With a family tree, #K and --izin K are the K-th line of the result list.
   --json       writes the result as one JSON object
   --dil L      the language of messages and explanations: tr (default), en or ar; the JSON keys
                do not change
-  --ayrinti    also writes the database's own details under an error message
+  --ayrinti    also writes the database&apos;s own details under an error message
   --help       shows this help
 
 Example: varzun-hesap 4 11x2 7   (husband, two full sisters, mother)
@@ -3883,20 +3977,20 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
 </translation>
     </message>
     <message>
-        <source>Kişi numarası geçersiz "%1": %2</source>
-        <translation>Invalid person number "%1": %2</translation>
+        <source>Kişi numarası geçersiz &quot;%1&quot;: %2</source>
+        <translation>Invalid person number &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Hesapta olan bir kişi tek bir mirasçıdır; adet verilemez: %1</source>
         <translation>A person already in the case is a single heir; no count may be given: %1</translation>
     </message>
     <message>
-        <source>Geçersiz adet "%1" (1 ile %2 arasında bir sayı olmalı): %3</source>
-        <translation>Invalid count "%1" (must be a number from 1 to %2): %3</translation>
+        <source>Geçersiz adet &quot;%1&quot; (1 ile %2 arasında bir sayı olmalı): %3</source>
+        <translation>Invalid count &quot;%1&quot; (must be a number from 1 to %2): %3</translation>
     </message>
     <message>
-        <source>Bilinmeyen bayrak "%1" (g, s, a veya v olmalı): %2</source>
-        <translation type="vanished">Unknown flag "%1" (must be g, s, a or v): %2</translation>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a veya v olmalı): %2</source>
+        <translation type="vanished">Unknown flag &quot;%1&quot; (must be g, s, a or v): %2</translation>
     </message>
     <message>
         <source>Vasiyet bir tutar (yalnız rakam) ya da bir kesir olmalı: %1</source>
@@ -3907,8 +4001,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>No such heir for the bequest: %1 (there are %2 persons)</translation>
     </message>
     <message>
-        <source>--izin: "hepsi", "yok" ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
-        <translation>--izin: must be "hepsi" (all), "yok" (none) or person numbers (1 to %1): %2</translation>
+        <source>--izin: &quot;hepsi&quot;, &quot;yok&quot; ya da kişi numaraları (1 ile %1 arası) olmalı: %2</source>
+        <translation>--izin: must be &quot;hepsi&quot; (all), &quot;yok&quot; (none) or person numbers (1 to %1): %2</translation>
     </message>
     <message>
         <source>--tereke seçeneğinin değeri eksik.</source>
@@ -3939,12 +4033,12 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>Hesapta olan bir kişi ("=Q") yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
-        <translation>A person already in the case ("=Q") may be an heir only after a --vefat option: %1</translation>
+        <source>Hesapta olan bir kişi (&quot;=Q&quot;) yalnız bir --vefat seçeneğinden sonra mirasçı olabilir: %1</source>
+        <translation>A person already in the case (&quot;=Q&quot;) may be an heir only after a --vefat option: %1</translation>
     </message>
     <message>
         <source>--gedcom ile murisin kimliği --muris ile verilmeli (@I12@ gibi).</source>
-        <translation>With --gedcom the deceased's identifier must be given with --muris (such as @I12@).</translation>
+        <translation>With --gedcom the deceased&apos;s identifier must be given with --muris (such as @I12@).</translation>
     </message>
     <message>
         <source>--gedcom ile --dosya birlikte verilemez.</source>
@@ -4036,8 +4130,8 @@ VARİS: KOD[xADET][:BAYRAK...]
           k: kayıp, h: cinsiyeti belirsiz (hünsa; çiftin erkek koduyla, 16:h gibi)
 
 Seçenekler:
-  --yusuf      Zevi'l Erham için İmam Ebu Yusuf'un yolu (varsayılan: İmam Muhammed)
-  --haceriye   Haceriye sorusunu "Evet" ile cevaplar (varsayılan: Hayır)
+  --yusuf      Zevi&apos;l Erham için İmam Ebu Yusuf&apos;un yolu (varsayılan: İmam Muhammed)
+  --haceriye   Haceriye sorusunu &quot;Evet&quot; ile cevaplar (varsayılan: Hayır)
   --tereke N   terekenin tamamı (brüt), yalnız rakam, en çok 12 basamak (varsayılan 0)
   --techiz N   teçhiz ve tekfin giderleri
   --borc N     bir alacaklının alacağı (her alacaklı için bir kez); mehir de bir borçtur
@@ -4046,13 +4140,13 @@ Seçenekler:
                KIME bir ad ya da #K (K. mirasçı, adetler açılarak sayılır)
   --izin hepsi|yok|K,K...
                üçte biri aşan vasiyete ve mirasçıya vasiyete izin veren mirasçılar (varsayılan yok)
-  --imameyn    vasiyetler üçte biri paylaşırken İmameyn'in görüşü (varsayılan Ebu Hanife)
+  --imameyn    vasiyetler üçte biri paylaşırken İmameyn&apos;in görüşü (varsayılan Ebu Hanife)
   --vefat P [--mal N] [--ayni-anda] VARİS...
                P. kişi taksimden önce vefat etti (kendi malı N); ardından gelen varisler onun
                mirasçılarıdır. Kişiler: önce ilk murisin varisleri sırasıyla (adetler açılarak),
                sonra her vefatın yeni mirasçıları. KOD=Q, hesapta zaten olan Q. kişidir (11=3:g).
                --ayni-anda: bir önceki vefatla aynı anda ya da sırası bilinmeden öldü.
-               Bir --vefat'tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
+               Bir --vefat&apos;tan sonra gelen --techiz, --borc, --vasiyet, --izin ve --imameyn
                onun terekesine (kendi malı ve önceki terekelerden aldıkları) uygulanır;
                #K ve K orada onun K. mirasçısıdır.
   --cenin KOD  ana rahminde bir cenin: KOD çiftinin erkek kodu (16 çocuğu, 17 oğlunun çocuğu,
@@ -4062,8 +4156,8 @@ Seçenekler:
   --hunsa-gorusu hanife|yusuf|muhammed
                hünsanın payında görüş (varsayılan hanife, fetva)
   --aciklama   her varisin açıklamasını da yazar
-  --tmk        her kişinin Türk Medeni Kanunu'na göre payını ve saklı payını Hanefi payının
-               yanında yazar (JSON'da "tmk")
+  --tmk        her kişinin Türk Medeni Kanunu&apos;na göre payını ve saklı payını Hanefi payının
+               yanında yazar (JSON&apos;da &quot;tmk&quot;)
   --dosya D    kaydedilmiş D dosyasındaki hesabı açar; verilen varisler ona eklenir,
                --tereke ve --yusuf dosyadaki değerlerin yerine geçer
   --kaydet D   hesabı ayrıca D dosyasına kaydeder (.varzun)
@@ -4096,11 +4190,11 @@ HEIR: CODE[xCOUNT][:FLAG...]
           k: missing (mafqūd), h: sex not settled (khunthā; on the male code of the pair, such as 16:h)
 
 Options:
-  --yusuf      Imam Abu Yusuf's method for the distant kindred (default: Imam Muhammad)
-  --haceriye   answers the Ḥimāriyya question with "Yes" (default: No)
+  --yusuf      Imam Abu Yusuf&apos;s method for the distant kindred (default: Imam Muhammad)
+  --haceriye   answers the Ḥimāriyya question with &quot;Yes&quot; (default: No)
   --tereke N   the whole estate (gross), digits only, at most 12 digits (default 0)
   --techiz N   funeral and shroud costs
-  --borc N     one creditor's claim (once for each creditor); the dower (mahr) is a debt too
+  --borc N     one creditor&apos;s claim (once for each creditor); the dower (mahr) is a debt too
   --vasiyet VALUE[@TO]
                a bequest: VALUE an amount or a fraction of what is left after the debts (such as 1/3);
                TO a name or #K (the K-th heir, counts expanded)
@@ -4110,34 +4204,34 @@ Options:
   --imameyn    the view of the two companions (Imāmayn) when bequests share the third (default Abu Hanifa)
   --vefat P [--mal N] [--ayni-anda] HEIR...
                person P died before the division (own property N); the heirs that follow are his
-               heirs. Persons: first the first deceased's heirs in order (counts expanded), then each
-               death's new heirs. CODE=Q is the Q-th person already in the case (11=3:g).
+               heirs. Persons: first the first deceased&apos;s heirs in order (counts expanded), then each
+               death&apos;s new heirs. CODE=Q is the Q-th person already in the case (11=3:g).
                --ayni-anda: died at the same time as the previous death, or in unknown order.
                --techiz, --borc, --vasiyet, --izin and --imameyn after a --vefat apply to his
                estate (his own property and what he received from earlier estates);
                #K and K there are his K-th heir.
-  --cenin CODE a child in the womb (ḥaml): CODE the male code of its pair (16 a child, 17 a son's child,
+  --cenin CODE a child in the womb (ḥaml): CODE the male code of its pair (16 a child, 17 a son&apos;s child,
                10 a full, 12 a consanguine, 8 a uterine sibling)
   --cenin-sayisi 1|2|3|4
                how many children are reserved for (default 1, the fatwa)
   --hunsa-gorusu hanife|yusuf|muhammed
-               the view on the khunthā's share (default hanife, the fatwa)
-  --aciklama   writes every heir's explanation too
-  --tmk        writes each person's share and reserved portion under the Turkish Civil Code beside
-               the Hanafi share ("tmk" in JSON)
+               the view on the khunthā&apos;s share (default hanife, the fatwa)
+  --aciklama   writes every heir&apos;s explanation too
+  --tmk        writes each person&apos;s share and reserved portion under the Turkish Civil Code beside
+               the Hanafi share (&quot;tmk&quot; in JSON)
   --dosya F    opens the case saved in file F; the given heirs are added to it,
-               --tereke and --yusuf replace the file's values
+               --tereke and --yusuf replace the file&apos;s values
   --kaydet F   also saves the case to file F (.varzun)
   --gedcom F   finds the heirs from the family in the genealogy file F (GEDCOM 5.5/5.5.1)
-  --muris XREF the deceased's identifier in the family tree (such as @I12@)
-  --olum D     the deceased's date of death (YYYY-MM-DD), where the file has none or instead of it
+  --muris XREF the deceased&apos;s identifier in the family tree (such as @I12@)
+  --olum D     the deceased&apos;s date of death (YYYY-MM-DD), where the file has none or instead of it
   --taksim D   the date the estate is divided (YYYY-MM-DD): the shares of heirs who died after the
                deceased and before this date pass to their own heirs
                With a family tree, #K and --izin K are the K-th line of the result list.
   --json       writes the result as one JSON object
   --dil L      the language of messages and explanations: tr (default), en or ar; the JSON keys
                do not change
-  --ayrinti    also writes the database's own details under an error message
+  --ayrinti    also writes the database&apos;s own details under an error message
   --help       shows this help
 
 Example: varzun-hesap 4 11x2 7   (husband, two full sisters, mother)
@@ -4146,8 +4240,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
 </translation>
     </message>
     <message>
-        <source>Bilinmeyen bayrak "%1" (g, s, a, v, k veya h olmalı): %2</source>
-        <translation>Unknown flag "%1" (must be g, s, a, v, k or h): %2</translation>
+        <source>Bilinmeyen bayrak &quot;%1&quot; (g, s, a, v, k veya h olmalı): %2</source>
+        <translation>Unknown flag &quot;%1&quot; (must be g, s, a, v, k or h): %2</translation>
     </message>
     <message>
         <source>h bayrağı yalnız erkek ve kadın biçimi olan bir türün erkek koduna verilir (16:h gibi): %1</source>
@@ -4159,7 +4253,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>--cenin: cenin 16 (çocuğu), 17 (oğlunun çocuğu), 10 (ana baba bir kardeşi), 12 (baba bir kardeşi) ya da 8 (ana bir kardeşi) olarak verilir: %1</source>
-        <translation>--cenin: the unborn child is given as 16 (a child), 17 (a son's child), 10 (a full sibling), 12 (a consanguine sibling) or 8 (a uterine sibling): %1</translation>
+        <translation>--cenin: the unborn child is given as 16 (a child), 17 (a son&apos;s child), 10 (a full sibling), 12 (a consanguine sibling) or 8 (a uterine sibling): %1</translation>
     </message>
     <message>
         <source>--cenin bir kez verilir; ikizler için --cenin-sayisi ile ayrılacak çocuk sayısını seçiniz.</source>
@@ -4175,7 +4269,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>k ve h bayrakları yalnız ilk murisin varislerine verilir: %1</source>
-        <translation>The flags k and h are given only to the first deceased's heirs: %1</translation>
+        <translation>The flags k and h are given only to the first deceased&apos;s heirs: %1</translation>
     </message>
     <message>
         <source>%1 bir tarih ister (YYYY-AA-GG): %2</source>
@@ -4261,7 +4355,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1%2</source>
-        <comment>a sibling line's mark, then the relation</comment>
+        <comment>a sibling line&apos;s mark, then the relation</comment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -4305,10 +4399,33 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompt</name>
+    <message>
+        <source>Kaydet</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Kaydetme</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayrıntıları Gizle</source>
+        <translation>Hide Details</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar...</source>
+        <translation>Show Details...</translation>
+    </message>
+</context>
+<context>
     <name>MissingPerson</name>
     <message>
         <source>Kayıp kişinin malı, ölümüne hükmedilmeden taksim edilemez: doğum tarihi bilinmediğinden %1 yaşını dolduracağı gün hesaplanamıyor. Hâkimin ölüm kararının tarihini giriniz.</source>
-        <translation>The missing person's property cannot be divided before they are judged dead: with no date of birth, the day they turn %1 cannot be worked out. Enter the date of the judge's ruling of death.</translation>
+        <translation>The missing person&apos;s property cannot be divided before they are judged dead: with no date of birth, the day they turn %1 cannot be worked out. Enter the date of the judge&apos;s ruling of death.</translation>
     </message>
     <message>
         <source>Kayıp kişi için ölüm kararı %1 tarihlidir; malı bu tarihten önce taksim edilemez.</source>
@@ -4316,22 +4433,22 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>Kayıp kişinin malı, ölümüne hükmedilinceye kadar taksim edilmez: %1 yaşını %2 tarihinde dolduracak. Daha önce taksim için hâkimin ölüm kararının tarihini giriniz.</source>
-        <translation>The missing person's property is not divided until they are judged dead: they turn %1 on %2. To divide earlier, enter the date of the judge's ruling of death.</translation>
+        <translation>The missing person&apos;s property is not divided until they are judged dead: they turn %1 on %2. To divide earlier, enter the date of the judge&apos;s ruling of death.</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
-        <source>%1 lira olarak yalnız rakamlarla yazılır: "%2"</source>
-        <translation>%1 is written in lira, in digits only: "%2"</translation>
+        <source>%1 lira olarak yalnız rakamlarla yazılır: &quot;%2&quot;</source>
+        <translation>%1 is written in lira, in digits only: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>"%1" kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
-        <translation>"%1" has kuruş; this amount is entered in whole lira.</translation>
+        <source>&quot;%1&quot; kuruş içeriyor; bu tutar tam lira olarak girilir.</source>
+        <translation>&quot;%1&quot; has kuruş; this amount is entered in whole lira.</translation>
     </message>
     <message>
-        <source>"%1" bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
-        <translation>"%1" could not be read as an amount; write the amount in digits (for example 250.000).</translation>
+        <source>&quot;%1&quot; bir tutar olarak okunamadı; tutarı rakamla yazınız (örneğin 250.000).</source>
+        <translation>&quot;%1&quot; could not be read as an amount; write the amount in digits (for example 250.000).</translation>
     </message>
     <message>
         <source>Bir tutar en çok %1 basamaklı olabilir (%2).</source>
@@ -4407,6 +4524,19 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     <message>
         <source>Tarih YYYY-AA-GG biçiminde yazılır.</source>
         <translation>Enter the date as YYYY-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfReport</name>
+    <message>
+        <source>PDF dosyası kaydedilemedi: %1
+%2</source>
+        <translation>The PDF file could not be saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Klasöre yazılamıyor.</source>
+        <translation>The folder cannot be written to.</translation>
     </message>
 </context>
 <context>
@@ -4536,8 +4666,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Tarih okunamadı: "%1". 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
-        <translation>The date could not be read: "%1". Write it like 15.01.2024, 01.2024, 1950 or ABT 1950.</translation>
+        <source>Tarih okunamadı: &quot;%1&quot;. 15.01.2024, 01.2024, 1950 ya da ABT 1950 gibi yazın.</source>
+        <translation>The date could not be read: &quot;%1&quot;. Write it like 15.01.2024, 01.2024, 1950 or ABT 1950.</translation>
     </message>
     <message>
         <source>Ana rahminde (cenin)</source>
@@ -4611,6 +4741,21 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>QtReportPrinter</name>
+    <message>
+        <source>Yazıcı hazır değil: %1</source>
+        <translation>The printer is not ready: %1</translation>
+    </message>
+    <message>
+        <source>Yazıcı yeni sayfaya geçemedi.</source>
+        <translation>The printer could not start a new page.</translation>
+    </message>
+    <message>
+        <source>Yazıcı işi tamamlayamadı.</source>
+        <translation>The printer could not finish the job.</translation>
+    </message>
+</context>
+<context>
     <name>ReasonSentences</name>
     <message>
         <source>(AB) Erkek Kardeşin</source>
@@ -4638,11 +4783,11 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>(AB) Erkek Kardeşin Oğlunun</source>
-        <translation>full brother's son</translation>
+        <translation>full brother&apos;s son</translation>
     </message>
     <message>
         <source>(B) Erkek Kardeşin Oğlunun</source>
-        <translation>consanguine brother's son</translation>
+        <translation>consanguine brother&apos;s son</translation>
     </message>
     <message>
         <source>(AB)</source>
@@ -4662,7 +4807,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 amcaların</source>
-        <translation>the %1 paternal uncles'</translation>
+        <translation>the %1 paternal uncles&apos;</translation>
     </message>
     <message>
         <source>%1 halalar</source>
@@ -4670,7 +4815,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 halaların</source>
-        <translation>the %1 paternal aunts'</translation>
+        <translation>the %1 paternal aunts&apos;</translation>
     </message>
     <message>
         <source>%1 amca ve halalar</source>
@@ -4678,7 +4823,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 amca ve halaların</source>
-        <translation>the %1 paternal uncles' and aunts'</translation>
+        <translation>the %1 paternal uncles&apos; and aunts&apos;</translation>
     </message>
     <message>
         <source>%1 dayılar</source>
@@ -4686,7 +4831,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 dayıların</source>
-        <translation>the %1 maternal uncles'</translation>
+        <translation>the %1 maternal uncles&apos;</translation>
     </message>
     <message>
         <source>%1 teyzeler</source>
@@ -4694,7 +4839,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 teyzelerin</source>
-        <translation>the %1 maternal aunts'</translation>
+        <translation>the %1 maternal aunts&apos;</translation>
     </message>
     <message>
         <source>%1 dayı ve teyzeler</source>
@@ -4702,7 +4847,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>%1 dayı ve teyzelerin</source>
-        <translation>the %1 maternal uncles' and aunts'</translation>
+        <translation>the %1 maternal uncles&apos; and aunts&apos;</translation>
     </message>
     <message>
         <source>Buradaki 1 %1 hissesi %2</source>
@@ -4734,35 +4879,35 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- Oğlunun Kızları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- Because there are more than one son's daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- Because there are more than one son&apos;s daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Kızı ile Oğlunun Kızı, kızlara düşen 2/3 hisseyi tamamladığı için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- Because the daughter and the son's daughter complete the 2/3 of the daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- Because the daughter and the son&apos;s daughter complete the 2/3 of the daughters, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation>- Residuary (ʿaṣaba): %1; the sharers' (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba): %1; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1 ASABEdir; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation>- Residuary (ʿaṣaba): %1; the sharers' (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba): %1; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirası aştığı için (AVLİYE) ASABEye hisse kalmamıştır.</source>
-        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers' (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers&apos; (aṣḥāb al-furūḍ) shares exceed the estate (increase, ʿawl), so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- %1, %2 ile ASABE olur; Eshab-ı Varzunun hisseleri mirasın tümünü aldığı için ASABEye hisse kalmamıştır.</source>
-        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers' (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
+        <translation>- Residuary (ʿaṣaba) with %2: %1; the sharers&apos; (aṣḥāb al-furūḍ) shares take the whole estate, so nothing is left for the residuaries.</translation>
     </message>
     <message>
         <source>- HACERİYE/HİMARİYE yapılmadığı için (AB) Kardeşler, Ana bir kardeşlerin hissesine ortak edilmemiştir.</source>
-        <translation>- Because the Ḥimāriyya (Ḥajariyya) sharing was not applied, the full siblings were not joined to the uterine siblings' share.</translation>
+        <translation>- Because the Ḥimāriyya (Ḥajariyya) sharing was not applied, the full siblings were not joined to the uterine siblings&apos; share.</translation>
     </message>
     <message>
         <source>- (AB) Erkek Kardeşler, HACERİYE/HİMARİYE işleminde Ana bir kardeşlere ortak edilir ve Ana bir kardeşlerin hissesini hepsi eşit paylaşırlar. %1</source>
-        <translation>- In the Ḥimāriyya (Ḥajariyya) case the full brothers are joined to the uterine siblings and all share the uterine siblings' portion equally. %1</translation>
+        <translation>- In the Ḥimāriyya (Ḥajariyya) case the full brothers are joined to the uterine siblings and all share the uterine siblings&apos; portion equally. %1</translation>
     </message>
     <message>
         <source>- %1, kendinden daha yakın ASABE olmadığı için ASABE olur; Eshab-ı Varzunden kalan hisseyi %2 ile 2 li 1 li paylaşırlar.</source>
@@ -4790,23 +4935,23 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>Oğlun Oğlunun Kızının</source>
-        <translation>son's son's daughter</translation>
+        <translation>son&apos;s son&apos;s daughter</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızı 1 tane ise Eshab-ı Varzunden 1/2 hisse alır. Buradaki hissesi %1</source>
-        <translation>- When there is neither daughter nor son's daughter, a single son's son's daughter takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
+        <translation>- When there is neither daughter nor son&apos;s daughter, a single son&apos;s son&apos;s daughter takes 1/2 as a fixed share (farḍ). Share here: %1</translation>
     </message>
     <message>
         <source>- Kızı ve Oğlunun Kızı yoksa, Oğlunun Oğlunun Kızları 1 den fazla ise Eshab-ı Varzunden toplam 2/3 hisse alırlar.</source>
-        <translation>- When there is neither daughter nor son's daughter, more than one son's son's daughters together take 2/3 as a fixed share (farḍ).</translation>
+        <translation>- When there is neither daughter nor son&apos;s daughter, more than one son&apos;s son&apos;s daughters together take 2/3 as a fixed share (farḍ).</translation>
     </message>
     <message>
         <source>- 1 tane %1 olduğu için, Oğlunun Oğlunun Kızları 2/3 ü tamamlamak üzere Eshab-ı Varzunden toplam 1/6 hisse alır.</source>
-        <translation>- Because there is one %1, the son's son's daughters together take 1/6 as a fixed share (farḍ), completing the 2/3.</translation>
+        <translation>- Because there is one %1, the son&apos;s son&apos;s daughters together take 1/6 as a fixed share (farḍ), completing the 2/3.</translation>
     </message>
     <message>
         <source>- Oğlunun Oğlunun Kızları, ASABEden kimse olmadığı için Reddiyeden hisse alırlar. %1</source>
-        <translation>- The son's son's daughters take by return (radd) because there is no residuary (ʿaṣaba). %1</translation>
+        <translation>- The son&apos;s son&apos;s daughters take by return (radd) because there is no residuary (ʿaṣaba). %1</translation>
     </message>
     <message>
         <source>- Zevil Erhamda %1.gruptan %2 varken %3.gruba hisse düşmez.</source>
@@ -4834,7 +4979,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- İmam Muhammede göre (AB) Kız Kardeşinin çocukları 1 den fazla olduğu için %1, Mahcub olur ve hisse alamaz.</source>
-        <translation>- According to Imam Muḥammad, because the full sisters' children are more than one, %1 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- According to Imam Muḥammad, because the full sisters&apos; children are more than one, %1 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre %1 kalanı ASABE olarak alır; Eşin ve Zevil erhamın hisseleri mirasın tümünü aldığı için hisse kalmamıştır.</source>
@@ -4846,19 +4991,19 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle's daughter; they share it equally.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle&apos;s daughter; they share it equally.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan ve amca, hala, dayı, teyzelerden kimse olmadığı için Zevil erhama düşen hisse 4.grupta (AB) Amcasının Kızına kalır.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle's daughter.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3 and no paternal or maternal uncle or aunt, so their share stays in class 4 with the full paternal uncle&apos;s daughter.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır; aralarında eşit paylaşırlar.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle's daughter, so their share stays in class 4 with the consanguine paternal uncle's daughter; they share it equally.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle&apos;s daughter, so their share stays in class 4 with the consanguine paternal uncle&apos;s daughter; they share it equally.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı, teyzelerden ve (AB) Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.grupta (B) Amcasının Kızına kalır.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle's daughter, so their share stays in class 4 with the consanguine paternal uncle's daughter.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no full paternal uncle&apos;s daughter, so their share stays in class 4 with the consanguine paternal uncle&apos;s daughter.</translation>
     </message>
     <message>
         <source>Buradaki Hissesi : %1</source>
@@ -4866,23 +5011,23 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the father's side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the father&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the mother's side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- According to Imam Muḥammad, because %1, of stronger kinship on the mother&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the father's side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the father&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında yakınlığı daha kuvvetli olan %1 olduğu için %2, Mahcub olur ve hisse alamaz.</source>
-        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the mother's side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
+        <translation>- According to Imam Abū Yūsuf, because %1, of stronger kinship on the mother&apos;s side, is present, %2 is excluded (maḥjūb) and takes nothing.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan, amca, hala, dayı ve teyzelerden, Amcasının Kızından kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyze çocuklarına kalır.</source>
-        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no paternal uncle's daughter, so their share stays in class 4 with the children of the paternal and maternal uncles and aunts.</translation>
+        <translation>- Among the distant kindred (dhawū al-arḥām) there is nobody of classes 1, 2 and 3, no paternal or maternal uncle or aunt and no paternal uncle&apos;s daughter, so their share stays in class 4 with the children of the paternal and maternal uncles and aunts.</translation>
     </message>
     <message>
         <source>- Zevil Erhamda 1., 2. ve 3.gruptan kimse olmadığı için Zevil erhama düşen hisse 4.gruptaki amca, hala, dayı ve teyzelere kalır.</source>
@@ -4890,51 +5035,51 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- Baba tarafı (amca ve hala çocukları) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyze çocukları) 1/3 ünü alır.</source>
-        <translation>- The father's side (the paternal uncles' and aunts' children) takes 2/3 of the distant kindred's share, the mother's side (the maternal uncles' and aunts' children) 1/3.</translation>
+        <translation>- The father&apos;s side (the paternal uncles&apos; and aunts&apos; children) takes 2/3 of the distant kindred&apos;s share, the mother&apos;s side (the maternal uncles&apos; and aunts&apos; children) 1/3.</translation>
     </message>
     <message>
         <source>- Baba tarafı (amca ve halalar) Zevil erhama kalan hissenin 2/3 ünü, ana tarafı (dayı ve teyzeler) 1/3 ünü alır.</source>
-        <translation>- The father's side (the paternal uncles and aunts) takes 2/3 of the distant kindred's share, the mother's side (the maternal uncles and aunts) 1/3.</translation>
+        <translation>- The father&apos;s side (the paternal uncles and aunts) takes 2/3 of the distant kindred&apos;s share, the mother&apos;s side (the maternal uncles and aunts) 1/3.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; baba tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the father's side the children of %1, the strongest in kinship, inherit.</translation>
+        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the father&apos;s side the children of %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ihtilafın çıktığı ilk yer olan amca, hala, dayı ve teyzelere bakılır; ana tarafında yakınlığı en kuvvetli olan %1 çocukları hisse alır.</source>
-        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the mother's side the children of %1, the strongest in kinship, inherit.</translation>
+        <translation>- According to Imam Muḥammad one looks at the uncles and aunts, where the lines first differ; on the mother&apos;s side the children of %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre baba tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad, on the father's side %1, the strongest in kinship, inherit.</translation>
+        <translation>- According to Imam Muḥammad, on the father&apos;s side %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Muhammede göre ana tarafında yakınlığı en kuvvetli olan %1 hisse alır.</source>
-        <translation>- According to Imam Muḥammad, on the mother's side %1, the strongest in kinship, inherit.</translation>
+        <translation>- According to Imam Muḥammad, on the mother&apos;s side %1, the strongest in kinship, inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında amca çocuklarından ve hala çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf, on the father's side the strongest in kinship among the paternal uncles' children and, apart, among the paternal aunts' children inherit.</translation>
+        <translation>- According to Imam Abū Yūsuf, on the father&apos;s side the strongest in kinship among the paternal uncles&apos; children and, apart, among the paternal aunts&apos; children inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında dayı çocuklarından ve teyze çocuklarından ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf, on the mother's side the strongest in kinship among the maternal uncles' children and, apart, among the maternal aunts' children inherit.</translation>
+        <translation>- According to Imam Abū Yūsuf, on the mother&apos;s side the strongest in kinship among the maternal uncles&apos; children and, apart, among the maternal aunts&apos; children inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre baba tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf, on the father's side the strongest in kinship among the men and, apart, among the women inherit.</translation>
+        <translation>- According to Imam Abū Yūsuf, on the father&apos;s side the strongest in kinship among the men and, apart, among the women inherit.</translation>
     </message>
     <message>
         <source>- İmam Ebu Yusufa göre ana tarafında erkeklerden ve kızlardan ayrı ayrı yakınlığı en kuvvetli olanlar hisse alır.</source>
-        <translation>- According to Imam Abū Yūsuf, on the mother's side the strongest in kinship among the men and, apart, among the women inherit.</translation>
+        <translation>- According to Imam Abū Yūsuf, on the mother&apos;s side the strongest in kinship among the men and, apart, among the women inherit.</translation>
     </message>
     <message>
         <source>Amca çocuklarına 2/3, Hala çocuklarına 1/3 verilir. </source>
-        <translation>The paternal uncles' children are given 2/3, the paternal aunts' children 1/3. </translation>
+        <translation>The paternal uncles&apos; children are given 2/3, the paternal aunts&apos; children 1/3. </translation>
     </message>
     <message>
         <source>Dayı çocuklarına 2/3, Teyze çocuklarına 1/3 verilir. </source>
-        <translation>The maternal uncles' children are given 2/3, the maternal aunts' children 1/3. </translation>
+        <translation>The maternal uncles&apos; children are given 2/3, the maternal aunts&apos; children 1/3. </translation>
     </message>
     <message>
         <source>Aynı kolda Erkeklere 2 Kızlara 1 verilir. </source>
@@ -4960,19 +5105,19 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>The rules of Islamic inheritance law (ʿilm al-farāʾiḍ) rest on four proofs: the Book, the Sunna, consensus (ijmāʿ) and independent reasoning (ijtihād).</translation>
     </message>
     <message>
-        <source>a) Kur'ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah'ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah'ın koyduğu sınırlar olduğunu hatırlatır.</source>
-        <translation>a) The Noble Qur'an: most of the heirs' shares are set out in detail in verses 11, 12 and 176 of Sūrat al-Nisāʾ. Verse 7 of al-Nisāʾ states that men and women alike have a share of what their parents and relatives leave; verse 75 of al-Anfāl states that relatives are nearer to one another in the Book of Allah. Verses 13 and 14 of al-Nisāʾ remind that these shares are limits set by Allah.</translation>
+        <source>a) Kur&apos;ân-ı Kerîm: Mirasçıların paylarının büyük bölümü Nisâ sûresinin 11, 12 ve 176. âyetlerinde ayrıntılı olarak bildirilmiştir. Nisâ sûresinin 7. âyeti, erkeklerin de kadınların da anne, baba ve yakınlarının bıraktıklarından pay sahibi olduğunu; Enfâl sûresinin 75. âyeti, akrabaların Allah&apos;ın kitabında birbirlerine daha yakın olduğunu bildirir. Nisâ sûresinin 13 ve 14. âyetleri bu payların Allah&apos;ın koyduğu sınırlar olduğunu hatırlatır.</source>
+        <translation>a) The Noble Qur&apos;an: most of the heirs&apos; shares are set out in detail in verses 11, 12 and 176 of Sūrat al-Nisāʾ. Verse 7 of al-Nisāʾ states that men and women alike have a share of what their parents and relatives leave; verse 75 of al-Anfāl states that relatives are nearer to one another in the Book of Allah. Verses 13 and 14 of al-Nisāʾ remind that these shares are limits set by Allah.</translation>
     </message>
     <message>
-        <source>b) Sünnet: Peygamberimiz (s.a.v.) "Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır." buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
-        <translation>b) The Sunna: the Prophet (peace be upon him) said: "Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased." (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). Rulings such as the grandmother's share of 1/6 and the son's daughter taking 1/6 beside the deceased's only daughter are established by the Sunna.</translation>
+        <source>b) Sünnet: Peygamberimiz (s.a.v.) &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz). Ninenin 1/6 payı ve oğlun kızının, ölenin tek kızı ile birlikte 1/6 alması gibi hükümler sünnetle sabittir.</source>
+        <translation>b) The Sunna: the Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). Rulings such as the grandmother&apos;s share of 1/6 and the son&apos;s daughter taking 1/6 beside the deceased&apos;s only daughter are established by the Sunna.</translation>
     </message>
     <message>
-        <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6'yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
-        <translation>c) Consensus (ijmāʿ): rulings established by the agreement of the Companions and the jurists. For example, several grandmothers share the 1/6 among them, and in many cases the grandfather takes the father's place when there is no father.</translation>
+        <source>c) İcmâ: Sahâbenin ve müçtehitlerin görüş birliği ile sabit olan hükümlerdir. Örneğin birden fazla nine bulunduğunda 1/6&apos;yı aralarında paylaşmaları ve babanın bulunmadığı birçok durumda dedenin onun yerine geçmesi böyledir.</source>
+        <translation>c) Consensus (ijmāʿ): rulings established by the agreement of the Companions and the jurists. For example, several grandmothers share the 1/6 among them, and in many cases the grandfather takes the father&apos;s place when there is no father.</translation>
     </message>
     <message>
-        <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re'y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
+        <source>d) İçtihat: Kitap, sünnet ve icmâda açıkça bulunmayan meselelerde sahâbenin ve müçtehitlerin kıyas ve re&apos;y ile ulaştıkları hükümlerdir. Payların toplamı terekeyi aştığında uygulanan avl (avliye), Hz. Ömer zamanında sahâbenin istişaresiyle bu yolla belirlenmiştir.</source>
         <translation>d) Independent reasoning (ijtihād): rulings the Companions and the jurists reached by analogy and opinion on questions not plainly settled in the Book, the Sunna or consensus. The increase (ʿawl), applied when the shares exceed the estate, was settled this way by consultation among the Companions in the time of ʿUmar.</translation>
     </message>
     <message>
@@ -4989,7 +5134,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>b) Vâris: Mirasçılık sebeplerinden biriyle ölenin malında hak sahibi olan kimse.</source>
-        <translation>b) The heir (al-wārith): the one entitled to the deceased's property by one of the causes of inheritance.</translation>
+        <translation>b) The heir (al-wārith): the one entitled to the deceased&apos;s property by one of the causes of inheritance.</translation>
     </message>
     <message>
         <source>c) Mevrûs (tereke): Ölenin geride bıraktığı mallar ve miras yoluyla geçebilen haklar.</source>
@@ -5008,11 +5153,11 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>a) Kinship (nasab): relationship by birth. Children, grandchildren, mother and father, grandfathers and grandmothers, siblings, paternal uncles and their children inherit this way.</translation>
     </message>
     <message>
-        <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric'î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
+        <source>b) Nikâh: Sahih bir evlilik akdi. Eşler, aralarında zifaf olmasa bile birbirlerine mirasçı olurlar. Ric&apos;î boşanmada ölüm iddet içinde olursa eşler yine birbirlerine mirasçı olur.</source>
         <translation>b) Marriage (nikāḥ): a valid marriage contract. Spouses inherit from each other even if the marriage was not consummated. If death comes within the waiting period (ʿidda) of a revocable divorce, the spouses still inherit from each other.</translation>
     </message>
     <message>
-        <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü'l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü'l-muvâlât) de bir sebeptir.</source>
+        <source>c) Velâ: Köle azat etmekten doğan hükmî akrabalık (velâü&apos;l-ıtâka). Hanefîlere göre iki kişi arasında yapılan mirasçılık sözleşmesi (velâü&apos;l-muvâlât) de bir sebeptir.</source>
         <translation>c) Clientage (walāʾ): the legal kinship that arises from freeing a slave (walāʾ al-ʿitāqa). For the Hanafis a contract of mutual inheritance between two persons (walāʾ al-muwālāt) is also a cause.</translation>
     </message>
     <message>
@@ -5025,7 +5170,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>a) Mûrisin ölmüş olması: Ölüm ya gerçektir ya da kayıp (mefkûd) kimsede olduğu gibi hâkim kararıyla hükmen sabit olur.</source>
-        <translation>a) The death of the deceased: death is either real, or established by a judge's ruling, as with a missing person (mafqūd).</translation>
+        <translation>a) The death of the deceased: death is either real, or established by a judge&apos;s ruling, as with a missing person (mafqūd).</translation>
     </message>
     <message>
         <source>b) Mirasçının, mûrisin öldüğü anda hayatta olması: Ana rahmindeki çocuk da canlı doğmak şartıyla mirasçı olur. Aynı olayda ölen ve hangisinin önce öldüğü bilinmeyen kimseler birbirlerine mirasçı olmazlar.</source>
@@ -5044,12 +5189,12 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>The impediments that deprive a person of inheritance although a cause exists are these:</translation>
     </message>
     <message>
-        <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. "Öldüren mirasçı olamaz." (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki "Ölüme Sebep mi?" sorusu bu engeli sorar.</source>
-        <translation>a) Killing: whoever unjustly kills the one they would inherit from cannot inherit from him. "The killer does not inherit." (meaning) (al-Tirmidhī, Farāʾiḍ; Ibn Māja, Diyāt). For the Hanafis direct killing, intentional or by mistake, bars inheritance; merely causing the death indirectly does not. The program's question "Caused the death?" asks about this impediment.</translation>
+        <source>a) Öldürme: Mûrisini haksız yere öldüren kimse ona mirasçı olamaz. &quot;Öldüren mirasçı olamaz.&quot; (Tirmizî, Ferâiz; İbn Mâce, Diyât). Hanefîlere göre kasten ya da hata ile doğrudan öldürme mirastan engeller; yalnızca dolaylı olarak ölüme sebebiyet vermek engel değildir. Programdaki &quot;Ölüme Sebep mi?&quot; sorusu bu engeli sorar.</source>
+        <translation>a) Killing: whoever unjustly kills the one they would inherit from cannot inherit from him. &quot;The killer does not inherit.&quot; (meaning) (al-Tirmidhī, Farāʾiḍ; Ibn Māja, Diyāt). For the Hanafis direct killing, intentional or by mistake, bars inheritance; merely causing the death indirectly does not. The program&apos;s question &quot;Caused the death?&quot; asks about this impediment.</translation>
     </message>
     <message>
-        <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. "Müslüman kâfire, kâfir de müslümana mirasçı olmaz." (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki "Müslüman mı?" sorusu bu engeli sorar.</source>
-        <translation>b) Difference of religion: a Muslim does not inherit from a non-Muslim, nor a non-Muslim from a Muslim. "The Muslim does not inherit from the unbeliever, nor the unbeliever from the Muslim." (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). The program's question "Muslim?" asks about this impediment.</translation>
+        <source>b) Din farkı: Müslüman gayrimüslime, gayrimüslim de müslümana mirasçı olamaz. &quot;Müslüman kâfire, kâfir de müslümana mirasçı olmaz.&quot; (Buhârî, Ferâiz; Müslim, Ferâiz). Programdaki &quot;Müslüman mı?&quot; sorusu bu engeli sorar.</source>
+        <translation>b) Difference of religion: a Muslim does not inherit from a non-Muslim, nor a non-Muslim from a Muslim. &quot;The Muslim does not inherit from the unbeliever, nor the unbeliever from the Muslim.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ). The program&apos;s question &quot;Muslim?&quot; asks about this impediment.</translation>
     </message>
     <message>
         <source>c) Kölelik: Köle mülk edinemediği için ne mirasçı olur ne de ona mirasçı olunur. Bugün uygulaması kalmamıştır.</source>
@@ -5077,14 +5222,14 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>c) Borçlar: Ölenin kul borçları ödenir.</source>
-        <translation>c) Debts: the deceased's debts to people are paid.</translation>
+        <translation>c) Debts: the deceased&apos;s debts to people are paid.</translation>
     </message>
     <message>
         <source>d) Vasiyet: Borçlar ödendikten sonra kalan malın üçte birinden, mirasçı olmayanlar lehine yapılan vasiyetler yerine getirilir.</source>
         <translation>d) Bequest: after the debts are paid, bequests in favour of non-heirs are carried out from one third of what remains.</translation>
     </message>
     <message>
-        <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü'l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi'l Erhama kalır.</source>
+        <source>e) Mirasçılara taksim: Geriye kalan mal önce Eshabül Varzuna (eshâbü&apos;l-ferâiz) belirli paylarıyla verilir; artan olursa Asabeye verilir. Asabe yoksa artan, eşler dışındaki pay sahiplerine payları oranında geri verilir (reddiye). Payların toplamı terekeyi aşarsa, paylar oranında küçültülür (avliye). Eshabül Varzun ve Asabe bulunmazsa mal Zevi&apos;l Erhama kalır.</source>
         <translation>e) Division among the heirs: what remains goes first to the sharers (aṣḥāb al-furūḍ) with their set shares; any rest goes to the residuaries (ʿaṣaba). If there is no residuary, the rest goes back to the sharers other than the spouses in proportion to their shares (return, radd). If the shares exceed the estate, they are reduced in proportion (increase, ʿawl). If there is neither sharer nor residuary, the property goes to the distant kindred (dhawū al-arḥām).</translation>
     </message>
     <message>
@@ -5096,8 +5241,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>7-CARRYING OUT THE BEQUEST</translation>
     </message>
     <message>
-        <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa'd b. Ebî Vakkâs'a "Üçte bir; üçte bir de çoktur." buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
-        <translation>A bequest is the gift of part of one's property to another, to take effect after one's death. The Prophet (peace be upon him) set its limit when he told Saʿd ibn Abī Waqqāṣ: "One third, and one third is much." (meaning) (al-Bukhārī, Waṣāyā; Muslim, Waṣiyya).</translation>
+        <source>Vasiyet, kişinin ölümünden sonra geçerli olmak üzere malının bir kısmını başkasına bağışlamasıdır. Peygamberimiz (s.a.v.), Sa&apos;d b. Ebî Vakkâs&apos;a &quot;Üçte bir; üçte bir de çoktur.&quot; buyurarak vasiyetin sınırını çizmiştir (Buhârî, Vesâyâ; Müslim, Vasiyye).</source>
+        <translation>A bequest is the gift of part of one&apos;s property to another, to take effect after one&apos;s death. The Prophet (peace be upon him) set its limit when he told Saʿd ibn Abī Waqqāṣ: &quot;One third, and one third is much.&quot; (meaning) (al-Bukhārī, Waṣāyā; Muslim, Waṣiyya).</translation>
     </message>
     <message>
         <source>- Vasiyet, borçlar ödendikten sonra kalan malın üçte birinden yerine getirilir.</source>
@@ -5105,11 +5250,11 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- Üçte birden fazlası için yapılan vasiyetin fazlası, ancak mirasçıların izniyle geçerli olur. Hiç mirasçısı olmayan kimsenin bütün malını vasiyet etmesi Hanefîlere göre geçerlidir.</source>
-        <translation>- What a bequest gives beyond one third is valid only with the heirs' consent. For the Hanafis a person with no heir at all may validly bequeath all his property.</translation>
+        <translation>- What a bequest gives beyond one third is valid only with the heirs&apos; consent. For the Hanafis a person with no heir at all may validly bequeath all his property.</translation>
     </message>
     <message>
-        <source>- "Mirasçıya vasiyet yoktur." (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
-        <translation>- By the hadith "There is no bequest to an heir." (meaning) (Abū Dāwūd, Waṣāyā; al-Tirmidhī, Waṣāyā), a bequest in favour of an heir is not valid unless the other heirs consent.</translation>
+        <source>- &quot;Mirasçıya vasiyet yoktur.&quot; (Ebû Dâvûd, Vesâyâ; Tirmizî, Vesâyâ) hadisine göre mirasçı lehine yapılan vasiyet, diğer mirasçılar onay vermedikçe geçerli olmaz.</source>
+        <translation>- By the hadith &quot;There is no bequest to an heir.&quot; (meaning) (Abū Dāwūd, Waṣāyā; al-Tirmidhī, Waṣāyā), a bequest in favour of an heir is not valid unless the other heirs consent.</translation>
     </message>
     <message>
         <source>- Âyetlerde vasiyetin borçla birlikte anılması (Nisâ 11-12), bu hakların mirasın taksiminden önce yerine getirileceğini gösterir.</source>
@@ -5132,27 +5277,27 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>b) Division by the court: if the heirs cannot agree, the division is made through the court.</translation>
     </message>
     <message>
-        <source>Türkiye'de mirasın yasal paylaşımı Türk Medeni Kanunu'na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
+        <source>Türkiye&apos;de mirasın yasal paylaşımı Türk Medeni Kanunu&apos;na göre yapılır. Bu programın gösterdiği paylar İslam miras hukukunun Hanefî mezhebine göre hesaplanmıştır; mirasçılar terekeyi bu paylara göre ancak aralarındaki rıza ile paylaşabilirler. Paylaşımdan önce bir din âlimine, gerektiğinde bir hukukçuya danışılması tavsiye olunur.</source>
         <translation>In Turkey the legal division of an estate follows the Turkish Civil Code. The shares this program shows are calculated by Islamic inheritance law in the Hanafi school; the heirs can divide the estate by these shares only by consent among themselves. Before dividing, it is advisable to consult a scholar of religion and, where needed, a lawyer.</translation>
     </message>
     <message>
-        <source>Eshabül Varzun (eshâbü'l-ferâiz), Kur'ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
-        <translation>The sharers (aṣḥāb al-furūḍ) are the heirs who take a share set by the Noble Qur'an, the Sunna or consensus. These shares are six: 1/2, 1/4, 1/8, 2/3, 1/3 and 1/6. In dividing the estate these heirs are given their shares first; the rest goes to the residuaries (ʿaṣaba).</translation>
+        <source>Eshabül Varzun (eshâbü&apos;l-ferâiz), Kur&apos;ân-ı Kerîm, sünnet veya icmâ ile belirlenmiş bir payı alan mirasçılardır. Bu paylar altı tanedir: 1/2, 1/4, 1/8, 2/3, 1/3 ve 1/6. Mirasın taksiminde önce bu mirasçılara payları verilir; artan kısım Asabeye kalır.</source>
+        <translation>The sharers (aṣḥāb al-furūḍ) are the heirs who take a share set by the Noble Qur&apos;an, the Sunna or consensus. These shares are six: 1/2, 1/4, 1/8, 2/3, 1/3 and 1/6. In dividing the estate these heirs are given their shares first; the rest goes to the residuaries (ʿaṣaba).</translation>
     </message>
     <message>
         <source>Ana bir erkek ve kız kardeşler bir arada sayıldığında Eshabül Varzun on bir mirasçıdır: baba, dede, nine, anne, koca, hanım, ana bir kardeşler, ana baba bir kız kardeş, baba bir kız kardeş, kız ve oğlun kızı. Bu mirasçıların payları yanlarında bulunan diğer mirasçılara göre değişir; böylece kırk kadar ayrı durum ortaya çıkar.</source>
-        <translation>Counting the uterine brothers and sisters together, the sharers are eleven heirs: the father, the grandfather, the grandmother, the mother, the husband, the wife, the uterine siblings, the full sister, the consanguine sister, the daughter and the son's daughter. Their shares change with the other heirs beside them, which gives about forty distinct cases.</translation>
+        <translation>Counting the uterine brothers and sisters together, the sharers are eleven heirs: the father, the grandfather, the grandmother, the mother, the husband, the wife, the uterine siblings, the full sister, the consanguine sister, the daughter and the son&apos;s daughter. Their shares change with the other heirs beside them, which gives about forty distinct cases.</translation>
     </message>
     <message>
         <source>Bir mirasçının durumlarını, örneklerini ve çözümlerini görmek için aşağıdaki isimlerden birine tıklayınız.</source>
-        <translation>Click one of the names below to see an heir's cases, examples and solutions.</translation>
+        <translation>Click one of the names below to see an heir&apos;s cases, examples and solutions.</translation>
     </message>
     <message>
         <source>ASABE</source>
         <translation>RESIDUARIES (ʿAṢABA)</translation>
     </message>
     <message>
-        <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III'ten VIII'e kadar sayılanlar.</source>
+        <source>Mirasçılar sırasıyla şunlardır: I. Eshabül Varzun, II. Asabe, ardından aşağıda III&apos;ten VIII&apos;e kadar sayılanlar.</source>
         <translation>The heirs in order are: I. the sharers, II. the residuaries, then those listed below from III to VIII.</translation>
     </message>
     <message>
@@ -5160,8 +5305,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>II. RESIDUARIES (ʿAṢABA)</translation>
     </message>
     <message>
-        <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): "Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır." buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
-        <translation>The residuaries are the heirs with no set share: they take what the sharers leave, or the whole property when there is no sharer at all. If nothing is left, a residuary takes nothing. The Prophet (peace be upon him) said: "Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased." (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ).</translation>
+        <source>Asabe, mirasta belirli bir payı olmayan; Eshabül Varzundan artanı, hiç pay sahibi yoksa malın tamamını alan mirasçılardır. Artan yoksa asabe bir şey alamaz. Peygamberimiz (s.a.v.): &quot;Farz payları sahiplerine verin; geriye kalan, ölüye en yakın erkek akrabanındır.&quot; buyurmuştur (Buhârî, Ferâiz; Müslim, Ferâiz).</source>
+        <translation>The residuaries are the heirs with no set share: they take what the sharers leave, or the whole property when there is no sharer at all. If nothing is left, a residuary takes nothing. The Prophet (peace be upon him) said: &quot;Give the fixed shares to those entitled to them; what remains belongs to the nearest male relative of the deceased.&quot; (meaning) (al-Bukhārī, Farāʾiḍ; Muslim, Farāʾiḍ).</translation>
     </message>
     <message>
         <source>Asabe ikiye ayrılır: nesebî asabe ve sebebî asabe.</source>
@@ -5177,43 +5322,43 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>   a) Ölenin fürûu: oğul, oğlun oğlu ve aşağıya doğru oğulların oğulları.</source>
-        <translation>   a) The deceased's descendants: the son, the son's son and the sons' sons further down.</translation>
+        <translation>   a) The deceased&apos;s descendants: the son, the son&apos;s son and the sons&apos; sons further down.</translation>
     </message>
     <message>
         <source>   b) Ölenin aslı: baba, babanın babası (dede) ve yukarıya doğru.</source>
-        <translation>   b) The deceased's ascendants: the father, the father's father (the grandfather) and further up.</translation>
+        <translation>   b) The deceased&apos;s ascendants: the father, the father&apos;s father (the grandfather) and further up.</translation>
     </message>
     <message>
         <source>   c) Babasının fürûu: ana baba bir erkek kardeş, baba bir erkek kardeş, ana baba bir erkek kardeşin oğlu, baba bir erkek kardeşin oğlu ve aşağıya doğru oğulları.</source>
-        <translation>   c) The father's descendants: the full brother, the consanguine brother, the full brother's son, the consanguine brother's son and their sons further down.</translation>
+        <translation>   c) The father&apos;s descendants: the full brother, the consanguine brother, the full brother&apos;s son, the consanguine brother&apos;s son and their sons further down.</translation>
     </message>
     <message>
         <source>   d) Dedesinin fürûu: ana baba bir amca, baba bir amca, ana baba bir amcanın oğlu, baba bir amcanın oğlu ve aşağıya doğru oğulları.</source>
-        <translation>   d) The grandfather's descendants: the full paternal uncle, the consanguine paternal uncle, the full paternal uncle's son, the consanguine paternal uncle's son and their sons further down.</translation>
+        <translation>   d) The grandfather&apos;s descendants: the full paternal uncle, the consanguine paternal uncle, the full paternal uncle&apos;s son, the consanguine paternal uncle&apos;s son and their sons further down.</translation>
     </message>
     <message>
-        <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe'ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
-        <translation>   Priority is set this way: first the class is looked at; if someone of an earlier class is present, the later ones cannot inherit. Within a class the degree is looked at; the nearer excludes the farther (the son excludes the son's son). With the same class and degree the strength of kinship decides; the full relative excludes the one related by the father only. For Abū Ḥanīfa the grandfather, standing in the father's place, excludes the siblings.</translation>
+        <source>   Öncelik şöyle belirlenir: Önce sınıfa bakılır; önceki sınıftan biri varsa sonrakiler mirasçı olamaz. Aynı sınıfta dereceye bakılır; ölene yakın olan uzak olanı düşürür (oğul, oğlun oğlunu düşürür). Sınıf ve derece aynı ise akrabalığın kuvvetine bakılır; ana baba bir olan, yalnız baba bir olanı düşürür. Ebû Hanîfe&apos;ye göre dede, babanın yerine geçtiği için kardeşleri mirastan düşürür.</source>
+        <translation>   Priority is set this way: first the class is looked at; if someone of an earlier class is present, the later ones cannot inherit. Within a class the degree is looked at; the nearer excludes the farther (the son excludes the son&apos;s son). With the same class and degree the strength of kinship decides; the full relative excludes the one related by the father only. For Abū Ḥanīfa the grandfather, standing in the father&apos;s place, excludes the siblings.</translation>
     </message>
     <message>
         <source>   Baba, ölenin oğlu varsa yalnız 1/6 alır; ölenin oğlu olmayıp kızı varsa 1/6 ile birlikte artanı asabe olarak alır; hiç çocuğu yoksa yalnız asabe olur. Dede de baba yokken aynı hükümdedir.</source>
         <translation>   The father takes only 1/6 if the deceased has a son; if the deceased has no son but a daughter, he takes 1/6 and the rest as a residuary; if there is no child at all, he is only a residuary. The grandfather, when there is no father, is under the same rule.</translation>
     </message>
     <message>
-        <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı "erkeğe iki, kadına bir" (2'li 1'li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
-        <translation>2) Residuary through another (ʿaṣaba bi-ghayrihi): the four female heirs who become residuaries together with their own brothers: the daughter, the son's daughter, the full sister and the consanguine sister. With their brothers they share the rest "two to the male, one to the female" (meaning) (al-Nisāʾ 11 and 176). The son's daughter becomes a residuary with the son's son of her own degree and, when she takes no share herself, also with a son's son's son further down.</translation>
+        <source>2) Asabe bi-gayrihî (başkasıyla asabe): Kendi erkek kardeşleriyle birlikte asabe olan dört kadın mirasçıdır: kız, oğlun kızı, ana baba bir kız kardeş ve baba bir kız kardeş. Bunlar erkek kardeşleriyle birlikte artanı &quot;erkeğe iki, kadına bir&quot; (2&apos;li 1&apos;li) oranında paylaşırlar (Nisâ 11 ve 176). Oğlun kızı, kendisiyle aynı derecedeki oğlun oğlu ile; kendisi pay alamadığında daha aşağıdaki oğlun oğlunun oğlu ile de asabe olur.</source>
+        <translation>2) Residuary through another (ʿaṣaba bi-ghayrihi): the four female heirs who become residuaries together with their own brothers: the daughter, the son&apos;s daughter, the full sister and the consanguine sister. With their brothers they share the rest &quot;two to the male, one to the female&quot; (meaning) (al-Nisāʾ 11 and 176). The son&apos;s daughter becomes a residuary with the son&apos;s son of her own degree and, when she takes no share herself, also with a son&apos;s son&apos;s son further down.</translation>
     </message>
     <message>
-        <source>3) Asabe maa'l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
-        <translation>3) Residuary with another (ʿaṣaba maʿa al-ghayr): full or consanguine sisters become residuaries when they are together with the deceased's daughter or son's daughter, and take what the sharers leave. A full sister in this position is like a full brother and excludes the consanguine siblings.</translation>
+        <source>3) Asabe maa&apos;l-gayr (başkasıyla birlikte asabe): Ana baba bir veya baba bir kız kardeşler, ölenin kızı veya oğlunun kızı ile birlikte bulunduklarında asabe olur ve pay sahiplerinden artanı alırlar. Bu durumdaki ana baba bir kız kardeş, ana baba bir erkek kardeş gibi olur ve baba bir kardeşleri düşürür.</source>
+        <translation>3) Residuary with another (ʿaṣaba maʿa al-ghayr): full or consanguine sisters become residuaries when they are together with the deceased&apos;s daughter or son&apos;s daughter, and take what the sharers leave. A full sister in this position is like a full brother and excludes the consanguine siblings.</translation>
     </message>
     <message>
-        <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ'l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
+        <source>B) SEBEBÎ ASABE: Köleyi azat eden kimse (mevlâ&apos;l-atâka) ve onun erkek asabesidir. Azatlının nesebî asabesi bulunmadığında onun mirasını alır.</source>
         <translation>B) RESIDUARIES BY CAUSE: the one who freed a slave (mawlā al-ʿatāqa) and his male residuaries. When the freed slave has no residuary by kinship, he takes the inheritance.</translation>
     </message>
     <message>
-        <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3'üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
-        <translation>In the Ḥimāriyya (Ḥajariyya) case, where nothing is left for the full siblings, the Hanafis hold that the full siblings take nothing; the Malikis and Shafiʿis hold that they share in the uterine siblings' 1/3. Our program asks the user which to apply in this case.</translation>
+        <source>Ana baba bir kardeşlere artan kalmadığı Hicariye (Himâriye) meselesinde, Hanefîlere göre ana baba bir kardeşler bir şey alamaz; Mâlikî ve Şâfiîlere göre ana bir kardeşlerin 1/3&apos;üne ortak olurlar. Programımız bu durumda kullanıcıya hangisinin uygulanacağını sorar.</source>
+        <translation>In the Ḥimāriyya (Ḥajariyya) case, where nothing is left for the full siblings, the Hanafis hold that the full siblings take nothing; the Malikis and Shafiʿis hold that they share in the uterine siblings&apos; 1/3. Our program asks the user which to apply in this case.</translation>
     </message>
     <message>
         <source>III. REDDİYE VE AVLİYE</source>
@@ -5221,35 +5366,35 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>Reddiye: Eshabül Varzunun payları terekeyi doldurmaz ve asabe de bulunmazsa artan mal, eşler dışındaki pay sahiplerine payları oranında geri verilir. Hanefîlere göre eşlere reddiye yapılmaz; eş, payını aldıktan sonra artan diğer pay sahiplerine döner.</source>
-        <translation>Return (radd): if the sharers' shares do not fill the estate and there is no residuary, the rest goes back to the sharers other than the spouses in proportion to their shares. For the Hanafis nothing is returned to the spouses; after the spouse takes his share, the rest returns to the other sharers.</translation>
+        <translation>Return (radd): if the sharers&apos; shares do not fill the estate and there is no residuary, the rest goes back to the sharers other than the spouses in proportion to their shares. For the Hanafis nothing is returned to the spouses; after the spouse takes his share, the rest returns to the other sharers.</translation>
     </message>
     <message>
         <source>Avliye: Payların toplamı terekeyi aşarsa, payda payların toplamına yükseltilir; böylece her mirasçının payı, hissesi oranında azalır. Örneğin koca 1/2 ve iki ana baba bir kız kardeş 2/3 alacağında paylar 3/6 + 4/6 = 7/6 olur; payda 6 yerine 7 alınır: koca 3/7, kız kardeşler 4/7 alır.</source>
-        <translation>Increase (ʿawl): if the shares add up to more than the estate, the denominator is raised to their total, so that every heir's share shrinks in proportion. For example, when the husband is to take 1/2 and two full sisters 2/3, the shares are 3/6 + 4/6 = 7/6; the denominator is taken as 7 instead of 6: the husband takes 3/7, the sisters 4/7.</translation>
+        <translation>Increase (ʿawl): if the shares add up to more than the estate, the denominator is raised to their total, so that every heir&apos;s share shrinks in proportion. For example, when the husband is to take 1/2 and two full sisters 2/3, the shares are 3/6 + 4/6 = 7/6; the denominator is taken as 7 instead of 6: the husband takes 3/7, the sisters 4/7.</translation>
     </message>
     <message>
-        <source>IV. ZEVİ'L ERHAM</source>
+        <source>IV. ZEVİ&apos;L ERHAM</source>
         <translation>IV. DISTANT KINDRED (DHAWŪ AL-ARḤĀM)</translation>
     </message>
     <message>
-        <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar "Zevi'l Erham" sayfasındadır.</source>
-        <translation>They are the relatives who are neither sharers nor residuaries: the daughter's children, the son's daughter's children, the sisters' children, the brothers' daughters, the uterine siblings' children, the mother's father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. For the Hanafis they inherit when there is no sharer other than the spouses and no residuary; beside a spouse they take what the spouse's share leaves. They form four classes and inherit in this order: the deceased's descendants, the deceased's ascendants (such as the mother's father), the descendants of the mother and father, the descendants of the grandfathers and grandmothers. The details are on the "Distant Kindred" page.</translation>
+        <source>Eshabül Varzun ve asabe dışında kalan akrabalardır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Hanefîlere göre, eşler dışında pay sahibi ve asabe bulunmadığında mirasçı olurlar; eşle birlikte bulunurlarsa eşin payından artanı alırlar. Dört sınıftır ve bu sırayla mirasçı olurlar: ölenin fürûu, ölenin usûlü (ananın babası gibi), anne ve babasının fürûu, dede ve ninelerinin fürûu. Ayrıntılar &quot;Zevi&apos;l Erham&quot; sayfasındadır.</source>
+        <translation>They are the relatives who are neither sharers nor residuaries: the daughter&apos;s children, the son&apos;s daughter&apos;s children, the sisters&apos; children, the brothers&apos; daughters, the uterine siblings&apos; children, the mother&apos;s father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. For the Hanafis they inherit when there is no sharer other than the spouses and no residuary; beside a spouse they take what the spouse&apos;s share leaves. They form four classes and inherit in this order: the deceased&apos;s descendants, the deceased&apos;s ascendants (such as the mother&apos;s father), the descendants of the mother and father, the descendants of the grandfathers and grandmothers. The details are on the &quot;Distant Kindred&quot; page.</translation>
     </message>
     <message>
-        <source>V. MEVLÂ'L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
+        <source>V. MEVLÂ&apos;L-MUVÂLÂT (SÖZLEŞMEYLE MİRASÇI)</source>
         <translation>V. HEIR BY CONTRACT (MAWLĀ AL-MUWĀLĀT)</translation>
     </message>
     <message>
-        <source>Nesebi bilinmeyen bir kimsenin başka biriyle "Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin" diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi'l erhamdan sonra gelir.</source>
-        <translation>The one who inherits by a contract that a person of unknown lineage made with another: "When I die you inherit from me, and if I commit a crime you pay my blood money". The Hanafis accept it; he comes after the distant kindred.</translation>
+        <source>Nesebi bilinmeyen bir kimsenin başka biriyle &quot;Ben ölünce bana mirasçı olursun, bir cinayet işlersem diyetimi ödersin&quot; diye yaptığı sözleşmeyle mirasçı olan kimsedir. Hanefîler bunu kabul eder; zevi&apos;l erhamdan sonra gelir.</source>
+        <translation>The one who inherits by a contract that a person of unknown lineage made with another: &quot;When I die you inherit from me, and if I commit a crime you pay my blood money&quot;. The Hanafis accept it; he comes after the distant kindred.</translation>
     </message>
     <message>
         <source>VI. NESEBİ BAŞKASINA İKRAR EDİLEN KİMSE</source>
         <translation>VI. THE PERSON WHOSE LINEAGE WAS ACKNOWLEDGED THROUGH ANOTHER</translation>
     </message>
     <message>
-        <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin "Bu, kardeşimdir" dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
-        <translation>The person whose lineage the deceased acknowledged through someone else; for example, one of whom the deceased said "He is my brother", acknowledging him as his father's son, and who died before the father confirmed it. Although the lineage is not established, he takes the inheritance if the deceased did not withdraw the acknowledgement and there is no heir of the earlier classes.</translation>
+        <source>Ölenin, nesebini başkası üzerinden kabul ettiği kimsedir; örneğin &quot;Bu, kardeşimdir&quot; dediği, yani babasının oğlu olduğunu ikrar ettiği hâlde babası doğrulamadan ölen kimse. Nesep sabit olmasa da ölen ikrarından dönmemişse ve önceki sınıflardan mirasçı yoksa mirası alır.</source>
+        <translation>The person whose lineage the deceased acknowledged through someone else; for example, one of whom the deceased said &quot;He is my brother&quot;, acknowledging him as his father&apos;s son, and who died before the father confirmed it. Although the lineage is not established, he takes the inheritance if the deceased did not withdraw the acknowledgement and there is no heir of the earlier classes.</translation>
     </message>
     <message>
         <source>VII. ÜÇTE BİRDEN FAZLASI VASİYET EDİLEN KİMSE</source>
@@ -5272,59 +5417,59 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>What Is the Right of the Distant Kindred (Dhawū al-Arḥām) in Inheritance?</translation>
     </message>
     <message>
-        <source>Zevi'l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd'un Ferâiz kitabında, zevi'l erhamın mirası babında şu rivayetler yer alır:</source>
-        <translation>The distant kindred are the deceased's relatives who are neither sharers nor residuaries: the daughter's children, the son's daughter's children, the sisters' children, the brothers' daughters, the uterine siblings' children, the mother's father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. In the Book of Inheritance of the Sunan of Abū Dāwūd, the chapter on the inheritance of the distant kindred holds these reports:</translation>
+        <source>Zevi&apos;l erham, ölenin Eshabül Varzun ve Asabe dışında kalan akrabalarıdır: kızın çocukları, oğlun kızının çocukları, kız kardeşlerin çocukları, erkek kardeşlerin kızları, ana bir kardeşlerin çocukları, ananın babası, hala, dayı, teyze, ana bir amca ve bunların çocukları gibi. Sünen-i Ebû Dâvûd&apos;un Ferâiz kitabında, zevi&apos;l erhamın mirası babında şu rivayetler yer alır:</source>
+        <translation>The distant kindred are the deceased&apos;s relatives who are neither sharers nor residuaries: the daughter&apos;s children, the son&apos;s daughter&apos;s children, the sisters&apos; children, the brothers&apos; daughters, the uterine siblings&apos; children, the mother&apos;s father, the paternal aunt, the maternal uncle and aunt, the uterine paternal uncle and their children, and the like. In the Book of Inheritance of the Sunan of Abū Dāwūd, the chapter on the inheritance of the distant kindred holds these reports:</translation>
     </message>
     <message>
-        <source>2899- Mikdâm b. Ma'dîkerib'den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: "Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen "Allah'a ve Resûlüne aittir" buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur."</source>
-        <translation>2899- From al-Miqdām ibn Maʿdīkarib (may Allah be pleased with him): the Messenger of Allah (peace be upon him) said: "Whoever leaves a burden (a debt to pay or a family in need of care), it is mine (sometimes he said: it is Allah's and His Messenger's); and whoever leaves property, it is for his heirs. I am the heir of the one who has no heir; I pay his blood money and inherit from him. The maternal uncle is the heir of the one who has no heir; he pays his blood money and inherits from him." (meaning)</translation>
+        <source>2899- Mikdâm b. Ma&apos;dîkerib&apos;den (r.a.): Resûlullah (s.a.v.) şöyle buyurdu: &quot;Kim bir yük (ödenecek borç ya da bakıma muhtaç bir aile) bırakırsa o bana aittir (bazen &quot;Allah&apos;a ve Resûlüne aittir&quot; buyurdu); kim de mal bırakırsa o, mirasçılarınındır. Ben mirasçısı olmayanın mirasçısıyım; onun diyetini öder, ona mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; onun diyetini öder, ona mirasçı olur.&quot;</source>
+        <translation>2899- From al-Miqdām ibn Maʿdīkarib (may Allah be pleased with him): the Messenger of Allah (peace be upon him) said: &quot;Whoever leaves a burden (a debt to pay or a family in need of care), it is mine (sometimes he said: it is Allah&apos;s and His Messenger&apos;s); and whoever leaves property, it is for his heirs. I am the heir of the one who has no heir; I pay his blood money and inherit from him. The maternal uncle is the heir of the one who has no heir; he pays his blood money and inherits from him.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2900- Mikdâm'dan (r.a.) başka bir yolla: "Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır."</source>
-        <translation>2900- From al-Miqdām (may Allah be pleased with him) by another chain: "I am the guardian of the one who has no guardian; I inherit his property and free his captive. The maternal uncle is the guardian of the one who has no guardian; he inherits his property and frees his captive." (meaning)</translation>
+        <source>2900- Mikdâm&apos;dan (r.a.) başka bir yolla: &quot;Ben velîsi olmayanın velîsiyim; onun malına mirasçı olur, esirini kurtarırım. Dayı da velîsi olmayanın velîsidir; onun malına mirasçı olur, esirini kurtarır.&quot;</source>
+        <translation>2900- From al-Miqdām (may Allah be pleased with him) by another chain: &quot;I am the guardian of the one who has no guardian; I inherit his property and free his captive. The maternal uncle is the guardian of the one who has no guardian; he inherits his property and frees his captive.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2901- Mikdâm'dan (r.a.) bir başka yolla: "Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur."</source>
-        <translation>2901- From al-Miqdām (may Allah be pleased with him) by yet another chain: "I am the heir of the one who has no heir; I free his captive and inherit his property. The maternal uncle is the heir of the one who has no heir; he frees his captive and inherits his property." (meaning)</translation>
+        <source>2901- Mikdâm&apos;dan (r.a.) bir başka yolla: &quot;Ben mirasçısı olmayanın mirasçısıyım; esirini kurtarır, malına mirasçı olurum. Dayı da mirasçısı olmayanın mirasçısıdır; esirini kurtarır, malına mirasçı olur.&quot;</source>
+        <translation>2901- From al-Miqdām (may Allah be pleased with him) by yet another chain: &quot;I am the heir of the one who has no heir; I free his captive and inherit his property. The maternal uncle is the heir of the one who has no heir; he frees his captive and inherits his property.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2902- Hz. Âişe'den (r.a.): Resûlullah'ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): "Mirasını onun köyünden birine verin." buyurdu.</source>
-        <translation>2902- From ʿĀʾisha (may Allah be pleased with her): a freed slave of the Messenger of Allah (peace be upon him) fell from a date palm and died, leaving some property; he had neither child nor relative. The Messenger of Allah (peace be upon him) said: "Give his inheritance to a man of his village." (meaning)</translation>
+        <source>2902- Hz. Âişe&apos;den (r.a.): Resûlullah&apos;ın (s.a.v.) azatlı bir kölesi bir hurma ağacından düşüp öldü ve geride bir miktar mal bıraktı; ne çocuğu ne de bir yakını vardı. Resûlullah (s.a.v.): &quot;Mirasını onun köyünden birine verin.&quot; buyurdu.</source>
+        <translation>2902- From ʿĀʾisha (may Allah be pleased with her): a freed slave of the Messenger of Allah (peace be upon him) fell from a date palm and died, leaving some property; he had neither child nor relative. The Messenger of Allah (peace be upon him) said: &quot;Give his inheritance to a man of his village.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2903- Büreyde'den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah'a (s.a.v.) getirildi. Resûlullah: "Bir mirasçısını ya da bir akrabasını arayın." buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: "Mirasını Huzâa'nın en büyüğüne verin." buyurdu.</source>
-        <translation>2903- From Burayda (may Allah be pleased with him): a man of the Khuzāʿa tribe died and his inheritance was brought to the Messenger of Allah (peace be upon him). He said: "Look for an heir or a relative of his." (meaning) They found neither heir nor relative. Then he said: "Give his inheritance to the eldest of Khuzāʿa." (meaning)</translation>
+        <source>2903- Büreyde&apos;den (r.a.): Huzâa kabilesinden bir adam öldü, mirası Resûlullah&apos;a (s.a.v.) getirildi. Resûlullah: &quot;Bir mirasçısını ya da bir akrabasını arayın.&quot; buyurdu. Ne mirasçı ne de akraba bulabildiler. Bunun üzerine: &quot;Mirasını Huzâa&apos;nın en büyüğüne verin.&quot; buyurdu.</source>
+        <translation>2903- From Burayda (may Allah be pleased with him): a man of the Khuzāʿa tribe died and his inheritance was brought to the Messenger of Allah (peace be upon him). He said: &quot;Look for an heir or a relative of his.&quot; (meaning) They found neither heir nor relative. Then he said: &quot;Give his inheritance to the eldest of Khuzāʿa.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2904- Büreyde'den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) "Huzâa'dan, soyca atalarına en yakın olana bakın ve mirası ona verin." buyurmuştur.</source>
-        <translation>2904- The same event is reported from Burayda (may Allah be pleased with him) by another chain; in this report the Messenger of Allah (peace be upon him) said: "Look among Khuzāʿa for the one nearest in lineage to his forefathers and give the inheritance to him." (meaning)</translation>
+        <source>2904- Büreyde&apos;den (r.a.) başka bir yolla aynı olay anlatılır; bu rivayette Resûlullah (s.a.v.) &quot;Huzâa&apos;dan, soyca atalarına en yakın olana bakın ve mirası ona verin.&quot; buyurmuştur.</source>
+        <translation>2904- The same event is reported from Burayda (may Allah be pleased with him) by another chain; in this report the Messenger of Allah (peace be upon him) said: &quot;Look among Khuzāʿa for the one nearest in lineage to his forefathers and give the inheritance to him.&quot; (meaning)</translation>
     </message>
     <message>
-        <source>2905- İbn Abbâs'tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): "Onun bir kimsesi var mı?" diye sordu. "Hayır, azat ettiği bir kölesinden başka kimsesi yok." dediler. Resûlullah da mirasını ona verdi.</source>
-        <translation>2905- From Ibn ʿAbbās (may Allah be pleased with him): a man died and left nobody but a slave he had freed. The Messenger of Allah (peace be upon him) asked: "Has he anyone?" (meaning) They said: "No, nobody but a slave he freed." So the Messenger of Allah gave his inheritance to him.</translation>
+        <source>2905- İbn Abbâs&apos;tan (r.a.): Bir adam öldü ve azat ettiği bir kölesinden başka kimse bırakmadı. Resûlullah (s.a.v.): &quot;Onun bir kimsesi var mı?&quot; diye sordu. &quot;Hayır, azat ettiği bir kölesinden başka kimsesi yok.&quot; dediler. Resûlullah da mirasını ona verdi.</source>
+        <translation>2905- From Ibn ʿAbbās (may Allah be pleased with him): a man died and left nobody but a slave he had freed. The Messenger of Allah (peace be upon him) asked: &quot;Has he anyone?&quot; (meaning) They said: &quot;No, nobody but a slave he freed.&quot; So the Messenger of Allah gave his inheritance to him.</translation>
     </message>
     <message>
         <source>AÇIKLAMA</source>
         <translation>EXPLANATION</translation>
     </message>
     <message>
-        <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes'ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi'l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, "Akrabalar, Allah'ın kitabında birbirlerine daha yakındır." (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki "Dayı, mirasçısı olmayanın mirasçısıdır." hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi'l erhama verilir; eş varsa onun payından artanı alırlar.</source>
-        <translation>Among the Companions, ʿUmar, ʿAlī, Ibn Masʿūd, Muʿādh ibn Jabal and Abū ʿUbayda ibn al-Jarrāḥ held that the distant kindred inherit. The Hanafi and Hanbali schools take this view too. Their proofs are the verse "Relatives are nearer to one another in the Book of Allah." (meaning) (al-Anfāl 75; al-Aḥzāb 6) and the hadith above, "The maternal uncle is the heir of the one who has no heir." (meaning) By this view, when there is no sharer other than the spouses and no residuary, the property goes to the distant kindred, not to the treasury; if there is a spouse, they take what the spouse's share leaves.</translation>
+        <source>Sahâbeden Hz. Ömer, Hz. Ali, İbn Mes&apos;ûd, Muâz b. Cebel ve Ebû Ubeyde b. Cerrâh zevi&apos;l erhamın mirasçı olduğu görüşündedir. Hanefî ve Hanbelî mezhepleri de bu görüşü benimser. Delilleri, &quot;Akrabalar, Allah&apos;ın kitabında birbirlerine daha yakındır.&quot; (Enfâl 75; Ahzâb 6) âyeti ile yukarıdaki &quot;Dayı, mirasçısı olmayanın mirasçısıdır.&quot; hadisidir. Bu görüşe göre eşler dışında pay sahibi ve asabe bulunmadığında mal beytülmâle değil, zevi&apos;l erhama verilir; eş varsa onun payından artanı alırlar.</source>
+        <translation>Among the Companions, ʿUmar, ʿAlī, Ibn Masʿūd, Muʿādh ibn Jabal and Abū ʿUbayda ibn al-Jarrāḥ held that the distant kindred inherit. The Hanafi and Hanbali schools take this view too. Their proofs are the verse &quot;Relatives are nearer to one another in the Book of Allah.&quot; (meaning) (al-Anfāl 75; al-Aḥzāb 6) and the hadith above, &quot;The maternal uncle is the heir of the one who has no heir.&quot; (meaning) By this view, when there is no sharer other than the spouses and no residuary, the property goes to the distant kindred, not to the treasury; if there is a spouse, they take what the spouse&apos;s share leaves.</translation>
     </message>
     <message>
-        <source>Sahâbeden Zeyd b. Sâbit ise zevi'l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi'l erhama verileceğine fetva vermişlerdir.</source>
+        <source>Sahâbeden Zeyd b. Sâbit ise zevi&apos;l erhamın mirasçı olmadığını, malın beytülmâle kalacağını söylemiştir. İmam Mâlik ve İmam Şâfiî bu görüşü almışlardır. Ancak sonraki Mâlikî ve Şâfiî âlimleri, beytülmâlin düzenli işlemediği zamanlarda malın zevi&apos;l erhama verileceğine fetva vermişlerdir.</source>
         <translation>Among the Companions, Zayd ibn Thābit held that the distant kindred do not inherit and the property goes to the treasury. Imam Mālik and Imam al-Shāfiʿī took this view. Later Maliki and Shafiʿi scholars, however, ruled that the property goes to the distant kindred in times when the treasury does not work in order.</translation>
     </message>
     <message>
-        <source>Zevi'l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
+        <source>Zevi&apos;l erhamın kendi aralarında paylaşımında Hanefîler akrabalık yolunu (ehl-i karâbe) izler: asabede olduğu gibi önce sınıfa, sonra dereceye, sonra akrabalığın kuvvetine bakılır. Hanbelîler ise yerine koyma yolunu (ehl-i tenzîl) izler: her biri, kendisini ölene bağlayan mirasçının yerine konur.</source>
         <translation>In sharing among the distant kindred themselves, the Hanafis follow the way of kinship (ahl al-qarāba): as with the residuaries, first the class is looked at, then the degree, then the strength of kinship. The Hanbalis follow the way of substitution (ahl al-tanzīl): each is put in the place of the heir through whom he is joined to the deceased.</translation>
     </message>
     <message>
-        <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed'in görüşüne göredir. Programımızda "Zevi'l Erham" listesinin altından bu iki yoldan biri seçilebilir.</source>
-        <translation>Between men and women of the same class and degree, Imam Abū Yūsuf looks at the heirs' own sex and gives the male twice the female. Imam Muḥammad, where the sex changes in the generations between, shares by the sex of those generations. In the Hanafi school the fatwa mostly follows Imam Muḥammad. In our program one of the two ways can be chosen under the "Distant Kindred" list.</translation>
+        <source>Aynı sınıf ve derecedeki erkek ve kadınlar arasında İmam Ebû Yûsuf mirasçıların kendi cinsiyetlerine bakar ve erkeğe kadının iki katını verir. İmam Muhammed ise aradaki kuşaklarda cinsiyet değişiyorsa o kuşakların cinsiyetine göre paylaştırır. Hanefî mezhebinde fetva çoğunlukla İmam Muhammed&apos;in görüşüne göredir. Programımızda &quot;Zevi&apos;l Erham&quot; listesinin altından bu iki yoldan biri seçilebilir.</source>
+        <translation>Between men and women of the same class and degree, Imam Abū Yūsuf looks at the heirs&apos; own sex and gives the male twice the female. Imam Muḥammad, where the sex changes in the generations between, shares by the sex of those generations. In the Hanafi school the fatwa mostly follows Imam Muḥammad. In our program one of the two ways can be chosen under the &quot;Distant Kindred&quot; list.</translation>
     </message>
     <message>
-        <source>• ESHAB'I VARZUN</source>
+        <source>• ESHAB&apos;I VARZUN</source>
         <translation>• SHARERS (AṢḤĀB AL-FURŪḌ)</translation>
     </message>
     <message>
@@ -5369,7 +5514,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>• Oğlun Kızı</source>
-        <translation>• Son's Daughter</translation>
+        <translation>• Son&apos;s Daughter</translation>
     </message>
     <message>
         <source>A          --&gt; ANA BİR</source>
@@ -5558,7 +5703,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>Anne-Baba Adı</source>
-        <translation>Parents' names</translation>
+        <translation>Parents&apos; names</translation>
     </message>
     <message>
         <source>Doğum Tarihi</source>
@@ -5604,7 +5749,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>Residuaries (ʿAṣaba)</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>Distant Kindred (Dhawū al-arḥām)</translation>
     </message>
     <message>
@@ -5768,8 +5913,8 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>09.08.2016 - Salı<byte value="xd" />- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
-        <translation>09.08.2016 - Tuesday<byte value="xd" />- The error with the brothers' sons in the step-by-step part was fixed.</translation>
+        <source>09.08.2016 - Salı<byte value="xd"/>- Adım Adım kısmına Erkek Kardeş Oğulları hatası giderildi.</source>
+        <translation>09.08.2016 - Tuesday<byte value="xd"/>- The error with the brothers&apos; sons in the step-by-step part was fixed.</translation>
     </message>
     <message>
         <source>- Programımız değerli hocamalarımızın bilgilerinden faydalanılarak hazırlanmıştır.</source>
@@ -5803,12 +5948,12 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>Missing units: %1</translation>
     </message>
     <message>
-        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı ("1/3" gibi): %1</source>
-        <translation>The bequest's share must be a fraction between 0 and 1 (such as "1/3"): %1</translation>
+        <source>Vasiyet oranı 0 ile 1 arasında bir kesir olmalı (&quot;1/3&quot; gibi): %1</source>
+        <translation>The bequest&apos;s share must be a fraction between 0 and 1 (such as &quot;1/3&quot;): %1</translation>
     </message>
     <message>
         <source>Vasiyet oranının payı ve paydası en çok %1 basamaklı olabilir: %2</source>
-        <translation>The numerator and denominator of the bequest's share can have at most %1 digits: %2</translation>
+        <translation>The numerator and denominator of the bequest&apos;s share can have at most %1 digits: %2</translation>
     </message>
     <message>
         <source>Terekenin tamamı</source>
@@ -5836,6 +5981,101 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
 </context>
 <context>
+    <name>SettlementPanel</name>
+    <message>
+        <source>1. Muris</source>
+        <translation>Deceased 1</translation>
+    </message>
+    <message>
+        <source>Terekesi gösterilen bölüm</source>
+        <translation>Division whose estate is shown</translation>
+    </message>
+    <message>
+        <source>&amp;Teçhiz ve tekfin giderleri :</source>
+        <translation>&amp;Funeral and shroud costs:</translation>
+    </message>
+    <message>
+        <source>Teçhiz ve tekfin giderleri</source>
+        <translation>Funeral and shroud costs</translation>
+    </message>
+    <message>
+        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
+        <translation>&amp;Debts (an unpaid dower is also a debt of the deceased):</translation>
+    </message>
+    <message>
+        <source>Borçlar</source>
+        <translation>Debts</translation>
+    </message>
+    <message>
+        <source>Borç &amp;Ekle...</source>
+        <translation>&amp;Add Debt...</translation>
+    </message>
+    <message>
+        <source>Borcu &amp;Sil</source>
+        <translation>&amp;Remove Debt</translation>
+    </message>
+    <message>
+        <source>&amp;Vasiyetler :</source>
+        <translation>&amp;Bequests:</translation>
+    </message>
+    <message>
+        <source>Vasiyetler</source>
+        <translation>Bequests</translation>
+    </message>
+    <message>
+        <source>Vasiyet Ek&amp;le...</source>
+        <translation>Add Be&amp;quest...</translation>
+    </message>
+    <message>
+        <source>Vasiyeti S&amp;il</source>
+        <translation>Remove Beques&amp;t</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
+        <translation>When bequests beyond one third share the third:</translation>
+    </message>
+    <message>
+        <source>İmam Ebu &amp;Hanife</source>
+        <translation>Imam Abū Ḥa&amp;nīfa</translation>
+    </message>
+    <message>
+        <source>İmam Ebu Hanife</source>
+        <translation>Imam Abū Ḥanīfa</translation>
+    </message>
+    <message>
+        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
+        <translation>The t&amp;wo imams (Imāmayn: Abū Yūsuf and Muḥammad)</translation>
+    </message>
+    <message>
+        <source>İmameyn</source>
+        <translation>The two imams (Imāmayn)</translation>
+    </message>
+    <message>
+        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
+        <translation>Heirs who all&amp;ow the part beyond one third and bequests to an heir:</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar</source>
+        <translation>Consenting heirs</translation>
+    </message>
+    <message>
+        <source>hiçbiri</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>hepsi</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>seçilenler</source>
+        <translation>the selected</translation>
+    </message>
+    <message>
+        <source>İzin veren mirasçılar listesi</source>
+        <translation>List of consenting heirs</translation>
+    </message>
+</context>
+<context>
     <name>SettlementTexts</name>
     <message>
         <source>Alacaklı %1</source>
@@ -5859,7 +6099,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>  (Giderlerin %1 tutarındaki kısmını tereke karşılamıyor; murisin nafakası kime düşüyorsa ona aittir.)</source>
-        <translation>  (The estate does not cover %1 of the costs; they fall on whoever owed the deceased's maintenance.)</translation>
+        <translation>  (The estate does not cover %1 of the costs; they fall on whoever owed the deceased&apos;s maintenance.)</translation>
     </message>
     <message>
         <source>- Borçlar</source>
@@ -5906,7 +6146,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>= Left to the heirs</translation>
     </message>
     <message>
-        <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>  Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>  There being no heir, the remainder of %1 goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
@@ -5914,7 +6154,7 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
         <translation>The debts exceed the estate; nothing is left for the heirs.</translation>
     </message>
     <message>
-        <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal'e (Hazine'ye) kalır.</source>
+        <source>Mirasçı olmadığından %1 tutarındaki kalan Beytülmal&apos;e (Hazine&apos;ye) kalır.</source>
         <translation>There being no heir, the remainder of %1 goes to the public treasury (bayt al-māl).</translation>
     </message>
     <message>
@@ -5931,11 +6171,11 @@ Exit code: 0 success, 1 the calculation could not be done, 2 wrong input or an h
     </message>
     <message>
         <source>- İzin verdiği vasiyetin kendi payına düşen kısmı, bu mirasçının tutarından ödendi.</source>
-        <translation>- The part of the bequest this heir allowed that falls on their share was paid from this heir's amount.</translation>
+        <translation>- The part of the bequest this heir allowed that falls on their share was paid from this heir&apos;s amount.</translation>
     </message>
     <message>
         <source>- Tutarlar kuruşa yuvarlanırken toplamın tutması için bu mirasçının tutarına 1 kuruş eklendi.</source>
-        <translation>- When the amounts were rounded to the kuruş, 1 kuruş was added to this heir's amount so that the total holds.</translation>
+        <translation>- When the amounts were rounded to the kuruş, 1 kuruş was added to this heir&apos;s amount so that the total holds.</translation>
     </message>
 </context>
 <context>
@@ -6003,7 +6243,7 @@ Use the open Varzun window, or close it and start the program again. This second
     </message>
     <message>
         <source>application_id: %1 (bu programınki %2)</source>
-        <translation>application_id: %1 (this program's is %2)</translation>
+        <translation>application_id: %1 (this program&apos;s is %2)</translation>
     </message>
     <message>
         <source>Veritabanı dosyası şu anda başka bir program tarafından kullanılıyor:
@@ -6016,8 +6256,8 @@ Dosyayı bir yedekleme ya da eşitleme programı tutuyor olabilir. O program iş
 A backup or synchronisation program may be holding it. Try again when that program has finished or been closed; what you entered is not lost.</translation>
     </message>
     <message>
-        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden "Programı Sıfırla" komutunu seçin: bu dosya silinmez, yanında "Varzun4.mdb.bozuk-TARİH" adıyla saklanır.</source>
-        <translation>To start with an empty database choose "Reset the Program" in the Settings menu: this file is not deleted but kept beside it as "Varzun4.mdb.bozuk-&lt;date&gt;".</translation>
+        <source>Boş bir veritabanıyla başlamak için Ayarlar menüsünden &quot;Programı Sıfırla&quot; komutunu seçin: bu dosya silinmez, yanında &quot;Varzun4.mdb.bozuk-TARİH&quot; adıyla saklanır.</source>
+        <translation>To start with an empty database choose &quot;Reset the Program&quot; in the Settings menu: this file is not deleted but kept beside it as &quot;Varzun4.mdb.bozuk-&lt;date&gt;&quot;.</translation>
     </message>
     <message>
         <source>Dosyanın ve bulunduğu klasörün izinlerini düzeltip programı yeniden başlatın.</source>
@@ -6025,7 +6265,7 @@ A backup or synchronisation program may be holding it. Try again when that progr
     </message>
     <message>
         <source>Dosya boş (0 bayt); içinde programın verileri yok.</source>
-        <translation>The file is empty (0 bytes); it holds none of the program's data.</translation>
+        <translation>The file is empty (0 bytes); it holds none of the program&apos;s data.</translation>
     </message>
     <message>
         <source>Dosya bozuk ya da bir veritabanı dosyası değil.</source>
@@ -6033,15 +6273,15 @@ A backup or synchronisation program may be holding it. Try again when that progr
     </message>
     <message>
         <source>Dosya bu programın veritabanı değil; başka bir programa ait olabilir.</source>
-        <translation>The file is not this program's database; it may belong to another program.</translation>
+        <translation>The file is not this program&apos;s database; it may belong to another program.</translation>
     </message>
     <message>
         <source>Dosya bu programın veritabanı, ancak bozuk: tablolarında eksik ya da okunamayan yerler var.</source>
-        <translation>The file is this program's database, but damaged: parts of its tables are missing or unreadable.</translation>
+        <translation>The file is this program&apos;s database, but damaged: parts of its tables are missing or unreadable.</translation>
     </message>
     <message>
         <source>Dosya bu programın veritabanı, ancak başka bir programla değiştirilmiş: içinde programın yazmadığı görünümler, tetikleyiciler, dizinler, tablolar ya da sütunlar var. Güvenli olmadığı için açılmadı.</source>
-        <translation>The file is this program's database, but changed by another program: it holds views, triggers, indexes, tables or columns the program did not write. It was not opened, as that is not safe.</translation>
+        <translation>The file is this program&apos;s database, but changed by another program: it holds views, triggers, indexes, tables or columns the program did not write. It was not opened, as that is not safe.</translation>
     </message>
     <message>
         <source>Dosya okunamıyor: okuma izni yok.</source>
@@ -6116,9 +6356,9 @@ SQL: %2</translation>
         <translation>A value in the database is not a number.</translation>
     </message>
     <message>
-        <source>Sütun %1: "%2"
+        <source>Sütun %1: &quot;%2&quot;
 SQL: %3</source>
-        <translation>Column %1: "%2"
+        <translation>Column %1: &quot;%2&quot;
 SQL: %3</translation>
     </message>
     <message>
@@ -6145,7 +6385,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Bu ad bir klasörün adı.</source>
-        <translation>This name is a folder's name.</translation>
+        <translation>This name is a folder&apos;s name.</translation>
     </message>
     <message>
         <source>Klasör bulunamadı.</source>
@@ -6224,8 +6464,8 @@ SQL: %2</translation>
         <translation>The database changes could not be saved.</translation>
     </message>
     <message>
-        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. "Programı Sıfırla" komutu veritabanını boşaltır ve numaraları yeniden 1'den başlatır.</source>
-        <translation>No new heir can be added: the identity numbers given to heirs have reached the largest value (2,147,483,647). The "Reset the Program" command empties the database and starts the numbers again from 1.</translation>
+        <source>Yeni varis eklenemiyor: varislere verilen kimlik numaraları en büyük değere (2.147.483.647) ulaştı. &quot;Programı Sıfırla&quot; komutu veritabanını boşaltır ve numaraları yeniden 1&apos;den başlatır.</source>
+        <translation>No new heir can be added: the identity numbers given to heirs have reached the largest value (2,147,483,647). The &quot;Reset the Program&quot; command empties the database and starts the numbers again from 1.</translation>
     </message>
 </context>
 <context>
@@ -6254,7 +6494,7 @@ SQL: %2</translation>
         <translation>Three children</translation>
     </message>
     <message>
-        <source>Dört çocuk (İmam Ebu Hanife, İbnü'l-Mübarek rivayeti)</source>
+        <source>Dört çocuk (İmam Ebu Hanife, İbnü&apos;l-Mübarek rivayeti)</source>
         <translation>Four children (Imam Abū Ḥanīfa, as reported by Ibn al-Mubārak)</translation>
     </message>
     <message>
@@ -6388,7 +6628,7 @@ SQL: %2</translation>
         <translation>If more children are born than were reserved for (twins, say), the share of %1 may shrink, so they should give a guarantor.</translation>
     </message>
     <message>
-        <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife'ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
+        <source>%1 erkek sayılırsa %2, kadın sayılırsa %3 alır; İmam Ebu Hanife&apos;ye göre azı olan %4 verilir ve mesele onun %5 sayılmasıyla taksim edilir.</source>
         <translation>%1 takes %2 if counted as male, %3 if counted as female; by Imam Abū Ḥanīfa the lesser, %4, is given and the case is divided with the hermaphrodite (khunthā) counted as %5.</translation>
     </message>
     <message>
@@ -6404,7 +6644,7 @@ SQL: %2</translation>
         <translation>The case being divided with the hermaphrodite (khunthā) counted as %1, %2 takes %3 (in the other case would have taken %4).</translation>
     </message>
     <message>
-        <source>İmam Ebu Hanife'ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
+        <source>İmam Ebu Hanife&apos;ye göre mesele, hünsaların birlikte en az aldığı varsayıma göre taksim edilir: %1.</source>
         <translation>By Imam Abū Ḥanīfa the case is divided by the supposition in which the hermaphrodites (khunthā) together take the least: %1.</translation>
     </message>
     <message>
@@ -6412,19 +6652,19 @@ SQL: %2</translation>
         <translation>According to %1, %2 takes the average of their shares in the divisions with the hermaphrodite counted male and female: (%3) / %4 = %5.</translation>
     </message>
     <message>
-        <source>İmam Ebu Yusuf'a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
+        <source>İmam Ebu Yusuf&apos;a göre %1 arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır: onlara düşen %2 bu paylara göre bölünür ve %3 %4 alır.</source>
         <translation>By Imam Abū Yūsuf, among %1 a male counts two parts, a female one and a hermaphrodite one and a half: what falls to them, %2, is divided by these parts and %3 takes %4.</translation>
     </message>
     <message>
-        <source>İmam Muhammed'e</source>
+        <source>İmam Muhammed&apos;e</source>
         <translation>Imam Muḥammad</translation>
     </message>
     <message>
-        <source>İmam Ebu Yusuf'a</source>
+        <source>İmam Ebu Yusuf&apos;a</source>
         <translation>Imam Abū Yūsuf</translation>
     </message>
     <message>
-        <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf'un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
+        <source>Cenin için bir çocuk payı ayrıldı (İmam Ebu Yusuf&apos;un görüşü; fetva bununladır): mesele cenin erkek ve kız sayılarak taksim edildi, her mirasçıya bu taksimlerde aldığının azı verildi. Ayrılan %1, doğumdan sonra cenine ve payı ayrılan mirasçılara verilir.</source>
         <translation>The share of one child was reserved for the unborn (the view of Imam Abū Yūsuf; the fatwa follows it): the case was divided with the unborn as a boy and as a girl, and every heir was given the least they took in these divisions. The reserve, %1, goes after the birth to the child and to the heirs whose share was held back.</translation>
     </message>
     <message>
@@ -6433,23 +6673,23 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Kayıp mirasçının payı ve onun yüzünden ötekilerden ayrılan, toplam %1, dönünceye ya da ölümüne hükmedilinceye kadar bekletilir. Dönerse payını alır, kalanı payı ayrılanlara verilir; ölümüne hükmedilirse ayrılan, o bu ölümde hiç yokmuş gibi mirasçılara verilir.</source>
-        <translation>The missing heir's share and what was held back from the others because of them, %1 in all, waits until they return or are judged dead. If they return they take their share and the rest goes to those whose shares were held back; if judged dead, the reserve goes to the heirs as if they had not existed at this death.</translation>
+        <translation>The missing heir&apos;s share and what was held back from the others because of them, %1 in all, waits until they return or are judged dead. If they return they take their share and the rest goes to those whose shares were held back; if judged dead, the reserve goes to the heirs as if they had not existed at this death.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Ebu Hanife'nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
+        <source>Hünsa hakkında İmam Ebu Hanife&apos;nin görüşü uygulandı (fetva bununladır): hünsa, erkek ve kadın sayıldığı iki durumdan azını alır; mesele buna göre şimdi taksim edilir, bir şey ayrılmaz.</source>
         <translation>The view of Imam Abū Ḥanīfa on the hermaphrodite (khunthā) was applied (the fatwa follows it): the hermaphrodite takes the lesser of the two cases, male and female; the case is divided accordingly now and nothing is held back.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Ebu Yusuf'un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
+        <source>Hünsa hakkında İmam Ebu Yusuf&apos;un görüşü uygulandı: asabe olan çocuklar ya da kardeşler arasında erkek iki, kadın bir, hünsa bir buçuk pay sayılır; öteki mirasçılar iki durumdaki paylarının ortalamasını alır.</source>
         <translation>The view of Imam Abū Yūsuf on the hermaphrodite (khunthā) was applied: among children or siblings who are residuaries a male counts two parts, a female one and a hermaphrodite one and a half; the other heirs take the average of their shares in the two cases.</translation>
     </message>
     <message>
-        <source>Hünsa hakkında İmam Muhammed'in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
+        <source>Hünsa hakkında İmam Muhammed&apos;in görüşü uygulandı: her mirasçı, hünsanın erkek ve kadın sayıldığı taksimlerdeki paylarının ortalamasını alır.</source>
         <translation>The view of Imam Muḥammad on the hermaphrodite (khunthā) was applied: every heir takes the average of their shares in the divisions with the hermaphrodite counted male and female.</translation>
     </message>
     <message>
         <source>%1: ana bir kardeşin payı cinsiyetine bağlı olmadığından hünsa olması taksimi değiştirmez.</source>
-        <translation>%1: a uterine sibling's share does not depend on sex, so being a hermaphrodite does not change the division.</translation>
+        <translation>%1: a uterine sibling&apos;s share does not depend on sex, so being a hermaphrodite does not change the division.</translation>
     </message>
     <message>
         <source>Bu durumda mirasçı kalmıyor; tereke beytülmale kalır.</source>
@@ -6505,7 +6745,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Cenin ancak ölenin çocuğu (16), oğlunun çocuğu (17), ana baba bir kardeşi (10), baba bir kardeşi (12) ya da ana bir kardeşi (8) olarak girilebilir.</source>
-        <translation>An unborn child can be entered only as the deceased's child (16), son's child (17), full sibling (10), consanguine sibling (12) or uterine sibling (8).</translation>
+        <translation>An unborn child can be entered only as the deceased&apos;s child (16), son&apos;s child (17), full sibling (10), consanguine sibling (12) or uterine sibling (8).</translation>
     </message>
     <message>
         <source>Cenin için ayrılacak çocuk sayısı 1, 2, 3 ya da 4 olabilir.</source>
@@ -6595,7 +6835,7 @@ SQL: %2</translation>
     </message>
     <message>
         <source>Oğlunun çocuğu</source>
-        <translation>Son's child</translation>
+        <translation>Son&apos;s child</translation>
     </message>
     <message>
         <source>Ana baba bir kardeşi</source>
@@ -6683,6 +6923,33 @@ SQL: %2</translation>
     </message>
 </context>
 <context>
+    <name>TAdimAdimF</name>
+    <message>
+        <source>Adım Adım</source>
+        <translation>Step by Step</translation>
+    </message>
+    <message>
+        <source>Turu</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tipi</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
+        <translation>Double-click a line to change it.</translation>
+    </message>
+    <message>
+        <source>Devam &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TAnaF</name>
     <message>
         <source>Aile</source>
@@ -6733,7 +7000,7 @@ SQL: %2</translation>
         <translation>&amp;Residuaries</translation>
     </message>
     <message>
-        <source>&amp;Zev'il Erham</source>
+        <source>&amp;Zev&apos;il Erham</source>
         <translation>&amp;Distant Kindred</translation>
     </message>
     <message>
@@ -6797,7 +7064,7 @@ SQL: %2</translation>
         <translation>Residuaries (ʿAṣaba)</translation>
     </message>
     <message>
-        <source>Zevi'l Erham</source>
+        <source>Zevi&apos;l Erham</source>
         <translation>Distant Kindred (Dhawū al-arḥām)</translation>
     </message>
     <message>
@@ -6877,9 +7144,9 @@ SQL: %2</translation>
         <translation>Untitled file</translation>
     </message>
     <message>
-        <source>"%1" üzerinde kaydedilmemiş değişiklikler var.
+        <source>&quot;%1&quot; üzerinde kaydedilmemiş değişiklikler var.
 Değişiklikler kaydedilsin mi?</source>
-        <translation>"%1" has unsaved changes.
+        <translation>&quot;%1&quot; has unsaved changes.
 Save the changes?</translation>
     </message>
     <message>
@@ -6888,858 +7155,8 @@ Save the changes?</translation>
     </message>
 </context>
 <context>
-    <name>TeachingExamples</name>
+    <name>TBilgiF</name>
     <message>
-        <source>Ölenin çocuğu olmadığı için 1/2 hisse alır.</source>
-        <translation>Takes 1/2 because the deceased has no child.</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olduğu için 1/4 hisse alır.</source>
-        <translation>Takes 1/4 because the deceased has a child.</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır.</source>
-        <translation>Takes 1/4 because the deceased has no child.</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olduğu için 1/8 hisse alır.</source>
-        <translation>Takes 1/8 because the deceased has a child.</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olmadığı için ASABE olarak kalanı alır.</source>
-        <translation>Takes the rest as a residuary (ʿaṣaba) because the deceased has no child.</translation>
-    </message>
-    <message>
-        <source>Ölenin oğlu olduğu için 1/6 hisse alır.</source>
-        <translation>Takes 1/6 because the deceased has a son.</translation>
-    </message>
-    <message>
-        <source>Ölenin oğlu olmayıp kızı olduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation>Takes 1/6 because the deceased has a daughter and no son; takes the rest too as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>ASABE olarak kalanı alır.</source>
-        <translation>Takes the rest as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>Oğul bulunmadığı ve tek kız olduğu için 1/2 hisse alır.</source>
-        <translation>Takes 1/2 because there is no son and she is the only daughter.</translation>
-    </message>
-    <message>
-        <source>Ana bir kardeşler birden fazla olduğu için 1/3'ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
-        <translation>The uterine siblings, being more than one, share 1/3 equally (among uterine siblings male and female are equal); takes 1/6.</translation>
-    </message>
-    <message>
-        <source>• Baba</source>
-        <translation>• Father</translation>
-    </message>
-    <message>
-        <source>1- Ölenin çocuğu yoksa, ASABE olarak kalanı alır.</source>
-        <translation>1- If the deceased has no child, takes the rest as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>2- Ölenin çocuğu varsa, 1/6 hisse alır.</source>
-        <translation>2- If the deceased has a child, takes 1/6.</translation>
-    </message>
-    <message>
-        <source>3- Ölenin oğlu yok ve kızı var ise 1/6 + ASABE hisse alır.</source>
-        <translation>3- If the deceased has no son but a daughter, takes 1/6 + the residue (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>Koca</source>
-        <translation>Husband</translation>
-    </message>
-    <message>
-        <source>1/2</source>
-        <translation>1/2</translation>
-    </message>
-    <message>
-        <source>Baba</source>
-        <translation>Father</translation>
-    </message>
-    <message>
-        <source>AS</source>
-        <translation>Res.</translation>
-    </message>
-    <message>
-        <source>1/4</source>
-        <translation>1/4</translation>
-    </message>
-    <message>
-        <source>1/6</source>
-        <translation>1/6</translation>
-    </message>
-    <message>
-        <source>Oğul</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>1/6 + AS</source>
-        <translation>1/6 + Res.</translation>
-    </message>
-    <message>
-        <source>Kız</source>
-        <translation>Daughter</translation>
-    </message>
-    <message>
-        <source>• Dede</source>
-        <translation>• Grandfather</translation>
-    </message>
-    <message>
-        <source>1- Baba varsa, Dede hisse alamaz.</source>
-        <translation>1- If the father is present, the grandfather takes nothing.</translation>
-    </message>
-    <message>
-        <source>2- Baba yoksa ve ölenin hiç çocuğu yoksa ASABE olarak hisse alır.</source>
-        <translation>2- If there is no father and the deceased has no child at all, takes as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>3- Baba yoksa ve Oğul  (veya Oğlunun oğlu .....) varsa 1/6 hisse alır.</source>
-        <translation>3- If there is no father and there is a son (or a son's son .....), takes 1/6.</translation>
-    </message>
-    <message>
-        <source>4- Baba yoksa ve Oğlu yok, Kız (veya Oğlun Kızı ...) varsa 1/6 + ASABE hisse alır.</source>
-        <translation>4- If there is no father and no son, but a daughter (or a son's daughter ...), takes 1/6 + the residue (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>Dede</source>
-        <translation>Grandfather</translation>
-    </message>
-    <message>
-        <source>Mahçup</source>
-        <translation>Excluded</translation>
-    </message>
-    <message>
-        <source>Baba bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation>Takes nothing because the father is present (excluded, maḥjūb).</translation>
-    </message>
-    <message>
-        <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>Is a residuary (ʿaṣaba) together with his sister; being male he takes 2 parts.</translation>
-    </message>
-    <message>
-        <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation>Is a residuary (ʿaṣaba) together with her brother and takes 1 part.</translation>
-    </message>
-    <message>
-        <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
-        <translation>Takes 1/6 because there is no father and the deceased has a son.</translation>
-    </message>
-    <message>
-        <source>Baba ve oğul olmayıp ölenin kızı bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation>Takes 1/6 because there is neither father nor son and the deceased has a daughter; takes the rest too as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>• Nine (Babanne, Ananne)</source>
-        <translation>• Grandmother (father's mother, mother's mother)</translation>
-    </message>
-    <message>
-        <source>1- Nine 1 den fazla olursa 1/6 yı aralarında paylaşırlar.</source>
-        <translation>1- If there is more than one grandmother, they share the 1/6 among them.</translation>
-    </message>
-    <message>
-        <source>2- Anne varsa, Anane ve Babane hisse alamazlar. Baba varsa Babanne hisse alamaz.</source>
-        <translation>2- If the mother is present, neither grandmother inherits. If the father is present, the father's mother does not inherit.</translation>
-    </message>
-    <message>
-        <source>3- Yakın uzağı düşürür.</source>
-        <translation>3- The nearer excludes the farther.</translation>
-    </message>
-    <message>
-        <source>Hanım</source>
-        <translation>Wife</translation>
-    </message>
-    <message>
-        <source>Ananne</source>
-        <translation>Mother's mother</translation>
-    </message>
-    <message>
-        <source>Anne bulunmadığı için 1/6 hisse alır. Baba, annenin annesini düşürmez.</source>
-        <translation>Takes 1/6 because there is no mother. The father does not exclude the mother's mother.</translation>
-    </message>
-    <message>
-        <source>1/12</source>
-        <translation>1/12</translation>
-    </message>
-    <message>
-        <source>Anne bulunmadığı için Babanne ile birlikte 1/6'yı yarı yarıya paylaşır.</source>
-        <translation>Shares the 1/6 half and half with the father's mother because there is no mother.</translation>
-    </message>
-    <message>
-        <source>Babanne</source>
-        <translation>Father's mother</translation>
-    </message>
-    <message>
-        <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6'yı yarı yarıya paylaşır.</source>
-        <translation>Shares the 1/6 half and half with the mother's mother because there is neither mother nor father.</translation>
-    </message>
-    <message>
-        <source>(AB) Erkek Kardeş</source>
-        <translation>Full brother</translation>
-    </message>
-    <message>
-        <source>Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no son, father or grandfather.</translation>
-    </message>
-    <message>
-        <source>• Anne</source>
-        <translation>• Mother</translation>
-    </message>
-    <message>
-        <source>1- Çocuk ve kardeş yoksa 1/3 hisse alır.</source>
-        <translation>1- If there is no child and no siblings, takes 1/3.</translation>
-    </message>
-    <message>
-        <source>2- Çocuklar veya 1 den fazla kardeş varsa 1/6 hisse alır.</source>
-        <translation>2- If there are children or more than one sibling, takes 1/6.</translation>
-    </message>
-    <message>
-        <source>3- Eşten Kalanın 1/3 ünü alır.  (Sulusul bakiy: Anne ve Eş varsa,Eşlerin hissesinde sonra kalanın 1/3 ünü alacak)</source>
-        <translation>3- Takes 1/3 of what the spouse leaves.  (One third of the remainder, thulth al-bāqī: with the father and a spouse, takes 1/3 of what is left after the spouse's share)</translation>
-    </message>
-    <message>
-        <source>1/8</source>
-        <translation>1/8</translation>
-    </message>
-    <message>
-        <source>Anne</source>
-        <translation>Mother</translation>
-    </message>
-    <message>
-        <source>Kalanın 1/3'ü</source>
-        <translation>1/3 of the rest</translation>
-    </message>
-    <message>
-        <source>• Koca</source>
-        <translation>• Husband</translation>
-    </message>
-    <message>
-        <source>1- Ölenin çocuğu yoksa, 1/2 hisse alır.</source>
-        <translation>1- If the deceased has no child, takes 1/2.</translation>
-    </message>
-    <message>
-        <source>2- Ölenin çocuğu varsa, 1/4 hisse alır.</source>
-        <translation>2- If the deceased has a child, takes 1/4.</translation>
-    </message>
-    <message>
-        <source>(A) Erkek Kardeş</source>
-        <translation>Uterine brother</translation>
-    </message>
-    <message>
-        <source>Baba ve kız bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation>Takes nothing because the father and a daughter are present (excluded, maḥjūb).</translation>
-    </message>
-    <message>
-        <source>Baba ve oğul bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation>Takes nothing because the father and a son are present (excluded, maḥjūb).</translation>
-    </message>
-    <message>
-        <source>• Hanım</source>
-        <translation>• Wife</translation>
-    </message>
-    <message>
-        <source>1- Ölenin çocuğu yoksa, 1/4 hisse alır.</source>
-        <translation>1- If the deceased has no child, takes 1/4.</translation>
-    </message>
-    <message>
-        <source>2- Ölenin çocuğu varsa, 1/8 hisse alır.</source>
-        <translation>2- If the deceased has a child, takes 1/8.</translation>
-    </message>
-    <message>
-        <source>(A) Kız Kardeş</source>
-        <translation>Uterine sister</translation>
-    </message>
-    <message>
-        <source>Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse alır.</source>
-        <translation>Takes 1/6 because she is the only uterine sibling and nobody who excludes her (father, grandfather, child, grandchild) is present.</translation>
-    </message>
-    <message>
-        <source>1/3</source>
-        <translation>1/3</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır.</source>
-        <translation>Takes 1/3 because the deceased has no child and only one sibling.</translation>
-    </message>
-    <message>
-        <source>(AB) Amca</source>
-        <translation>Full paternal uncle</translation>
-    </message>
-    <message>
-        <source>Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır.</source>
-        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no nearer residuary.</translation>
-    </message>
-    <message>
-        <source>• Ana bir Kardeşler (Kız ve Erkek)</source>
-        <translation>• Uterine siblings (brothers and sisters)</translation>
-    </message>
-    <message>
-        <source>1- Baba, Dede, Oğul, Oğlun Oğlu..., Kız, Oğlun Kızı.. varsa mahçup olur ve hisse alamaz</source>
-        <translation>1- If there is a father, a grandfather, a son, a son's son..., a daughter or a son's daughter.., they are excluded (maḥjūb) and take nothing</translation>
-    </message>
-    <message>
-        <source>2- Eğer bunlar yoksa ve tek ise 1/6 alır.</source>
-        <translation>2- If there are none of these and there is only one, takes 1/6.</translation>
-    </message>
-    <message>
-        <source>3- Eğer birden fazla ise toplam 1/3 hisse alırlar.</source>
-        <translation>3- If there are more than one, they together take 1/3.</translation>
-    </message>
-    <message>
-        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz.</source>
-        <translation>Takes 1/4 because the deceased has no child; nothing is returned (radd) to the spouses.</translation>
-    </message>
-    <message>
-        <source>1/6 + RED</source>
-        <translation>1/6 + Radd</translation>
-    </message>
-    <message>
-        <source>• AnaBaba Bir Kız Kardeş</source>
-        <translation>• Full sister</translation>
-    </message>
-    <message>
-        <source>1- 1 tane ise 1/2 hisse alır. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary.)</translation>
-    </message>
-    <message>
-        <source>2- 1'den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
-        <translation>2- If they are more than one, they together take 2/3. (Provided they are neither excluded nor residuaries.)</translation>
-    </message>
-    <message>
-        <source>3- Kendi Oğlan kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
-        <translation>3- With her own brother she is a residuary (ʿaṣaba), the male taking twice the female.</translation>
-    </message>
-    <message>
-        <source>4- Kız veya Oğlun Kızı..... ile ASABE olur.</source>
-        <translation>4- With a daughter or a son's daughter..... she is a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>5- Oğul, Oğlunoğlu...., Baba, Dede varsa mahçup olur ve hisse alamaz.</source>
-        <translation>5- If there is a son, a son's son...., the father or the grandfather, she is excluded (maḥjūb) and takes nothing.</translation>
-    </message>
-    <message>
-        <source>2 (AB) Kız Kardeş</source>
-        <translation>2 full sisters</translation>
-    </message>
-    <message>
-        <source>2/3</source>
-        <translation>2/3</translation>
-    </message>
-    <message>
-        <source>Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse alırlar.</source>
-        <translation>Being more than one, with nobody to exclude them or make them residuaries, they together take 2/3.</translation>
-    </message>
-    <message>
-        <source>Oğlun Kızı</source>
-        <translation>Son's daughter</translation>
-    </message>
-    <message>
-        <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3'e tamamlayan 1/6 hisseyi alır.</source>
-        <translation>Because the deceased has one daughter, takes the 1/6 that completes the daughters' portion to 2/3.</translation>
-    </message>
-    <message>
-        <source>(AB) Kız Kardeş</source>
-        <translation>Full sister</translation>
-    </message>
-    <message>
-        <source>Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır.</source>
-        <translation>Is a residuary (ʿaṣaba) with the deceased's daughter and son's daughter and takes the rest.</translation>
-    </message>
-    <message>
-        <source>(B) Erkek Kardeş</source>
-        <translation>Consanguine brother</translation>
-    </message>
-    <message>
-        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için hisse alamaz (mahçup olur).</source>
-        <translation>Takes nothing because the full sister, a residuary with the daughter, stands in the full brother's place (excluded, maḥjūb).</translation>
-    </message>
-    <message>
-        <source>• Baba Bir Kız Kardeş</source>
-        <translation>• Consanguine sister</translation>
-    </message>
-    <message>
-        <source>4- Eğer 1 tane AB Kız Kardeş var ise 1/6 hisse alır.</source>
-        <translation>4- If there is one full sister, takes 1/6.</translation>
-    </message>
-    <message>
-        <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
-        <translation>5- If there is more than one full sister, takes no fixed share (farḍ). </translation>
-    </message>
-    <message>
-        <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
-        <translation>6- With a daughter or a son's daughter she is a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>7- Oğul, Oğlun Oğlu...., Baba, Dede ve AB Erkek Kardeş  varsa Mahçup olur ve hisse alamaz.</source>
-        <translation>7- If there is a son, a son's son...., the father, the grandfather or a full brother, she is excluded (maḥjūb) and takes nothing.</translation>
-    </message>
-    <message>
-        <source>Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar.</source>
-        <translation>They are residuaries (ʿaṣaba) with the deceased's daughter and share the rest equally.</translation>
-    </message>
-    <message>
-        <source>(B) Kız Kardeş</source>
-        <translation>Consanguine sister</translation>
-    </message>
-    <message>
-        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur).</source>
-        <translation>Takes nothing because there are full sisters who are residuaries with the daughter (excluded, maḥjūb).</translation>
-    </message>
-    <message>
-        <source>Birden fazla oldukları için toplam 2/3 hisse alırlar.</source>
-        <translation>Being more than one, they together take 2/3.</translation>
-    </message>
-    <message>
-        <source>AnaBaba bir kız kardeşler 2/3'ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
-        <translation>The full sisters having taken 2/3, she could take nothing alone; with her brother she is a residuary (ʿaṣaba) and takes 1 part.</translation>
-    </message>
-    <message>
-        <source>• Kız</source>
-        <translation>• Daughter</translation>
-    </message>
-    <message>
-        <source>1- Kız, Oğul ile birlikte olursa 2li 1li olarak ASABE den hisse alırlar.</source>
-        <translation>1- If the daughter is with a son, they take as residuaries (ʿaṣaba), the male taking twice the female.</translation>
-    </message>
-    <message>
-        <source>2- Oğul yok, Kız 1 tane ise, 1/2 hisse alır.</source>
-        <translation>2- If there is no son and only one daughter, she takes 1/2.</translation>
-    </message>
-    <message>
-        <source>3- Oğul yok, Kız 1 den fazla ise, toplam 2/3 hisse alırlar.</source>
-        <translation>3- If there is no son and more than one daughter, they together take 2/3.</translation>
-    </message>
-    <message>
-        <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
-        <translation>Is a residuary (ʿaṣaba) together with his sisters; being male he takes 2 parts.</translation>
-    </message>
-    <message>
-        <source>3 Kız</source>
-        <translation>3 daughters</translation>
-    </message>
-    <message>
-        <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
-        <translation>They are residuaries (ʿaṣaba) together with their brothers; each takes 1 part.</translation>
-    </message>
-    <message>
-        <source>2 Oğul</source>
-        <translation>2 sons</translation>
-    </message>
-    <message>
-        <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
-        <translation>They are residuaries (ʿaṣaba) together with their sisters; being male each takes 2 parts.</translation>
-    </message>
-    <message>
-        <source>2 Kız</source>
-        <translation>2 daughters</translation>
-    </message>
-    <message>
-        <source>• Oğlun Kızı</source>
-        <translation>• Son's daughter</translation>
-    </message>
-    <message>
-        <source>1- 1 tane ise 1/2 hisse alır. (Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary, and the deceased has no daughter)</translation>
-    </message>
-    <message>
-        <source>2- 1'den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
-        <translation>2- If they are more than one, they together take 2/3. ( Provided they are neither excluded nor residuaries, and the deceased has no daughter)</translation>
-    </message>
-    <message>
-        <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
-        <translation>3- With the son's son they are residuaries (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
-        <translation>4- If there is a son, she is excluded (maḥjūb) and takes nothing.</translation>
-    </message>
-    <message>
-        <source>5- Ölenin 1 tane kızı varsa kız 1/2 hisse , Oğlun kızıda 1/6 alır. (Tüm Kızların toplam hissesi 2/3 ü geçemez.)</source>
-        <translation>5- If the deceased has one daughter, the daughter takes 1/2 and the son's daughter 1/6. (All daughters together cannot exceed 2/3.)</translation>
-    </message>
-    <message>
-        <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
-        <translation>6- If the daughters are more than one, they take 2/3 and the son's daughter gets no share. But if there is a son's son, they can be residuaries together.</translation>
-    </message>
-    <message>
-        <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
-        <translation>Takes 1/8 because the deceased has a grandchild (a son's child).</translation>
-    </message>
-    <message>
-        <source>Ölenin oğlu ve kızı bulunmadığı, kendisi de tek olduğu için 1/2 hisse alır.</source>
-        <translation>Takes 1/2 because the deceased has neither son nor daughter and she is the only one.</translation>
-    </message>
-    <message>
-        <source>Ölenin erkek torunu olmayıp kız torunu bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
-        <translation>Takes 1/6 because the deceased has a granddaughter and no grandson; takes the rest too as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>%1 durumu vardır.</source>
-        <translation>There are %1 cases.</translation>
-    </message>
-    <message>
-        <source>RED</source>
-        <translation>Radd</translation>
-    </message>
-    <message>
-        <source>Pay toplamı %1 Aviye yapılır.</source>
-        <translation>The shares total %1: increase (ʿawl) is applied.</translation>
-    </message>
-    <message>
-        <source>%1-%2=%3 Reddiye Kalan</source>
-        <translation>%1-%2=%3 left for return (radd)</translation>
-    </message>
-    <message>
-        <source>%1-%2=%3 Asabeye Kalan</source>
-        <translation>%1-%2=%3 left for the residuaries (ʿaṣaba)</translation>
-    </message>
-    <message>
-        <source>İlk önce hisseler dağıtılır.</source>
-        <translation>First the fixed shares are given out.</translation>
-    </message>
-    <message>
-        <source>Paydaların en küçük ortak katı (OKEK) = %1</source>
-        <translation>Least common multiple of the denominators = %1</translation>
-    </message>
-    <message>
-        <source>Eshabül Varzun toplamı: %1 = %2</source>
-        <translation>Total of the sharers (aṣḥāb al-furūḍ): %1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 %2 pay</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
-        <translation>The shares total (%1) exceeds the denominator (%2), so %1 is taken as the denominator (increase, ʿawl). Each heir's share thus shrinks in proportion.</translation>
-    </message>
-    <message>
-        <source>Hisseler paydayı tam doldurur; kalan yoktur.</source>
-        <translation>The shares fill the denominator exactly; nothing is left.</translation>
-    </message>
-    <message>
-        <source>Asabeye kalan: %1 - %2 = %3</source>
-        <translation>Left for the residuaries: %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Reddiye kalan: %1 - %2 = %3</source>
-        <translation>Left for return: %1 - %2 = %3</translation>
-    </message>
-    <message>
-        <source>Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri verilir (Reddiye).</source>
-        <translation>There being no residuary (ʿaṣaba), the rest goes back to the sharers other than the spouses in proportion to their shares (return, radd).</translation>
-    </message>
-    <message>
-        <source> Eşlere reddiye yapılmaz.</source>
-        <translation> Nothing is returned to the spouses.</translation>
-    </message>
-    <message>
-        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
-        <translation>The remaining shares (%1) cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
-    </message>
-    <message>
-        <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
-        <translation>Rest: %1 x %2 = %3, one part: %3 / %4 = %5</translation>
-    </message>
-    <message>
-        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
-        <translation>The remaining shares (%1) are divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
-    </message>
-    <message>
-        <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
-        <translation>Remaining shares: %1; %2 takes them as a residuary (ʿaṣaba).</translation>
-    </message>
-    <message>
-        <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
-        <translation>Remaining shares: %1; %2 takes them by return (radd).</translation>
-    </message>
-    <message>
-        <source>Sonuç (payda %1):</source>
-        <translation>Result (denominator %1):</translation>
-    </message>
-    <message>
-        <source>%1: hisse alamaz (Mahçup)</source>
-        <translation>%1: takes nothing (excluded)</translation>
-    </message>
-    <message>
-        <source> (her biri %1)</source>
-        <translation> (each %1)</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between the items of a list</comment>
-        <translation>, </translation>
-    </message>
-</context>
-<context>
-    <name>TextBlock</name>
-    <message>
-        <source>&amp;Kopyala</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Tümünü Seç</source>
-        <translation>Select &amp;All</translation>
-    </message>
-</context>
-<context>
-    <name>TurkishNumber</name>
-    <message>
-        <source>Pay oranı hesaplanamadı.</source>
-        <translation>The share could not be calculated.</translation>
-    </message>
-    <message>
-        <source>Payda: %1</source>
-        <translation>Denominator: %1</translation>
-    </message>
-    <message>
-        <source>Paylaşılacak terekenin değeri bir sayı değil: "%1"</source>
-        <translation>The value of the estate to divide is not a number: "%1"</translation>
-    </message>
-</context>
-<context><name>BequestDialog</name><message>
-        <source>Hayır, başka biri</source>
-        <translation>No, someone else</translation>
-    </message>
-    <message>
-        <source>Vasiyet</source>
-        <translation>Bequest</translation>
-    </message>
-    <message>
-        <source>Vasiyet edilen</source>
-        <translation>Beneficiary</translation>
-    </message>
-    <message>
-        <source>Mirasçılardan biri mi</source>
-        <translation>Is it one of the heirs</translation>
-    </message>
-    <message>
-        <source>Tutar veya oran</source>
-        <translation>Amount or fraction</translation>
-    </message>
-    <message>
-        <source>100000 ya da 1/3</source>
-        <translation>100000 or 1/3</translation>
-    </message>
-    <message>
-        <source>&amp;Kime :</source>
-        <translation>&amp;To whom:</translation>
-    </message>
-    <message>
-        <source>&amp;Mirasçılardan biri mi :</source>
-        <translation>Is it one of the &amp;heirs:</translation>
-    </message>
-    <message>
-        <source>&amp;Tutar veya oran :</source>
-        <translation>&amp;Amount or fraction:</translation>
-    </message>
-    <message>
-        <source>Oran, teçhiz ve tekfin giderleri ile borçlar düşüldükten sonra kalanın kesridir.</source>
-        <translation>A fraction is a part of what remains after the funeral costs and the debts are taken out.</translation>
-    </message>
-    <message>
-        <source> Bir oran "1/3" gibi yazılır.</source>
-        <translation> A fraction is written like "1/3".</translation>
-    </message>
-    <message>
-        <source>Vasiyet, lira olarak bir tutar (250.000 gibi) ya da 0 ile 1 arasında bir kesir ("1/3" gibi) olmalı.</source>
-        <translation>A bequest must be an amount in lira (such as 250000) or a fraction between 0 and 1 (such as "1/3").</translation>
-    </message>
-</context><context><name>CreditorDialog</name><message>
-        <source>Borç</source>
-        <translation>Debt</translation>
-    </message>
-    <message>
-        <source>Alacaklı</source>
-        <translation>Creditor</translation>
-    </message>
-    <message>
-        <source>Borç tutarı</source>
-        <translation>Amount of the debt</translation>
-    </message>
-    <message>
-        <source>&amp;Alacaklı :</source>
-        <translation>&amp;Creditor:</translation>
-    </message>
-    <message>
-        <source>&amp;Tutar :</source>
-        <translation>&amp;Amount:</translation>
-    </message>
-    <message>
-        <source>Ödenmemiş mehir de murisin borcudur.</source>
-        <translation>An unpaid dower (mahr) is also a debt of the deceased.</translation>
-    </message>
-    <message>
-        <source>Borcun tutarını lira olarak yazınız.</source>
-        <translation>Write the amount of the debt in lira.</translation>
-    </message>
-</context><context><name>EntryDialog</name><message>
-        <source>Tamam</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>Cancel</translation>
-    </message>
-</context><context><name>MessageBoxPrompt</name><message>
-        <source>Kaydet</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Kaydetme</source>
-        <translation>Don't Save</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Ayrıntıları Gizle</source>
-        <translation>Hide Details</translation>
-    </message>
-    <message>
-        <source>Ayrıntılar...</source>
-        <translation>Show Details...</translation>
-    </message>
-</context><context><name>PdfReport</name><message>
-        <source>PDF dosyası kaydedilemedi: %1
-%2</source>
-        <translation>The PDF file could not be saved: %1
-%2</translation>
-    </message>
-    <message>
-        <source>Klasöre yazılamıyor.</source>
-        <translation>The folder cannot be written to.</translation>
-    </message>
-</context><context><name>QtReportPrinter</name><message>
-        <source>Yazıcı hazır değil: %1</source>
-        <translation>The printer is not ready: %1</translation>
-    </message>
-    <message>
-        <source>Yazıcı yeni sayfaya geçemedi.</source>
-        <translation>The printer could not start a new page.</translation>
-    </message>
-    <message>
-        <source>Yazıcı işi tamamlayamadı.</source>
-        <translation>The printer could not finish the job.</translation>
-    </message>
-</context><context><name>SettlementPanel</name><message>
-        <source>1. Muris</source>
-        <translation>Deceased 1</translation>
-    </message>
-    <message>
-        <source>Terekesi gösterilen bölüm</source>
-        <translation>Division whose estate is shown</translation>
-    </message>
-    <message>
-        <source>&amp;Teçhiz ve tekfin giderleri :</source>
-        <translation>&amp;Funeral and shroud costs:</translation>
-    </message>
-    <message>
-        <source>Teçhiz ve tekfin giderleri</source>
-        <translation>Funeral and shroud costs</translation>
-    </message>
-    <message>
-        <source>&amp;Borçlar (ödenmemiş mehir de murisin borcudur) :</source>
-        <translation>&amp;Debts (an unpaid dower is also a debt of the deceased):</translation>
-    </message>
-    <message>
-        <source>Borçlar</source>
-        <translation>Debts</translation>
-    </message>
-    <message>
-        <source>Borç &amp;Ekle...</source>
-        <translation>&amp;Add Debt...</translation>
-    </message>
-    <message>
-        <source>Borcu &amp;Sil</source>
-        <translation>&amp;Remove Debt</translation>
-    </message>
-    <message>
-        <source>&amp;Vasiyetler :</source>
-        <translation>&amp;Bequests:</translation>
-    </message>
-    <message>
-        <source>Vasiyetler</source>
-        <translation>Bequests</translation>
-    </message>
-    <message>
-        <source>Vasiyet Ek&amp;le...</source>
-        <translation>Add Be&amp;quest...</translation>
-    </message>
-    <message>
-        <source>Vasiyeti S&amp;il</source>
-        <translation>Remove Beques&amp;t</translation>
-    </message>
-    <message>
-        <source>Üçte biri aşan vasiyetler üçte biri paylaşırken :</source>
-        <translation>When bequests beyond one third share the third:</translation>
-    </message>
-    <message>
-        <source>İmam Ebu &amp;Hanife</source>
-        <translation>Imam Abū Ḥa&amp;nīfa</translation>
-    </message>
-    <message>
-        <source>İmam Ebu Hanife</source>
-        <translation>Imam Abū Ḥanīfa</translation>
-    </message>
-    <message>
-        <source>İma&amp;meyn (Ebu Yusuf ve Muhammed)</source>
-        <translation>The t&amp;wo imams (Imāmayn: Abū Yūsuf and Muḥammad)</translation>
-    </message>
-    <message>
-        <source>İmameyn</source>
-        <translation>The two imams (Imāmayn)</translation>
-    </message>
-    <message>
-        <source>Üçte biri aşan kısma ve mirasçıya vasiyete i&amp;zin verenler :</source>
-        <translation>Heirs who all&amp;ow the part beyond one third and bequests to an heir:</translation>
-    </message>
-    <message>
-        <source>İzin veren mirasçılar</source>
-        <translation>Consenting heirs</translation>
-    </message>
-    <message>
-        <source>hiçbiri</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>hepsi</source>
-        <translation>all</translation>
-    </message>
-    <message>
-        <source>seçilenler</source>
-        <translation>the selected</translation>
-    </message>
-    <message>
-        <source>İzin veren mirasçılar listesi</source>
-        <translation>List of consenting heirs</translation>
-    </message>
-</context><context><name>TAdimAdimF</name><message>
-        <source>Adım Adım</source>
-        <translation>Step by Step</translation>
-    </message>
-    <message>
-        <source>Turu</source>
-        <translation>Class</translation>
-    </message>
-    <message>
-        <source>Tipi</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Değişiklik yapmak için istediğiniz kaydın üzerine çift tıklayın.</source>
-        <translation>Double-click a line to change it.</translation>
-    </message>
-    <message>
-        <source>Devam &gt;</source>
-        <translation>Next &gt;</translation>
-    </message>
-    <message>
-        <source>Vazgeç</source>
-        <translation>Cancel</translation>
-    </message>
-</context><context><name>TBilgiF</name><message>
         <source>Bilgiler</source>
         <translation>Particulars</translation>
     </message>
@@ -7812,18 +7229,24 @@ Save the changes?</translation>
         <translation>(Note: orphans and the poor present at the division should also be gladdened with a portion.)</translation>
     </message>
     <message>
-        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra "Tereke ve Vasiyet" sayfasında yazılır.)</source>
-        <translation>(An unpaid dower (mahr) is also a debt of the deceased. Bequests are entered on the "Estate and Bequests" page once the heirs are entered.)</translation>
+        <source>(Ödenmemiş mehir de murisin borcudur. Vasiyetler, mirasçılar girildikten sonra &quot;Tereke ve Vasiyet&quot; sayfasında yazılır.)</source>
+        <translation>(An unpaid dower (mahr) is also a debt of the deceased. Bequests are entered on the &quot;Estate and Bequests&quot; page once the heirs are entered.)</translation>
     </message>
     <message>
         <source>Devam Et</source>
         <translation>Continue</translation>
     </message>
-</context><context><name>TGirisF</name><message>
+</context>
+<context>
+    <name>TGirisF</name>
+    <message>
         <source>Dil Seçimi</source>
         <translation>Choice of Language</translation>
     </message>
-</context><context><name>THakkindaF</name><message>
+</context>
+<context>
+    <name>THakkindaF</name>
+    <message>
         <source>Programımızı internet sitemizden indirebilirsiniz.</source>
         <translation>You can download our program from our website.</translation>
     </message>
@@ -7835,7 +7258,10 @@ Save the changes?</translation>
         <source>ve önerileriniz için bize ulaşabilirsiniz.</source>
         <translation>the division of estates included, you can reach us.</translation>
     </message>
-</context><context><name>TOlenF</name><message>
+</context>
+<context>
+    <name>TOlenF</name>
+    <message>
         <source>Adım Adım Seçim</source>
         <translation>Step-by-Step Choice</translation>
     </message>
@@ -7859,7 +7285,10 @@ Save the changes?</translation>
         <source>Vazgeç</source>
         <translation>Cancel</translation>
     </message>
-</context><context><name>TSecimF</name><message>
+</context>
+<context>
+    <name>TSecimF</name>
+    <message>
         <source>Seçim</source>
         <translation>Choice</translation>
     </message>
@@ -7891,7 +7320,10 @@ Save the changes?</translation>
         <source>Hayır</source>
         <translation>No</translation>
     </message>
-</context><context><name>TSonucF</name><message>
+</context>
+<context>
+    <name>TSonucF</name>
+    <message>
         <source>Yazdır</source>
         <translation>Print</translation>
     </message>
@@ -7903,7 +7335,594 @@ Save the changes?</translation>
         <source>Sonuç</source>
         <translation>Result</translation>
     </message>
-</context><context><name>TeachingPages</name><message>
+</context>
+<context>
+    <name>TeachingExamples</name>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/2 hisse alır.</source>
+        <translation>Takes 1/2 because the deceased has no child.</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olduğu için 1/4 hisse alır.</source>
+        <translation>Takes 1/4 because the deceased has a child.</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır.</source>
+        <translation>Takes 1/4 because the deceased has no child.</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olduğu için 1/8 hisse alır.</source>
+        <translation>Takes 1/8 because the deceased has a child.</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için ASABE olarak kalanı alır.</source>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because the deceased has no child.</translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu olduğu için 1/6 hisse alır.</source>
+        <translation>Takes 1/6 because the deceased has a son.</translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu olmayıp kızı olduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation>Takes 1/6 because the deceased has a daughter and no son; takes the rest too as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>ASABE olarak kalanı alır.</source>
+        <translation>Takes the rest as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>Oğul bulunmadığı ve tek kız olduğu için 1/2 hisse alır.</source>
+        <translation>Takes 1/2 because there is no son and she is the only daughter.</translation>
+    </message>
+    <message>
+        <source>Ana bir kardeşler birden fazla olduğu için 1/3&apos;ü eşit paylaşırlar (ana bir kardeşlerde erkek ve kız eşittir); 1/6 hisse alır.</source>
+        <translation>The uterine siblings, being more than one, share 1/3 equally (among uterine siblings male and female are equal); takes 1/6.</translation>
+    </message>
+    <message>
+        <source>• Baba</source>
+        <translation>• Father</translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, ASABE olarak kalanı alır.</source>
+        <translation>1- If the deceased has no child, takes the rest as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/6 hisse alır.</source>
+        <translation>2- If the deceased has a child, takes 1/6.</translation>
+    </message>
+    <message>
+        <source>3- Ölenin oğlu yok ve kızı var ise 1/6 + ASABE hisse alır.</source>
+        <translation>3- If the deceased has no son but a daughter, takes 1/6 + the residue (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>Koca</source>
+        <translation>Husband</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>Baba</source>
+        <translation>Father</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/6</source>
+        <translation>1/6</translation>
+    </message>
+    <message>
+        <source>Oğul</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>1/6 + AS</source>
+        <translation>1/6 + Res.</translation>
+    </message>
+    <message>
+        <source>Kız</source>
+        <translation>Daughter</translation>
+    </message>
+    <message>
+        <source>• Dede</source>
+        <translation>• Grandfather</translation>
+    </message>
+    <message>
+        <source>1- Baba varsa, Dede hisse alamaz.</source>
+        <translation>1- If the father is present, the grandfather takes nothing.</translation>
+    </message>
+    <message>
+        <source>2- Baba yoksa ve ölenin hiç çocuğu yoksa ASABE olarak hisse alır.</source>
+        <translation>2- If there is no father and the deceased has no child at all, takes as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>3- Baba yoksa ve Oğul  (veya Oğlunun oğlu .....) varsa 1/6 hisse alır.</source>
+        <translation>3- If there is no father and there is a son (or a son&apos;s son .....), takes 1/6.</translation>
+    </message>
+    <message>
+        <source>4- Baba yoksa ve Oğlu yok, Kız (veya Oğlun Kızı ...) varsa 1/6 + ASABE hisse alır.</source>
+        <translation>4- If there is no father and no son, but a daughter (or a son&apos;s daughter ...), takes 1/6 + the residue (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>Dede</source>
+        <translation>Grandfather</translation>
+    </message>
+    <message>
+        <source>Mahçup</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Baba bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation>Takes nothing because the father is present (excluded, maḥjūb).</translation>
+    </message>
+    <message>
+        <source>Kız kardeşiyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
+        <translation>Is a residuary (ʿaṣaba) together with his sister; being male he takes 2 parts.</translation>
+    </message>
+    <message>
+        <source>Erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
+        <translation>Is a residuary (ʿaṣaba) together with her brother and takes 1 part.</translation>
+    </message>
+    <message>
+        <source>Baba olmadığı ve ölenin oğlu bulunduğu için 1/6 hisse alır.</source>
+        <translation>Takes 1/6 because there is no father and the deceased has a son.</translation>
+    </message>
+    <message>
+        <source>Baba ve oğul olmayıp ölenin kızı bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation>Takes 1/6 because there is neither father nor son and the deceased has a daughter; takes the rest too as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>• Nine (Babanne, Ananne)</source>
+        <translation>• Grandmother (father&apos;s mother, mother&apos;s mother)</translation>
+    </message>
+    <message>
+        <source>1- Nine 1 den fazla olursa 1/6 yı aralarında paylaşırlar.</source>
+        <translation>1- If there is more than one grandmother, they share the 1/6 among them.</translation>
+    </message>
+    <message>
+        <source>2- Anne varsa, Anane ve Babane hisse alamazlar. Baba varsa Babanne hisse alamaz.</source>
+        <translation>2- If the mother is present, neither grandmother inherits. If the father is present, the father&apos;s mother does not inherit.</translation>
+    </message>
+    <message>
+        <source>3- Yakın uzağı düşürür.</source>
+        <translation>3- The nearer excludes the farther.</translation>
+    </message>
+    <message>
+        <source>Hanım</source>
+        <translation>Wife</translation>
+    </message>
+    <message>
+        <source>Ananne</source>
+        <translation>Mother&apos;s mother</translation>
+    </message>
+    <message>
+        <source>Anne bulunmadığı için 1/6 hisse alır. Baba, annenin annesini düşürmez.</source>
+        <translation>Takes 1/6 because there is no mother. The father does not exclude the mother&apos;s mother.</translation>
+    </message>
+    <message>
+        <source>1/12</source>
+        <translation>1/12</translation>
+    </message>
+    <message>
+        <source>Anne bulunmadığı için Babanne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
+        <translation>Shares the 1/6 half and half with the father&apos;s mother because there is no mother.</translation>
+    </message>
+    <message>
+        <source>Babanne</source>
+        <translation>Father&apos;s mother</translation>
+    </message>
+    <message>
+        <source>Anne ve baba bulunmadığı için Ananne ile birlikte 1/6&apos;yı yarı yarıya paylaşır.</source>
+        <translation>Shares the 1/6 half and half with the mother&apos;s mother because there is neither mother nor father.</translation>
+    </message>
+    <message>
+        <source>(AB) Erkek Kardeş</source>
+        <translation>Full brother</translation>
+    </message>
+    <message>
+        <source>Oğul, baba ve dede bulunmadığı için ASABE olarak kalanı alır.</source>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no son, father or grandfather.</translation>
+    </message>
+    <message>
+        <source>• Anne</source>
+        <translation>• Mother</translation>
+    </message>
+    <message>
+        <source>1- Çocuk ve kardeş yoksa 1/3 hisse alır.</source>
+        <translation>1- If there is no child and no siblings, takes 1/3.</translation>
+    </message>
+    <message>
+        <source>2- Çocuklar veya 1 den fazla kardeş varsa 1/6 hisse alır.</source>
+        <translation>2- If there are children or more than one sibling, takes 1/6.</translation>
+    </message>
+    <message>
+        <source>3- Eşten Kalanın 1/3 ünü alır.  (Sulusul bakiy: Anne ve Eş varsa,Eşlerin hissesinde sonra kalanın 1/3 ünü alacak)</source>
+        <translation>3- Takes 1/3 of what the spouse leaves.  (One third of the remainder, thulth al-bāqī: with the father and a spouse, takes 1/3 of what is left after the spouse&apos;s share)</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>Anne</source>
+        <translation>Mother</translation>
+    </message>
+    <message>
+        <source>Kalanın 1/3&apos;ü</source>
+        <translation>1/3 of the rest</translation>
+    </message>
+    <message>
+        <source>• Koca</source>
+        <translation>• Husband</translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, 1/2 hisse alır.</source>
+        <translation>1- If the deceased has no child, takes 1/2.</translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/4 hisse alır.</source>
+        <translation>2- If the deceased has a child, takes 1/4.</translation>
+    </message>
+    <message>
+        <source>(A) Erkek Kardeş</source>
+        <translation>Uterine brother</translation>
+    </message>
+    <message>
+        <source>Baba ve kız bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation>Takes nothing because the father and a daughter are present (excluded, maḥjūb).</translation>
+    </message>
+    <message>
+        <source>Baba ve oğul bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation>Takes nothing because the father and a son are present (excluded, maḥjūb).</translation>
+    </message>
+    <message>
+        <source>• Hanım</source>
+        <translation>• Wife</translation>
+    </message>
+    <message>
+        <source>1- Ölenin çocuğu yoksa, 1/4 hisse alır.</source>
+        <translation>1- If the deceased has no child, takes 1/4.</translation>
+    </message>
+    <message>
+        <source>2- Ölenin çocuğu varsa, 1/8 hisse alır.</source>
+        <translation>2- If the deceased has a child, takes 1/8.</translation>
+    </message>
+    <message>
+        <source>(A) Kız Kardeş</source>
+        <translation>Uterine sister</translation>
+    </message>
+    <message>
+        <source>Tek ana bir kardeş olduğu ve onu düşüren (baba, dede, çocuk, torun) bulunmadığı için 1/6 hisse alır.</source>
+        <translation>Takes 1/6 because she is the only uterine sibling and nobody who excludes her (father, grandfather, child, grandchild) is present.</translation>
+    </message>
+    <message>
+        <source>1/3</source>
+        <translation>1/3</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı ve yalnız bir kardeşi bulunduğu için 1/3 hisse alır.</source>
+        <translation>Takes 1/3 because the deceased has no child and only one sibling.</translation>
+    </message>
+    <message>
+        <source>(AB) Amca</source>
+        <translation>Full paternal uncle</translation>
+    </message>
+    <message>
+        <source>Ondan daha yakın bir asabe bulunmadığı için ASABE olarak kalanı alır.</source>
+        <translation>Takes the rest as a residuary (ʿaṣaba) because there is no nearer residuary.</translation>
+    </message>
+    <message>
+        <source>• Ana bir Kardeşler (Kız ve Erkek)</source>
+        <translation>• Uterine siblings (brothers and sisters)</translation>
+    </message>
+    <message>
+        <source>1- Baba, Dede, Oğul, Oğlun Oğlu..., Kız, Oğlun Kızı.. varsa mahçup olur ve hisse alamaz</source>
+        <translation>1- If there is a father, a grandfather, a son, a son&apos;s son..., a daughter or a son&apos;s daughter.., they are excluded (maḥjūb) and take nothing</translation>
+    </message>
+    <message>
+        <source>2- Eğer bunlar yoksa ve tek ise 1/6 alır.</source>
+        <translation>2- If there are none of these and there is only one, takes 1/6.</translation>
+    </message>
+    <message>
+        <source>3- Eğer birden fazla ise toplam 1/3 hisse alırlar.</source>
+        <translation>3- If there are more than one, they together take 1/3.</translation>
+    </message>
+    <message>
+        <source>Ölenin çocuğu olmadığı için 1/4 hisse alır; eşlere reddiye yapılmaz.</source>
+        <translation>Takes 1/4 because the deceased has no child; nothing is returned (radd) to the spouses.</translation>
+    </message>
+    <message>
+        <source>1/6 + RED</source>
+        <translation>1/6 + Radd</translation>
+    </message>
+    <message>
+        <source>• AnaBaba Bir Kız Kardeş</source>
+        <translation>• Full sister</translation>
+    </message>
+    <message>
+        <source>1- 1 tane ise 1/2 hisse alır. (Ancak Mahçup ve ASABE olmayacak.)</source>
+        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary.)</translation>
+    </message>
+    <message>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. (Ancak Mahçup ve ASABE olmayacak.)</source>
+        <translation>2- If they are more than one, they together take 2/3. (Provided they are neither excluded nor residuaries.)</translation>
+    </message>
+    <message>
+        <source>3- Kendi Oğlan kardeşi ile ASABE olur ve 2 li 1 li paylaşırlar.</source>
+        <translation>3- With her own brother she is a residuary (ʿaṣaba), the male taking twice the female.</translation>
+    </message>
+    <message>
+        <source>4- Kız veya Oğlun Kızı..... ile ASABE olur.</source>
+        <translation>4- With a daughter or a son&apos;s daughter..... she is a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>5- Oğul, Oğlunoğlu...., Baba, Dede varsa mahçup olur ve hisse alamaz.</source>
+        <translation>5- If there is a son, a son&apos;s son...., the father or the grandfather, she is excluded (maḥjūb) and takes nothing.</translation>
+    </message>
+    <message>
+        <source>2 (AB) Kız Kardeş</source>
+        <translation>2 full sisters</translation>
+    </message>
+    <message>
+        <source>2/3</source>
+        <translation>2/3</translation>
+    </message>
+    <message>
+        <source>Birden fazla oldukları ve onları düşüren ya da asabe yapan bulunmadığı için toplam 2/3 hisse alırlar.</source>
+        <translation>Being more than one, with nobody to exclude them or make them residuaries, they together take 2/3.</translation>
+    </message>
+    <message>
+        <source>Oğlun Kızı</source>
+        <translation>Son&apos;s daughter</translation>
+    </message>
+    <message>
+        <source>Ölenin tek kızı bulunduğu için, kızların payını 2/3&apos;e tamamlayan 1/6 hisseyi alır.</source>
+        <translation>Because the deceased has one daughter, takes the 1/6 that completes the daughters&apos; portion to 2/3.</translation>
+    </message>
+    <message>
+        <source>(AB) Kız Kardeş</source>
+        <translation>Full sister</translation>
+    </message>
+    <message>
+        <source>Ölenin kızı ve oğlunun kızı ile birlikte ASABE olur ve kalanı alır.</source>
+        <translation>Is a residuary (ʿaṣaba) with the deceased&apos;s daughter and son&apos;s daughter and takes the rest.</translation>
+    </message>
+    <message>
+        <source>(B) Erkek Kardeş</source>
+        <translation>Consanguine brother</translation>
+    </message>
+    <message>
+        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeş, AnaBaba bir erkek kardeş yerine geçtiği için hisse alamaz (mahçup olur).</source>
+        <translation>Takes nothing because the full sister, a residuary with the daughter, stands in the full brother&apos;s place (excluded, maḥjūb).</translation>
+    </message>
+    <message>
+        <source>• Baba Bir Kız Kardeş</source>
+        <translation>• Consanguine sister</translation>
+    </message>
+    <message>
+        <source>4- Eğer 1 tane AB Kız Kardeş var ise 1/6 hisse alır.</source>
+        <translation>4- If there is one full sister, takes 1/6.</translation>
+    </message>
+    <message>
+        <source>5- Eğer 1 den fazla AB kız Kardeş varsa, Eshabül Varzunden hisse alamaz. </source>
+        <translation>5- If there is more than one full sister, takes no fixed share (farḍ). </translation>
+    </message>
+    <message>
+        <source>6- Kız veya Oğlun Kızı ile ASABE olur.</source>
+        <translation>6- With a daughter or a son&apos;s daughter she is a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>7- Oğul, Oğlun Oğlu...., Baba, Dede ve AB Erkek Kardeş  varsa Mahçup olur ve hisse alamaz.</source>
+        <translation>7- If there is a son, a son&apos;s son...., the father, the grandfather or a full brother, she is excluded (maḥjūb) and takes nothing.</translation>
+    </message>
+    <message>
+        <source>Ölenin kızı ile birlikte ASABE olurlar ve kalanı eşit paylaşırlar.</source>
+        <translation>They are residuaries (ʿaṣaba) with the deceased&apos;s daughter and share the rest equally.</translation>
+    </message>
+    <message>
+        <source>(B) Kız Kardeş</source>
+        <translation>Consanguine sister</translation>
+    </message>
+    <message>
+        <source>Kızla birlikte ASABE olan AnaBaba bir kız kardeşler bulunduğu için hisse alamaz (mahçup olur).</source>
+        <translation>Takes nothing because there are full sisters who are residuaries with the daughter (excluded, maḥjūb).</translation>
+    </message>
+    <message>
+        <source>Birden fazla oldukları için toplam 2/3 hisse alırlar.</source>
+        <translation>Being more than one, they together take 2/3.</translation>
+    </message>
+    <message>
+        <source>AnaBaba bir kız kardeşler 2/3&apos;ü aldığı için tek başına hisse alamazdı; erkek kardeşiyle birlikte ASABE olur ve 1 pay alır.</source>
+        <translation>The full sisters having taken 2/3, she could take nothing alone; with her brother she is a residuary (ʿaṣaba) and takes 1 part.</translation>
+    </message>
+    <message>
+        <source>• Kız</source>
+        <translation>• Daughter</translation>
+    </message>
+    <message>
+        <source>1- Kız, Oğul ile birlikte olursa 2li 1li olarak ASABE den hisse alırlar.</source>
+        <translation>1- If the daughter is with a son, they take as residuaries (ʿaṣaba), the male taking twice the female.</translation>
+    </message>
+    <message>
+        <source>2- Oğul yok, Kız 1 tane ise, 1/2 hisse alır.</source>
+        <translation>2- If there is no son and only one daughter, she takes 1/2.</translation>
+    </message>
+    <message>
+        <source>3- Oğul yok, Kız 1 den fazla ise, toplam 2/3 hisse alırlar.</source>
+        <translation>3- If there is no son and more than one daughter, they together take 2/3.</translation>
+    </message>
+    <message>
+        <source>Kız kardeşleriyle birlikte ASABE olur; erkek olduğu için 2 pay alır.</source>
+        <translation>Is a residuary (ʿaṣaba) together with his sisters; being male he takes 2 parts.</translation>
+    </message>
+    <message>
+        <source>3 Kız</source>
+        <translation>3 daughters</translation>
+    </message>
+    <message>
+        <source>Erkek kardeşleriyle birlikte ASABE olurlar; her biri 1 pay alır.</source>
+        <translation>They are residuaries (ʿaṣaba) together with their brothers; each takes 1 part.</translation>
+    </message>
+    <message>
+        <source>2 Oğul</source>
+        <translation>2 sons</translation>
+    </message>
+    <message>
+        <source>Kız kardeşleriyle birlikte ASABE olurlar; erkek oldukları için her biri 2 pay alır.</source>
+        <translation>They are residuaries (ʿaṣaba) together with their sisters; being male each takes 2 parts.</translation>
+    </message>
+    <message>
+        <source>2 Kız</source>
+        <translation>2 daughters</translation>
+    </message>
+    <message>
+        <source>• Oğlun Kızı</source>
+        <translation>• Son&apos;s daughter</translation>
+    </message>
+    <message>
+        <source>1- 1 tane ise 1/2 hisse alır. (Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
+        <translation>1- If she is alone, takes 1/2. (Provided she is neither excluded nor a residuary, and the deceased has no daughter)</translation>
+    </message>
+    <message>
+        <source>2- 1&apos;den fazla ise toplam 2/3 hisse alırlar. ( Mahçup ve ASABE olmayacak ve Ölenin Kızıda olmayacak)</source>
+        <translation>2- If they are more than one, they together take 2/3. ( Provided they are neither excluded nor residuaries, and the deceased has no daughter)</translation>
+    </message>
+    <message>
+        <source>3- Oğlunun Oğlu ile beraber ASABE olurlar.</source>
+        <translation>3- With the son&apos;s son they are residuaries (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>4- Oğul var ise Mahçup olur ve hisse alamaz.</source>
+        <translation>4- If there is a son, she is excluded (maḥjūb) and takes nothing.</translation>
+    </message>
+    <message>
+        <source>5- Ölenin 1 tane kızı varsa kız 1/2 hisse , Oğlun kızıda 1/6 alır. (Tüm Kızların toplam hissesi 2/3 ü geçemez.)</source>
+        <translation>5- If the deceased has one daughter, the daughter takes 1/2 and the son&apos;s daughter 1/6. (All daughters together cannot exceed 2/3.)</translation>
+    </message>
+    <message>
+        <source>6- Kızlar 1 den fazlaysa 2/3 ü alır. Oğlun kızına pay verilmez. Ancak Oğlun Oğlu var sa birlikte ASABE olabilirler.</source>
+        <translation>6- If the daughters are more than one, they take 2/3 and the son&apos;s daughter gets no share. But if there is a son&apos;s son, they can be residuaries together.</translation>
+    </message>
+    <message>
+        <source>Ölenin torunu (oğlunun çocuğu) olduğu için 1/8 hisse alır.</source>
+        <translation>Takes 1/8 because the deceased has a grandchild (a son&apos;s child).</translation>
+    </message>
+    <message>
+        <source>Ölenin oğlu ve kızı bulunmadığı, kendisi de tek olduğu için 1/2 hisse alır.</source>
+        <translation>Takes 1/2 because the deceased has neither son nor daughter and she is the only one.</translation>
+    </message>
+    <message>
+        <source>Ölenin erkek torunu olmayıp kız torunu bulunduğu için 1/6 hisse alır; kalanı da ASABE olarak alır.</source>
+        <translation>Takes 1/6 because the deceased has a granddaughter and no grandson; takes the rest too as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>%1 durumu vardır.</source>
+        <translation>There are %1 cases.</translation>
+    </message>
+    <message>
+        <source>RED</source>
+        <translation>Radd</translation>
+    </message>
+    <message>
+        <source>Pay toplamı %1 Aviye yapılır.</source>
+        <translation>The shares total %1: increase (ʿawl) is applied.</translation>
+    </message>
+    <message>
+        <source>%1-%2=%3 Reddiye Kalan</source>
+        <translation>%1-%2=%3 left for return (radd)</translation>
+    </message>
+    <message>
+        <source>%1-%2=%3 Asabeye Kalan</source>
+        <translation>%1-%2=%3 left for the residuaries (ʿaṣaba)</translation>
+    </message>
+    <message>
+        <source>İlk önce hisseler dağıtılır.</source>
+        <translation>First the fixed shares are given out.</translation>
+    </message>
+    <message>
+        <source>Paydaların en küçük ortak katı (OKEK) = %1</source>
+        <translation>Least common multiple of the denominators = %1</translation>
+    </message>
+    <message>
+        <source>Eshabül Varzun toplamı: %1 = %2</source>
+        <translation>Total of the sharers (aṣḥāb al-furūḍ): %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 pay</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Hisselerin toplamı (%1), paydayı (%2) aştığı için payda %1 olarak alınır (Avliye). Böylece her mirasçının hissesi, payı oranında azalır.</source>
+        <translation>The shares total (%1) exceeds the denominator (%2), so %1 is taken as the denominator (increase, ʿawl). Each heir&apos;s share thus shrinks in proportion.</translation>
+    </message>
+    <message>
+        <source>Hisseler paydayı tam doldurur; kalan yoktur.</source>
+        <translation>The shares fill the denominator exactly; nothing is left.</translation>
+    </message>
+    <message>
+        <source>Asabeye kalan: %1 - %2 = %3</source>
+        <translation>Left for the residuaries: %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Reddiye kalan: %1 - %2 = %3</source>
+        <translation>Left for return: %1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>Asabe olmadığı için kalan, eşler dışındaki hisse sahiplerine hisseleri oranında geri verilir (Reddiye).</source>
+        <translation>There being no residuary (ʿaṣaba), the rest goes back to the sharers other than the spouses in proportion to their shares (return, radd).</translation>
+    </message>
+    <message>
+        <source> Eşlere reddiye yapılmaz.</source>
+        <translation> Nothing is returned to the spouses.</translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya tam bölünemez. Bu yüzden payda ve bütün hisseler %4 ile çarpılır: %5 x %4 = %6</source>
+        <translation>The remaining shares (%1) cannot be divided evenly into %3 parts (%2). So the denominator and all shares are multiplied by %4: %5 x %4 = %6</translation>
+    </message>
+    <message>
+        <source>Kalan: %1 x %2 = %3, bir pay: %3 / %4 = %5</source>
+        <translation>Rest: %1 x %2 = %3, one part: %3 / %4 = %5</translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisse; %2 olmak üzere toplam %3 paya bölünür. Bir pay: %1 / %3 = %4</source>
+        <translation>The remaining shares (%1) are divided into %3 parts (%2). One part: %1 / %3 = %4</translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisseyi ASABE olarak %2 alır.</source>
+        <translation>Remaining shares: %1; %2 takes them as a residuary (ʿaṣaba).</translation>
+    </message>
+    <message>
+        <source>Kalan %1 hisseyi Reddiye olarak %2 alır.</source>
+        <translation>Remaining shares: %1; %2 takes them by return (radd).</translation>
+    </message>
+    <message>
+        <source>Sonuç (payda %1):</source>
+        <translation>Result (denominator %1):</translation>
+    </message>
+    <message>
+        <source>%1: hisse alamaz (Mahçup)</source>
+        <translation>%1: takes nothing (excluded)</translation>
+    </message>
+    <message>
+        <source> (her biri %1)</source>
+        <translation> (each %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>TeachingPages</name>
+    <message>
         <source>Git</source>
         <translation>Go</translation>
     </message>
@@ -7915,7 +7934,10 @@ Save the changes?</translation>
         <source>İndirme adresi: %1</source>
         <translation>Download address: %1</translation>
     </message>
-</context><context><name>TeachingWindow</name><message>
+</context>
+<context>
+    <name>TeachingWindow</name>
+    <message>
         <source>ESHABÜL VARZUN</source>
         <translation>SHARERS (AṢḤĀB AL-FURŪḌ)</translation>
     </message>
@@ -7943,4 +7965,31 @@ Save the changes?</translation>
         <source>Video İzle</source>
         <translation>Watch Video</translation>
     </message>
-</context></TS>
+</context>
+<context>
+    <name>TextBlock</name>
+    <message>
+        <source>&amp;Kopyala</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Tümünü Seç</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>TurkishNumber</name>
+    <message>
+        <source>Pay oranı hesaplanamadı.</source>
+        <translation>The share could not be calculated.</translation>
+    </message>
+    <message>
+        <source>Payda: %1</source>
+        <translation>Denominator: %1</translation>
+    </message>
+    <message>
+        <source>Paylaşılacak terekenin değeri bir sayı değil: &quot;%1&quot;</source>
+        <translation>The value of the estate to divide is not a number: &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>
