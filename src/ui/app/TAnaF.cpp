@@ -336,13 +336,13 @@ void TAnaF::applyLanguage(int code)
     const std::optional<Language> language = ProgramLanguage::fromCode(code);
     if (ProgramLanguage::current() != language.value_or(Language::Turkish)) {
         ProgramLanguage::apply(language.value_or(Language::Turkish));
-        QApplication::setLayoutDirection(ProgramLanguage::direction());
         // Every window re-sets its texts now, so the captions below go over the new texts and the
         // caller sees the window in the new language.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         // The open case stays; what was computed for it is said again in the new language.
         runAction([&] { m_session.languageChanged(); });
     }
+    // Arabic mirrors every window, right to left.
     QApplication::setLayoutDirection(ProgramLanguage::direction());
     checkCurrentLanguage();
     Label8->setText(Verses::forLanguage(code).replace(u'\r', u'\n'));
