@@ -13,7 +13,7 @@
 #include "family/HeirPlacement.h"
 #include "guided/StepPrompt.h"
 #include "results/ResultTableModel.h"
-#include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "settings/ProgramSettings.h"
 #include "settlement/Money.h"
 #include "settlement/SettlementTexts.h"
@@ -182,10 +182,10 @@ void CaseSession::refreshModels()
     qint64 shares = 0, kurus = 0, percent = 0;
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         const qint64 share = c.table.shares.value(c.persons[i]);
-        lines << ResultTableLine{{QString::number(c.persons[i]), personName(c.persons[i]), QString::number(share),
-                                  QString::number(c.table.denominator),
-                                  TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
-                                  TurkishNumber::hundredths(c.kurus[i])},
+        lines << ResultTableLine{{QString::number(c.persons[i]), personName(c.persons[i]), ProgramLanguage::integer(share),
+                                  ProgramLanguage::integer(c.table.denominator),
+                                  ProgramLanguage::percent(c.percentHundredths[i]),
+                                  ProgramLanguage::hundredths(c.kurus[i])},
                                  0,
                                  c.persons[i],
                                  false};
@@ -194,10 +194,10 @@ void CaseSession::refreshModels()
         percent += c.percentHundredths[i];
     }
     if (c.hasTreasury()) {
-        lines << ResultTableLine{{QString(), CamiaOutcome::treasuryName(), QString::number(c.table.treasury),
-                                  QString::number(c.table.denominator),
-                                  TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s,
-                                  TurkishNumber::hundredths(c.treasuryKurus)},
+        lines << ResultTableLine{{QString(), CamiaOutcome::treasuryName(), ProgramLanguage::integer(c.table.treasury),
+                                  ProgramLanguage::integer(c.table.denominator),
+                                  ProgramLanguage::percent(c.treasuryPercentHundredths),
+                                  ProgramLanguage::hundredths(c.treasuryKurus)},
                                  0,
                                  0,
                                  false};
@@ -205,8 +205,9 @@ void CaseSession::refreshModels()
         kurus += c.treasuryKurus;
         percent += c.treasuryPercentHundredths;
     }
-    lines << ResultTableLine{{QString(), QCoreApplication::translate("CaseSession", "TOPLAM"), QString::number(shares), QString::number(c.table.denominator),
-                              TurkishNumber::hundredths(percent) + u" %"_s, TurkishNumber::hundredths(kurus)},
+    lines << ResultTableLine{{QString(), QCoreApplication::translate("CaseSession", "TOPLAM"), ProgramLanguage::integer(shares),
+                              ProgramLanguage::integer(c.table.denominator),
+                              ProgramLanguage::percent(percent), ProgramLanguage::hundredths(kurus)},
                              0,
                              0,
                              true};
@@ -909,7 +910,7 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         const SettlementInput s = settlementInput(d);
         if (s.grossDigits.toLongLong() > 0)
             title = QCoreApplication::translate("CaseSession", "%1 (kendi malı: %2)")
-                        .arg(title, TurkishNumber::estate(s.grossDigits));
+                        .arg(title, ProgramLanguage::estate(s.grossDigits));
         out << QString() << rule << title << rule;
         if (division.received > 0 || s.hasDeductions())
             out << SettlementTexts::summary(division.result.settlementInput, division.result.settlement) << QString();
@@ -925,15 +926,16 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
     const CamiaOutcome &c = *m_outcome.camia;
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         out << u"* %1. %2"_s.arg(c.persons[i]).arg(personName(c.persons[i]));
-        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)").arg(c.table.shares.value(c.persons[i]))
-                   .arg(c.table.denominator)
-                   .arg(TurkishNumber::hundredths(c.percentHundredths[i]), TurkishNumber::hundredths(c.kurus[i]));
+        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)")
+                   .arg(ProgramLanguage::integer(c.table.shares.value(c.persons[i])),
+                        ProgramLanguage::integer(c.table.denominator))
+                   .arg(ProgramLanguage::hundredths(c.percentHundredths[i]), ProgramLanguage::hundredths(c.kurus[i]));
     }
     if (c.hasTreasury()) {
         out << u"* "_s + CamiaOutcome::treasuryName();
-        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)").arg(c.table.treasury)
-                   .arg(c.table.denominator)
-                   .arg(TurkishNumber::hundredths(c.treasuryPercentHundredths), TurkishNumber::hundredths(c.treasuryKurus));
+        out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)")
+                   .arg(ProgramLanguage::integer(c.table.treasury), ProgramLanguage::integer(c.table.denominator))
+                   .arg(ProgramLanguage::hundredths(c.treasuryPercentHundredths), ProgramLanguage::hundredths(c.treasuryKurus));
     }
     out << c.stageTexts << c.notes;
     return out;

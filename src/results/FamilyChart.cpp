@@ -1,11 +1,11 @@
 #include "FamilyChart.h"
-#include "results/TurkishNumber.h"
 #include "civilcode/CivilCodeTexts.h"
 
 #include "ResultList.h"
 #include "case/CaseState.h"
 #include "division/CaseDivisions.h"
 #include "division/DivisionExplanation.h"
+#include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -109,8 +109,8 @@ void FamilyChart::showCivilCode(const CivilCodeComparison::Comparison &compariso
         if (row && row->code.numerator() > 0) {
             c.standing = ChartPerson::Standing::Heir;
             c.share = QCoreApplication::translate("FamilyChart", "TMK %1 · %2 % · %3")
-                          .arg(CivilCodeTexts::fraction(row->code), TurkishNumber::hundredths(row->codePercent),
-                               TurkishNumber::hundredths(row->codeKurus));
+                          .arg(CivilCodeTexts::fraction(row->code), ProgramLanguage::hundredths(row->codePercent),
+                               ProgramLanguage::hundredths(row->codeKurus));
             c.reason.clear();
         } else if (c.standing == ChartPerson::Standing::Heir || c.standing == ChartPerson::Standing::Barred) {
             c.standing = ChartPerson::Standing::NotHeir;

@@ -1,9 +1,9 @@
 #include "ResultList.h"
 
-#include "TurkishNumber.h"
-#include "settlement/SettlementTexts.h"
 #include "calc/Calculation.h"
 #include "case/HeirCatalogue.h"
+#include "settings/ProgramLanguage.h"
+#include "settlement/SettlementTexts.h"
 #include "storage/HisseRow.h"
 #include "storage/Td.h"
 
@@ -97,9 +97,9 @@ CaseResult build(const QList<HisseRow> &rows, const CalculationNotes &notes, con
         row.percentHundredths = result.settlement.percentHundredths[i];
         row.extraKurus = result.settlement.heirRaised[i];
         row.bearsBequest = result.settlement.heirBearsBequest[i];
-        row.money = TurkishNumber::hundredths(row.kurus);
-        row.percent = row.percentHundredths < 0 ? TurkishNumber::hundredths(0) + u" %"_s
-                                                : TurkishNumber::hundredths(row.percentHundredths) + u" %"_s;
+        row.money = ProgramLanguage::hundredths(row.kurus);
+        row.percent = row.percentHundredths < 0 ? ProgramLanguage::percent(0)
+                                                : ProgramLanguage::percent(row.percentHundredths);
     }
     QStringList names;
     for (const ResultRow &row : std::as_const(result.rows))
@@ -110,7 +110,7 @@ CaseResult build(const QList<HisseRow> &rows, const CalculationNotes &notes, con
 
 QString numberCell(qint64 value)
 {
-    return value < 1 ? u"-"_s : QString::number(value);
+    return value < 1 ? u"-"_s : ProgramLanguage::integer(value);
 }
 
 ResultTable table(const CaseResult &result)
@@ -158,8 +158,8 @@ ResultTable table(const CaseResult &result)
     total[8] = numberCell(s.total());
     // The column sums of the percentages and the money, where anybody has a share.
     if (result.settlement.percentTotal > 0) {
-        total[10] = TurkishNumber::hundredths(result.settlement.percentTotal) + u" %"_s;
-        total[11] = TurkishNumber::hundredths(result.moneyTotal());
+        total[10] = ProgramLanguage::percent(result.settlement.percentTotal);
+        total[11] = ProgramLanguage::hundredths(result.moneyTotal());
     }
     table.lines << total;
     return table;

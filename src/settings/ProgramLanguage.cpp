@@ -252,4 +252,19 @@ QString hundredths(qint64 value)
     return text;
 }
 
+QString percent(qint64 value)
+{
+    if (current() == Language::Turkish)
+        return TurkishNumber::hundredths(value) + u" %"_s;
+    return hundredths(value) + locale().percent();
+}
+
+QString estate(const QString &digits)
+{
+    // Twelve digits of lira are the most an amount holds; fifteen keep the kuruş inside 64 bits.
+    if (current() == Language::Turkish || !TurkishNumber::isDigits(digits) || digits.size() > 15)
+        return TurkishNumber::estate(digits);
+    return hundredths(digits.toLongLong() * 100);
+}
+
 } // namespace ProgramLanguage

@@ -61,5 +61,10 @@ QString grouped(qint64 value);
 // Hundredths (kuruş) with two decimals: Turkish "1.234,50" (",50" below one), English
 // "1,234.50", Arabic "١٬٢٣٤٫٥٠".
 QString hundredths(qint64 value);
+// A percentage held in hundredths: Turkish "40,00 %", English "40.00%", Arabic "٤٠٫٠٠٪".
+QString percent(qint64 hundredths);
+// Whole lira held as plain digits, with two decimals: Turkish "250.000,00", English "250,000.00".
+// Throws VarzunError when the text is not plain digits (or, outside Turkish, more than fifteen).
+QString estate(const QString &digits);
 
 } // namespace ProgramLanguage

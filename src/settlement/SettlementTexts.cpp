@@ -1,6 +1,5 @@
 #include "SettlementTexts.h"
 
-#include "results/TurkishNumber.h"
 #include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
@@ -22,14 +21,6 @@ QString money(qint64 kurus)
     return ProgramLanguage::hundredths(kurus);
 }
 
-// Whole lira held as digits (at most twelve of them, as Money reads them).
-QString estate(const QString &digits)
-{
-    if (ProgramLanguage::current() == ProgramLanguage::Language::Turkish)
-        return TurkishNumber::estate(digits);
-    return ProgramLanguage::hundredths(digits.toLongLong() * 100);
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SettlementTexts", text);
@@ -48,7 +39,7 @@ QString bequestText(const Bequest &bequest)
     const QString name = bequest.beneficiary.trimmed().isEmpty() ? tr("(adsız)") : bequest.beneficiary.trimmed();
     return name + u": "_s +
            (bequest.isFraction() ? ProgramLanguage::fraction(bequest.numerator, bequest.denominator)
-                                 : estate(bequest.amountDigits));
+                                 : ProgramLanguage::estate(bequest.amountDigits));
 }
 
 QStringList summary(const SettlementInput &input, const SettlementResult &r)
@@ -70,7 +61,7 @@ QStringList summary(const SettlementInput &input, const SettlementResult &r)
                   "paylaşır:");
         for (qsizetype i = 0; i < input.creditors.size(); ++i) {
             out << tr("    %1: alacağı %2, ödenen %3").arg(creditorName(input.creditors, i),
-                                                          estate(input.creditors[i].amountDigits),
+                                                          ProgramLanguage::estate(input.creditors[i].amountDigits),
                                                           money(r.creditorsPaid.value(i)));
         }
     }

@@ -1,7 +1,7 @@
 #include "SuppositionReport.h"
 
 #include "case/HeirCatalogue.h"
-#include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
 
@@ -26,9 +26,9 @@ QString kindName(qint64 kind)
 
 QString signedKurus(qint64 kurus)
 {
-    return kurus > 0   ? u"+"_s + TurkishNumber::hundredths(kurus)
-           : kurus < 0 ? u"−"_s + TurkishNumber::hundredths(-kurus)
-                       : TurkishNumber::hundredths(0);
+    return kurus > 0   ? u"+"_s + ProgramLanguage::hundredths(kurus)
+           : kurus < 0 ? u"−"_s + ProgramLanguage::hundredths(-kurus)
+                       : ProgramLanguage::hundredths(0);
 }
 
 QString signedShare(const ExactFraction &f)
@@ -135,7 +135,7 @@ QStringList lines(const DivisionSuppositions &d, const PersonName &personName)
         for (const Line &l : t.lines) {
             QString text = u"* %1    (Pay :%2)"_s.arg(l.name, l.share);
             if (money && l.kurus >= 0)
-                text += u"   (Hisse :%1)"_s.arg(TurkishNumber::hundredths(l.kurus));
+                text += u"   (Hisse :%1)"_s.arg(ProgramLanguage::hundredths(l.kurus));
             out << text;
         }
     };

@@ -134,12 +134,14 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("small");
         QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("estate");
         QTest::newRow("Turkish") << int(Language::Turkish) << u"12/48"_s << u"1.234.567,05"_s << u",50"_s
-                                 << u"999.999.999.999"_s;
+                                 << u"999.999.999.999"_s << u"40,00 %"_s << u"250.000,00"_s;
         QTest::newRow("English") << int(Language::English) << u"12/48"_s << u"1,234,567.05"_s << u"0.50"_s
-                                 << u"999,999,999,999"_s;
+                                 << u"999,999,999,999"_s << u"40.00%"_s << u"250,000.00"_s;
         QTest::newRow("Arabic") << int(Language::Arabic) << u"١٢/٤٨"_s << u"١٬٢٣٤٬٥٦٧٫٠٥"_s << u"٠٫٥٠"_s
-                                << u"٩٩٩٬٩٩٩٬٩٩٩٬٩٩٩"_s;
+                                << u"٩٩٩٬٩٩٩٬٩٩٩٬٩٩٩"_s << u"٤٠٫٠٠٪؜"_s << u"٢٥٠٬٠٠٠٫٠٠"_s;
     }
 
     void numbers()
@@ -150,6 +152,8 @@ private slots:
         QTEST(ProgramLanguage::hundredths(123456705), "amount");
         QTEST(ProgramLanguage::hundredths(50), "small");
         QTEST(ProgramLanguage::grouped(999999999999), "grouped");
+        QTEST(ProgramLanguage::percent(4000), "percent");
+        QTEST(ProgramLanguage::estate(u"250000"_s), "estate");
         // The refusal of a too large amount writes its limit the same way.
         QFETCH(QString, grouped);
         QVERIFY(Money::tooLarge().contains(grouped));

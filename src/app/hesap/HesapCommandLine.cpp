@@ -255,8 +255,8 @@ QJsonObject camiaObject(const CaseSession &session)
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         QJsonObject o{{u"ad"_s, session.personName(c.persons[i])},
                       {u"pay"_s, c.table.shares.value(c.persons[i])},
-                      {u"yuzde"_s, QString(TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s)},
-                      {u"hisse"_s, TurkishNumber::hundredths(c.kurus[i])},
+                      {u"yuzde"_s, ProgramLanguage::percent(c.percentHundredths[i])},
+                      {u"hisse"_s, ProgramLanguage::hundredths(c.kurus[i])},
                       {u"kurus"_s, c.kurus[i]}};
         addPerson(o, session, c.persons[i], session.division(0).derivation.relationOf(c.persons[i]));
         persons.append(o);
@@ -270,8 +270,8 @@ QJsonObject camiaObject(const CaseSession &session)
             u"hazine"_s,
             QJsonObject{{u"ad"_s, CamiaOutcome::treasuryName()},
                         {u"pay"_s, c.table.treasury},
-                        {u"yuzde"_s, QString(TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s)},
-                        {u"hisse"_s, TurkishNumber::hundredths(c.treasuryKurus)},
+                        {u"yuzde"_s, ProgramLanguage::percent(c.treasuryPercentHundredths)},
+                        {u"hisse"_s, ProgramLanguage::hundredths(c.treasuryKurus)},
                         {u"kurus"_s, c.treasuryKurus}});
     }
     return camia;
@@ -335,10 +335,10 @@ void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
         const SettlementInput own = session.settlementInput(d);
         out << u"\n"_s << division.title;
         if (own.grossDigits.toLongLong() > 0)
-            out << QCoreApplication::translate("HesapCommandLine", ", kendi malı %1").arg(TurkishNumber::estate(own.grossDigits));
+            out << QCoreApplication::translate("HesapCommandLine", ", kendi malı %1").arg(ProgramLanguage::estate(own.grossDigits));
         if (division.received > 0)
             out << QCoreApplication::translate("HesapCommandLine", ", önceki terekelerden aldığı %1")
-                       .arg(TurkishNumber::hundredths(division.received));
+                       .arg(ProgramLanguage::hundredths(division.received));
         out << u"\n"_s;
         const CaseResult &result = division.result;
         if (result.settlementInput.hasDeductions()) {
@@ -369,8 +369,8 @@ void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
                                    QString::number(c.persons[i]),
                                    session.personName(c.persons[i]),
                                    u"%1/%2"_s.arg(c.table.shares.value(c.persons[i])).arg(c.table.denominator),
-                                   TurkishNumber::hundredths(c.percentHundredths[i]) + u" %"_s,
-                                   TurkishNumber::hundredths(c.kurus[i])};
+                                   ProgramLanguage::percent(c.percentHundredths[i]),
+                                   ProgramLanguage::hundredths(c.kurus[i])};
     }
     if (c.hasTreasury()) {
         table.lines << QStringList{QString(),
@@ -378,8 +378,8 @@ void printDeaths(const CaseSession &session, bool explain, QTextStream &out)
                                    QString(),
                                    CamiaOutcome::treasuryName(),
                                    u"%1/%2"_s.arg(c.table.treasury).arg(c.table.denominator),
-                                   TurkishNumber::hundredths(c.treasuryPercentHundredths) + u" %"_s,
-                                   TurkishNumber::hundredths(c.treasuryKurus)};
+                                   ProgramLanguage::percent(c.treasuryPercentHundredths),
+                                   ProgramLanguage::hundredths(c.treasuryKurus)};
     }
     printTable(table, {}, out);
     for (const QString &line : c.stageTexts + c.notes)
@@ -452,7 +452,7 @@ void printComparison(const CivilCodeComparison::Comparison &c, bool explain, QTe
 {
     out << QCoreApplication::translate("HesapCommandLine",
                                        "\nHANEFİ / KANUN (TMK) — tutarlar teçhiz ve borçlardan sonra kalan %1 üzerinden\n")
-               .arg(TurkishNumber::hundredths(c.net));
+               .arg(ProgramLanguage::hundredths(c.net));
     if (c.failure) {
         out << *c.failure << '\n';
         return;
@@ -510,12 +510,12 @@ QJsonObject comparisonObject(const CaseSession &session, const CivilCodeComparis
             addPerson(o, session, r.person, r.relation);
         }
         o.insert(u"pay"_s, plainFraction(r.code));
-        o.insert(u"yuzde"_s, QString(TurkishNumber::hundredths(r.codePercent) + u" %"_s));
+        o.insert(u"yuzde"_s, ProgramLanguage::percent(r.codePercent));
         o.insert(u"kurus"_s, r.codeKurus);
         o.insert(u"sakli_pay"_s, plainFraction(r.reserved));
         o.insert(u"sakli_kurus"_s, r.reservedKurus);
         o.insert(u"hanefi_pay"_s, plainFraction(r.hanafi));
-        o.insert(u"hanefi_yuzde"_s, QString(TurkishNumber::hundredths(r.hanafiPercent) + u" %"_s));
+        o.insert(u"hanefi_yuzde"_s, ProgramLanguage::percent(r.hanafiPercent));
         o.insert(u"hanefi_kurus"_s, r.hanafiKurus);
         o.insert(u"fark"_s, plainFraction(r.difference()));
         o.insert(u"fark_kurus"_s, r.differenceKurus());
@@ -1328,7 +1328,7 @@ int HesapCommandLine::run(const QStringList &arguments, QTextStream &out, QTextS
         if (!options.json) {
             // The gross estate under the label the window gives it; what the heirs share, where
             // anything comes out of it first, is the block's last line.
-            out << QCoreApplication::translate("HesapCommandLine", "Terekenin tamamı : ") << TurkishNumber::estate(session.estateDigits()) << "\n\n";
+            out << QCoreApplication::translate("HesapCommandLine", "Terekenin tamamı : ") << ProgramLanguage::estate(session.estateDigits()) << "\n\n";
             if (tree)
                 printPersons(session, out);
             if (result.settlementInput.hasDeductions()) {

@@ -12,6 +12,7 @@
 #include "results/ResultList.h"
 #include "results/ResultTableModel.h"
 #include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
 #include "ui/results/GridColumns.h"
@@ -44,6 +45,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The estate as its field shows it for editing: in Turkish grouped as the list writes it ("250.000,00");
+// in the other languages plain lira digits, which the field reads in every language, where "250,000.00"
+// would be read the Turkish way.
+QString estateFieldText(const QString &digits)
+{
+    if (ProgramLanguage::current() == ProgramLanguage::Language::Turkish)
+        return TurkishNumber::estate(digits);
+    return digits;
+}
 
 template <typename W> W *named(W *object, const QString &name, const QString &accessibleName = {})
 {
@@ -552,7 +563,7 @@ void CalculatorPage::ListeAl_Turkce()
     RadioButton2->setChecked(m_session.method() == Calculation::KindredMethod::EbuYusuf);
     RadioButton1->setChecked(m_session.method() != Calculation::KindredMethod::EbuYusuf);
     if (!Edit1->hasFocus())
-        Edit1->setText(TurkishNumber::estate(m_session.estateDigits()));
+        Edit1->setText(estateFieldText(m_session.estateDigits()));
     if (camia) {
         Memo5->setPlainText(m_divisions->camiaText());
         m_settlementSummary->setVisible(false);
@@ -601,5 +612,5 @@ void CalculatorPage::commitEstate(Refusal refusal)
 void CalculatorPage::Edit1Exit()
 {
     commitEstate();
-    Edit1->setText(TurkishNumber::estate(m_session.estateDigits()));
+    Edit1->setText(estateFieldText(m_session.estateDigits()));
 }

@@ -3,7 +3,6 @@
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "results/ResultTableModel.h"
-#include "results/TurkishNumber.h"
 #include "settings/ProgramLanguage.h"
 #include "ui/results/GridColumns.h"
 #include "ui/results/ResultGrid.h"
@@ -16,19 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// An amount of whole lira held as digits, with two decimals in the program's language (in Turkish as
-// the list has always written it).
-QString estateText(const QString &digits)
-{
-    if (ProgramLanguage::current() == ProgramLanguage::Language::Turkish)
-        return TurkishNumber::estate(digits);
-    return ProgramLanguage::hundredths(digits.toLongLong() * 100);
-}
-
-} // namespace
 
 DivisionsPane::DivisionsPane(CaseSession &session, IUserPrompt &prompt, ResultGrid &list, QWidget *parent)
     : QWidget(parent), m_session(session), m_prompt(prompt), m_list(list)
@@ -167,7 +153,7 @@ QStringList DivisionsPane::notes(int division) const
     // The estate field keeps the first estate; this list's money is the dead heir's whole estate.
     notes << tr("Bu bölümün HİSSE sütunu vefat edenin bütün terekesinin paylaşımıdır: kendi malı (%1) ve önceki "
                 "terekelerden aldığı (%2); her kişinin toplamı Câmia tablosundadır.")
-                 .arg(estateText(m_session.settlementInput(division).grossDigits),
+                 .arg(ProgramLanguage::estate(m_session.settlementInput(division).grossDigits),
                       ProgramLanguage::hundredths(d.received));
     // Which heirs are persons of the earlier divisions.
     for (const ResultRow &r : d.result.rows) {

@@ -21,6 +21,17 @@ bool canType(QChar ch)
     return isDigit(ch) || ch == u'.' || ch == u',' || ch == u' ';
 }
 
+// Digits typed on an Arabic or Persian keyboard ("٢٥٠") become the digits the amount is read in.
+void westernDigits(QString &text)
+{
+    for (QChar &ch : text) {
+        if (ch.unicode() >= 0x0660 && ch.unicode() <= 0x0669)
+            ch = QChar(u'0' + (ch.unicode() - 0x0660));
+        else if (ch.unicode() >= 0x06F0 && ch.unicode() <= 0x06F9)
+            ch = QChar(u'0' + (ch.unicode() - 0x06F0));
+    }
+}
+
 // An amount as a field holds it for editing: plain lira, and the kuruş after a comma when there are any.
 QString plainText(Money value)
 {
@@ -54,6 +65,7 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
+        westernDigits(input);
         // A text the program itself puts in the field (an amount it shows) is no edit of the user's.
         if (!m_edit->isModified())
             return readable(input) ? Acceptable : Intermediate;

@@ -5,7 +5,7 @@
 #include "EntryDialogParts.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
-#include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "settlement/SettlementTexts.h"
 #include "storage/VarzunError.h"
 
@@ -205,7 +205,7 @@ void SettlementPanel::refresh()
     m_creditors->clear();
     for (qsizetype i = 0; i < s.creditors.size(); ++i) {
         m_creditors->addItem(SettlementTexts::creditorName(s.creditors, i) + u": "_s +
-                             TurkishNumber::estate(s.creditors[i].amountDigits));
+                             ProgramLanguage::estate(s.creditors[i].amountDigits));
     }
     m_bequests->clear();
     for (const Bequest &b : s.bequests)

@@ -4,7 +4,7 @@
 #include "SuppositionChoicesPanel.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
-#include "results/TurkishNumber.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/VarzunError.h"
 #include "suppositions/SuppositionReport.h"
 
@@ -338,7 +338,7 @@ void SuppositionsView::refresh()
     for (const SuppositionReport::Line &l : now.lines) {
         if (l.reserve)
             reserveRow = int(rows.size());
-        rows << QStringList{l.name, l.share, l.kurus >= 0 ? TurkishNumber::hundredths(l.kurus) : QString()};
+        rows << QStringList{l.name, l.share, l.kurus >= 0 ? ProgramLanguage::hundredths(l.kurus) : QString()};
     }
     fill(m_now, rows, reserveRow);
 
@@ -375,9 +375,9 @@ void SuppositionsView::refresh()
     if (s->change) {
         QList<QStringList> diff;
         for (const SuppositionReport::Line &l : SuppositionReport::differences(*s, name).lines) {
-            const QString money = l.kurus > 0   ? QStringLiteral("+") + TurkishNumber::hundredths(l.kurus)
-                                  : l.kurus < 0 ? QStringLiteral("−") + TurkishNumber::hundredths(-l.kurus)
-                                                : TurkishNumber::hundredths(0);
+            const QString money = l.kurus > 0   ? QStringLiteral("+") + ProgramLanguage::hundredths(l.kurus)
+                                  : l.kurus < 0 ? QStringLiteral("−") + ProgramLanguage::hundredths(-l.kurus)
+                                                : ProgramLanguage::hundredths(0);
             diff << QStringList{l.name, l.share, money};
         }
         fill(m_differences, diff);
