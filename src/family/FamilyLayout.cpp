@@ -145,6 +145,24 @@ FamilyLayout FamilyLayout::of(const Family &family, int deceased, const QSet<int
     return out;
 }
 
+FamilyLayout FamilyLayout::mirrored() const
+{
+    FamilyLayout out = *this;
+    QHash<int, int> perGeneration;
+    for (const LayoutBox &b : boxes)
+        ++perGeneration[b.generation];
+    for (LayoutBox &b : out.boxes) {
+        b.x = -b.x;
+        b.order = perGeneration.value(b.generation) - 1 - b.order;
+    }
+    std::stable_sort(out.boxes.begin(), out.boxes.end(), [](const LayoutBox &a, const LayoutBox &b) {
+        return a.generation != b.generation ? a.generation < b.generation : a.order < b.order;
+    });
+    out.left = -right;
+    out.right = -left;
+    return out;
+}
+
 const LayoutBox *FamilyLayout::boxOf(int person) const
 {
     const auto it =

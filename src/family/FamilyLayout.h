@@ -57,6 +57,10 @@ struct FamilyLayout
     // the limit. Persons tied to nobody on the way to the deceased are left out.
     static FamilyLayout of(const Family &family, int deceased, const QSet<int> &reach = {});
 
+    // The same layout seen in a mirror, for a right-to-left language: the father's side to the right,
+    // the order within each generation counted from the left as before.
+    FamilyLayout mirrored() const;
+
     const LayoutBox *boxOf(int person) const;
     // The box above (a parent), below (a child) or beside in the same generation, for moving the
     // keyboard's selection; 0 where there is none.

@@ -38,6 +38,9 @@ FamilyChart FamilyChart::of(const CaseState &state, const CaseOutcome &outcome)
             reach.insert(it.key());
     }
     chart.layout = FamilyLayout::of(state.family, state.deceased, reach);
+    // Right-to-left writing reads the tree from the right: the father's side stands there.
+    if (ProgramLanguage::direction() == Qt::RightToLeft)
+        chart.layout = chart.layout.mirrored();
 
     QHash<int, QList<const ResultRow *>> rows;
     if (first) {

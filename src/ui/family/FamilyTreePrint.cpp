@@ -79,8 +79,8 @@ void print(QtReportPrinter &device, const FamilyChart &chart)
                                .arg(tile.count)
                                .arg(tile.index + 1);
             }
-            painter.drawText(QRect(page.left() + 200, page.top() + 60, page.width() - 200, headingHeight - 60),
-                             Qt::AlignLeft | Qt::AlignTop, heading);
+            painter.drawText(QRect(page.left() + 200, page.top() + 60, page.width() - 400, headingHeight - 60),
+                             Qt::AlignLeading | Qt::AlignTop, heading);
             // A tree on one page stands in the middle of it; the parts of a cut one from the left.
             const double width = tile.source.width() * scale;
             const double left = tile.count == 1 ? page.left() + (page.width() - width) / 2 : page.left();

@@ -1,6 +1,7 @@
 #include "QtReportPrinter.h"
 
 #include "results/ReportPrinting.h"
+#include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -8,11 +9,13 @@
 
 using namespace Qt::StringLiterals;
 
-QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+QtReportPrinter::QtReportPrinter(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer)), m_direction(ProgramLanguage::direction())
 {
     m_font.setPixelSize(ReportPrinting::lineStep * 4 / 5);
-    // Latin text without shaping: no "ﬁ" ligature in "tekfin", so a PDF's text reads and searches
-    // as it was typed. Scripts that need shaping (the Arabic of a verse) are shaped all the same.
+    // No ligatures: no "ﬁ" in "tekfin", so a PDF's text reads and searches as it was typed. Arabic
+    // letters are still joined; only lam and alef stay two letters rather than their ligature, whose
+    // single glyph a PDF reader would give back as a word apart ("ا لا بن" for "الابن").
     m_font.setStyleStrategy(QFont::PreferNoShaping);
 }
 
@@ -49,6 +52,7 @@ bool QtReportPrinter::beginPage()
         }
         m_started = true;
         m_painter.setFont(m_font);
+        m_painter.setLayoutDirection(m_direction);
         return true;
     }
     if (!m_printer->newPage()) {
@@ -70,7 +74,13 @@ bool QtReportPrinter::drawPicture(const std::function<void(QPainter &, const QRe
 
 void QtReportPrinter::drawLine(int x, int y, const QString &text)
 {
-    m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), text);
+    if (m_direction == Qt::LeftToRight) {
+        m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), text);
+        return;
+    }
+    // Right to left: the line's indent counts from the page's right edge, and the line reads from there.
+    const QRect line(0, y, pageWidth() - x, m_painter.fontMetrics().height());
+    m_painter.drawText(line, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 bool QtReportPrinter::end()

@@ -11,7 +11,8 @@
 class QPrinter;
 
 // The report on a platform printer or a PDF file: text drawn with a painter in the printer's
-// device units, with a font sized to the line step so lines never overlap.
+// device units, with a font sized to the line step so lines never overlap. In a right-to-left
+// language every line stands against the right margin.
 class QtReportPrinter : public IReportPrinter
 {
 public:
@@ -27,6 +28,8 @@ public:
     QString errorText() const override { return m_error; }
 
     QPrinter &printer() { return *m_printer; }
+    // The direction the lines are written in: the program's language's when the printer was made.
+    Qt::LayoutDirection direction() const { return m_direction; }
 
     // A page of its own with a picture on it (the family tree before the report's lines): `paint`
     // draws in device units within the page's printable area. False, with errorText(), when the page
@@ -35,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+    Qt::LayoutDirection m_direction;
     QPainter m_painter;
     QFont m_font;
     bool m_started = false;

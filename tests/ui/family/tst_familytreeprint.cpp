@@ -2,6 +2,7 @@
 #include "case/CaseSession.h"
 #include "family/FamilyEdits.h"
 #include "results/FamilyChart.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/Td.h"
 #include "ui/family/FamilyTreePrint.h"
 #include "ui/results/QtReportPrinter.h"
@@ -9,7 +10,10 @@
 
 #include <QPrinter>
 
+#include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +140,79 @@ private slots:
             QVERIFY2(at < tables, qPrintable(words));
         }
         QCOMPARE(text.contains(u"sayfaya bölündü"_s), split);
+    }
+
+    // The report in Arabic, written as the window writes its PDF: every heir's Arabic kind name with
+    // his share and amount in Arabic digits, in the result's order, the lines against the right margin.
+    void arabicPdfReadsBackInOrder()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Td db(u"tree-print-"_s + QString::number(++m_serial));
+        db.openInMemory();
+        ScriptedPrompt prompt;
+        CaseSession session(db, prompt);
+        buildCase(session, 0);
+        ProgramLanguage::apply(ProgramLanguage::Language::Arabic);
+        session.languageChanged();
+        const auto back = qScopeGuard([] { ProgramLanguage::apply(ProgramLanguage::Language::Turkish); });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"rapor.pdf"_s);
+        const QStringList lines = session.report(ResultReport::Kind::WithExplanations);
+        FamilyTreePrint::writePdf(lines, path, FamilyChart::of(session.state(), session.outcome()));
+        // pdftotext marks the runs of each direction: the words between the marks are the text (in
+        // their compatibility decomposition, should a font give joined forms back).
+        static const QRegularExpression marks(u"[\\x{200E}\\x{200F}\\x{061C}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"_s);
+        const auto plain = [](QString text) { return text.remove(marks).normalized(QString::NormalizationForm_KC); };
+        const QString text = plain(pdfText(path));
+        QVERIFY(!text.isEmpty());
+        const qsizetype tables = text.indexOf(lines.first().trimmed());
+        QVERIFY2(tables > 0, qPrintable(lines.first()));
+
+        // Wife 9/72 (300), father 12/72 (400), daughter 17/72 (566,67), son 34/72 (1.133,33).
+        const QList<ResultRow> rows = session.result(0).rows;
+        QCOMPARE(rows.size(), 4);
+        qsizetype from = tables;
+        for (const ResultRow &row : rows) {
+            QVERIFY2(row.name.contains(QRegularExpression(u"\\p{Arabic}"_s)), qPrintable(row.name));
+            for (const QString &words : {plain(row.name), ProgramLanguage::fraction(row.total(), row.denominator),
+                                         ProgramLanguage::hundredths(row.kurus)}) {
+                const qsizetype at = text.indexOf(words, from);
+                QVERIFY2(at > 0, qPrintable(u"missing or out of order: "_s + words + u"\n"_s + text.mid(tables, 2000)));
+                from = at + words.size();
+            }
+        }
+        QVERIFY(text.contains(u"١٬١٣٣٫٣٣"_s));
+        QVERIFY(text.contains(u"١٧/٧٢"_s));
+
+        // Each line starts at the right margin: the short lines ("* الزوجة") stand in the page's right
+        // part, where a left-to-right report has them at the left margin. pdftotext gives each Arabic
+        // letter as a box of its own; a line is the boxes of one height.
+        QProcess p;
+        p.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"2"_s, path, u"-"_s});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression page(u"<page width=\"([0-9.]+)\""_s);
+        static const QRegularExpression word(u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\""_s);
+        const double width = page.match(boxes).captured(1).toDouble();
+        QVERIFY(width > 0);
+        QMap<QString, std::pair<double, double>> extent; // by the line's top
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double left = m.captured(1).toDouble(), right = m.captured(3).toDouble();
+            const auto line = extent.constFind(m.captured(2));
+            extent.insert(m.captured(2), line == extent.cend() ? std::pair(left, right)
+                                                               : std::pair(std::min(line->first, left),
+                                                                           std::max(line->second, right)));
+        }
+        int shortLines = 0;
+        for (const auto &[left, right] : std::as_const(extent)) {
+            if (right - left > width * 0.3)
+                continue;
+            ++shortLines;
+            QVERIFY2(right > width * 0.7, qPrintable(u"a line from %1 to %2 of %3"_s.arg(left).arg(right).arg(width)));
+        }
+        QVERIFY(shortLines >= int(rows.size()));
     }
 
     // "Yazdır" of the report window prints the same tree before the report's lines.
