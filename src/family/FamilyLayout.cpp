@@ -160,7 +160,13 @@ FamilyLayout FamilyLayout::mirrored() const
     });
     out.left = -right;
     out.right = -left;
+    out.rightToLeft = !rightToLeft;
     return out;
+}
+
+bool FamilyLayout::readFirst(const LayoutBox &a, const LayoutBox &b) const
+{
+    return rightToLeft ? a.x > b.x : a.x < b.x;
 }
 
 const LayoutBox *FamilyLayout::boxOf(int person) const
@@ -172,7 +178,7 @@ const LayoutBox *FamilyLayout::boxOf(int person) const
 
 int FamilyLayout::parentOf(int person) const
 {
-    // The parent nearest above, the father first where both stand equally near.
+    // The parent nearest above, the father (on the side reading starts from) where both stand equally near.
     const LayoutBox *self = boxOf(person);
     int best = 0;
     double distance = 0;
@@ -183,7 +189,7 @@ int FamilyLayout::parentOf(int person) const
         if (!b || !self)
             continue;
         const double d = std::abs(b->x - self->x);
-        if (!best || d < distance || (d == distance && b->x < boxOf(best)->x)) {
+        if (!best || d < distance || (d == distance && readFirst(*b, *boxOf(best)))) {
             best = l.from;
             distance = d;
         }
@@ -193,13 +199,14 @@ int FamilyLayout::parentOf(int person) const
 
 int FamilyLayout::childOf(int person) const
 {
-    // The leftmost child: Right then walks through his brothers and sisters.
+    // The child reading starts from (the leftmost, the rightmost in a mirrored tree): Right (Left) then
+    // walks through his brothers and sisters.
     int best = 0;
     for (const LayoutLine &l : lines) {
         if (l.from != person || (l.kind != LayoutLineKind::Blood && l.kind != LayoutLineKind::Adoptive))
             continue;
         const LayoutBox *b = boxOf(l.to);
-        if (b && (!best || b->x < boxOf(best)->x))
+        if (b && (!best || readFirst(*b, *boxOf(best))))
             best = l.to;
     }
     return best;

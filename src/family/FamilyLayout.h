@@ -48,6 +48,8 @@ struct FamilyLayout
     double right = 0; // the rightmost box's centre
     // Only the relatives within the heir kinds' reach are laid out (a large family).
     bool limited = false;
+    // Mirrored for a right-to-left language: the tree reads from the right.
+    bool rightToLeft = false;
 
     // A family up to this many persons is laid out whole (everybody tied to the deceased by some way);
     // a larger one only within the reach given.
@@ -67,4 +69,8 @@ struct FamilyLayout
     int parentOf(int person) const;
     int childOf(int person) const;
     int besideOf(int person, int step) const;
+
+private:
+    // True when `a` stands before `b` in the direction the tree reads.
+    bool readFirst(const LayoutBox &a, const LayoutBox &b) const;
 };

@@ -125,6 +125,30 @@ private slots:
         QCOMPARE(l.besideOf(l.boxes.first().person, -1), 0);
     }
 
+    // Right to left the tree is the same seen in a mirror, and the keyboard starts where reading does.
+    void mirroredForRightToLeft()
+    {
+        const Sample s;
+        const FamilyLayout l = FamilyLayout::of(s.b.family, s.deceased);
+        const FamilyLayout m = l.mirrored();
+        QCOMPARE(m.boxes.size(), l.boxes.size());
+        for (const LayoutBox &b : l.boxes)
+            QCOMPARE(m.boxOf(b.person)->x, -b.x);
+        QVERIFY(m.boxOf(s.father)->x > m.boxOf(s.mother)->x);
+        QVERIFY(m.boxOf(s.wife)->x < 0);
+        QCOMPARE(m.left, -l.right);
+        QCOMPARE(m.right, -l.left);
+        // Orders still count from the left, so Left and Right keep their sense on the screen.
+        for (const LayoutBox &b : m.boxes) {
+            if (const int next = m.besideOf(b.person, 1))
+                QVERIFY(m.boxOf(next)->x > b.x);
+        }
+        QCOMPARE(m.parentOf(s.deceased), s.father);
+        const int firstChild = m.boxOf(s.son)->x > m.boxOf(s.daughter)->x ? s.son : s.daughter;
+        QCOMPARE(m.childOf(s.deceased), firstChild);
+        QCOMPARE(m.mirrored().boxOf(s.uncle)->x, l.boxOf(s.uncle)->x);
+    }
+
     // A large family lays out only the relatives the derivation looked at.
     void largeFamilyWithinReach()
     {
