@@ -4,6 +4,12 @@
 #include "settings/ProgramLanguage.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -128,4 +134,101 @@ inline QString retranslationProblem(const QWidget *window, const QStringList &ke
         }
     }
     return problem;
+}
+
+// The texts a shown window cuts off: for each visible label, button, check box, group box title, tab
+// and table heading, the font's width of its text against the room its control gives it (a label
+// that wraps: its lines against its height). Rich texts and the user's own entries are not measured.
+inline QStringList cutTexts(const QWidget *window)
+{
+    QStringList faults;
+    const auto fault = [&faults](const QWidget *w, const QString &text, int needed, int room) {
+        faults << u"%1 \"%2\": needs %3 px, has %4"_s.arg(w->objectName(), text).arg(needed).arg(room);
+    };
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0)
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        const QStyle *style = w->style();
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)
+                continue;
+            const QString text = QString(l->text()).remove(u'&');
+            const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->wordWrap()) {
+                const int height = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height();
+                if (height > room.height() + 1)
+                    fault(l, text, height, room.height());
+            } else {
+                for (const QString &line : text.split(u'\n')) {
+                    if (fm.horizontalAdvance(line) > room.width())
+                        fault(l, line, fm.horizontalAdvance(line), room.width());
+                }
+            }
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            const QString text = QString(b->text()).remove(u'&');
+            if (text.isEmpty() || qobject_cast<const QTabBar *>(w->parentWidget()))
+                continue;
+            // The room the style leaves the text: the button's contents, beside a box's indicator.
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QStyle::SubElement contents = qobject_cast<const QCheckBox *>(b)      ? QStyle::SE_CheckBoxContents
+                                                : qobject_cast<const QRadioButton *>(b) ? QStyle::SE_RadioButtonContents
+                                                                                        : QStyle::SE_PushButtonContents;
+            int room = style->subElementRect(contents, &option, b).width();
+            if (!b->icon().isNull())
+                room -= b->iconSize().width() + 4;
+            if (fm.horizontalAdvance(text) > room)
+                fault(b, text, fm.horizontalAdvance(text), room);
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+            const QString text = QString(g->title()).remove(u'&');
+            const int needed = fm.horizontalAdvance(text) + (g->isCheckable() ? 2 * fm.height() : fm.height());
+            if (!text.isEmpty() && needed > g->width())
+                fault(g, text, needed, g->width());
+        } else if (const auto *bar = qobject_cast<const QTabBar *>(w)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                const QString text = bar->tabText(i).remove(u'&');
+                if (bar->isTabVisible(i) && bar->fontMetrics().horizontalAdvance(text) > bar->tabRect(i).width())
+                    fault(bar, text, bar->fontMetrics().horizontalAdvance(text), bar->tabRect(i).width());
+            }
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            const int margin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                const QString text = header->model()->headerData(c, Qt::Horizontal).toString();
+                if (header->isSectionHidden(c) || text.isEmpty() || header->sectionSize(c) <= 1)
+                    continue;
+                const int needed = header->fontMetrics().horizontalAdvance(text) + margin;
+                if (needed > header->sectionSize(c))
+                    fault(header, text, needed, header->sectionSize(c));
+            }
+        }
+    }
+    return faults;
+}
+
+// A window shown at the size it opens with, in Turkish, English and Arabic: every text it cuts off,
+// named with the language. The window is hidden again and Turkish is current afterwards.
+inline QStringList cutTextsInEachLanguage(QWidget *window)
+{
+    using Language = ProgramLanguage::Language;
+    const bool wasShown = window->isVisible();
+    if (!wasShown) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return {u"the window could not be shown"_s};
+    }
+    QStringList faults;
+    for (Language language : {Language::Turkish, Language::English, Language::Arabic}) {
+        switchLanguage(language);
+        QCoreApplication::processEvents();
+        for (const QString &f : cutTexts(window))
+            faults << ProgramLanguage::tag(language) + u": "_s + f;
+    }
+    switchLanguage(Language::Turkish);
+    if (!wasShown)
+        window->hide();
+    return faults;
 }

@@ -222,8 +222,11 @@ void TAnaF::buildHomePage()
     Label8->setAlignment(Qt::AlignCenter);
     Label8->setWordWrap(true);
     Label8->setFont(verseFont());
-    homeLayout->addWidget(Image1, 3);
-    homeLayout->addWidget(Label8, 2);
+    // The verse takes the height its lines need in the language shown; the picture above it the rest
+    // (cut at its edges, never the verse, on a low screen).
+    Image1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    homeLayout->addWidget(Image1, 1);
+    homeLayout->addWidget(Label8, 0);
     m_stack->addWidget(m_home);
 
     PageControl1 = named(new QTabWidget, u"PageControl1"_s);

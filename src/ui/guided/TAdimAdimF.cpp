@@ -11,9 +11,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 using namespace Qt::StringLiterals;
@@ -172,10 +174,17 @@ void TAdimAdimF::ListeAl()
     StringGrid1->setEnabled(m_lines.count() > 0);
     StringGrid1->clear();
     StringGrid1->setColumnCount(columns);
-    StringGrid1->setHorizontalHeaderLabels(StepRules::headers(m_kind));
+    const QStringList headers = StepRules::headers(m_kind);
+    StringGrid1->setHorizontalHeaderLabels(headers);
+    // Each column as wide as it has always been, or as its heading needs in the current language.
     const QList<int> widths = StepRules::columnWidths(m_kind);
-    for (int c = 0; c < columns; ++c)
-        StringGrid1->setColumnWidth(c, widths[c]);
+    const QHeaderView *header = StringGrid1->horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < columns; ++c) {
+        const QString heading = headers.value(c);
+        const int needed = heading.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(heading) + margin;
+        StringGrid1->setColumnWidth(c, std::max(widths[c], needed));
+    }
     StringGrid1->setRowCount(m_lines.count());
     for (int line = 1; line <= m_lines.count(); ++line)
         showLine(line);

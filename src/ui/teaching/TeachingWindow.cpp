@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +55,7 @@ TeachingWindow::TeachingWindow(const QString &objectName, QWidget *parent)
     Q_ASSERT(m_text);
     setObjectName(objectName);
     setModal(true);
-    setFixedSize(846, 524);
+    setFixedSize(defaultSize);
     PageColours::whitePage(this);
 
     auto *layout = new QVBoxLayout(this);
@@ -201,6 +204,29 @@ void TeachingWindow::retranslate()
     Button1->setText(tr("Video İzle"));
     Button1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
     Button1->setAccessibleName(tr("Video İzle"));
+    fitToTexts();
+    // The blocks learn their new sizes only as the change of language passes through them: once it
+    // has, the window is fitted again.
+    QTimer::singleShot(0, this, &TeachingWindow::fitToTexts);
+}
+
+void TeachingWindow::fitToTexts()
+{
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->layout())
+            child->layout()->invalidate();
+        child->updateGeometry();
+    }
+    layout()->invalidate();
+    // The window keeps the size it has always had, and grows only where a language's names and notes
+    // need more room than the examples have side by side. Every block is measured anew, not from the
+    // sizes its layout kept before the new texts (it would learn of them only through its events).
+    const QSize needed = layout()->totalMinimumSize();
+    const int width = std::max(defaultSize.width(), needed.width());
+    const int height = std::max(defaultSize.height(), layout()->hasHeightForWidth()
+                                                          ? std::max(needed.height(), layout()->totalHeightForWidth(width))
+                                                          : needed.height());
+    setFixedSize(width, height);
 }
 
 void TeachingWindow::changeEvent(QEvent *event)

@@ -49,6 +49,10 @@ private:
     QWidget *buildExample(int index);
     // Sets every text of the window in the current language, from the window's content in it.
     void retranslate();
+    // The size the window opens with: its own, or more where the texts need it.
+    void fitToTexts();
+    static constexpr QSize defaultSize{846, 524};
+
 
     const TeachingWindowText *m_text;
     QLabel *m_title = nullptr;

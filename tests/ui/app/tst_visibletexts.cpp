@@ -1,14 +1,18 @@
 #include "MainWindowHarness.h"
 #include "ModalScript.h"
+#include "WindowTexts.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +85,70 @@ class VisibleTextsTest : public QObject
     }
 
 private slots:
+    void cleanup()
+    {
+        ProgramLanguage::apply(ProgramLanguage::Language::Turkish);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Every page of the main window in each language, a case with a son and a daughter open: no label,
+    // button, heading or tab cut, and the lists' cells whole.
+    void everyPageWholeInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Türkçe") << u"languageTurkish"_s;
+        QTest::newRow("English") << u"languageEnglish"_s;
+        QTest::newRow("العربية") << u"languageArabic"_s;
+    }
+
+    void everyPageWholeInEachLanguage()
+    {
+        QFETCH(QString, command);
+        MainWindowHarness h(u"vis5"_s);
+        QVERIFY(h.isActive());
+        TAnaF &w = *h.window;
+        h.control<QAction>(command)->trigger();
+        QCoreApplication::processEvents();
+        // The home page with the verse, then a case.
+        QStringList faults = cutTexts(&w);
+        h.startDirect(u"250000"_s);
+        h.addFirstList(16);
+        h.addFirstList(14);
+        int pages = 0;
+        // Each page of each page control in turn (the reference pages too, shown one at a time from
+        // the menus), the nested ones as their page comes up.
+        const std::function<void(QTabWidget *)> visit = [&](QTabWidget *tabs) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const bool hidden = !tabs->isTabVisible(i);
+                if (hidden && tabs->objectName() != u"PageControl1"_s)
+                    continue;
+                tabs->setTabVisible(i, true);
+                const auto hideAgain = qScopeGuard([&] { tabs->setTabVisible(i, !hidden); });
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                ++pages;
+                for (const QString &f : cutTexts(&w))
+                    faults << tabs->tabText(i) + u": "_s + f;
+                for (QTableWidget *grid : tabs->widget(i)->findChildren<QTableWidget *>()) {
+                    if (grid->isVisible())
+                        faults << cutCells(grid);
+                }
+                for (QTabWidget *inner : tabs->widget(i)->findChildren<QTabWidget *>()) {
+                    if (inner->isVisible() && inner->parentWidget() != tabs)
+                        visit(inner);
+                }
+            }
+        };
+        for (QTabWidget *tabs : w.findChildren<QTabWidget *>()) {
+            if (tabs->isVisible() && !tabs->parentWidget()->findChildren<QTabWidget *>().isEmpty() &&
+                tabs->window() == &w && !qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()))
+                visit(tabs);
+        }
+        QVERIFY(pages >= 10);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void heirListsShowWholeNames()
     {
         MainWindowHarness h(u"vis1"_s);

@@ -17,6 +17,8 @@ private slots:
         TGirisF chooser;
         const QString problem = retranslationProblem(&chooser, {u"title1"_s});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QStringList cut = cutTextsInEachLanguage(&chooser);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 };
 

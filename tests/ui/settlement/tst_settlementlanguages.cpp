@@ -39,6 +39,8 @@ private slots:
             w = std::make_unique<BequestDialog>();
         const QString problem = retranslationProblem(w.get());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QStringList cut = cutTextsInEachLanguage(w.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/teaching/TeachingPages.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +90,12 @@ private slots:
         const std::unique_ptr<QWidget> w = make();
         const QString problem = retranslationProblem(w.get());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // The windows at the size they open with; the pages are measured where they stand, in the main
+        // window.
+        if (qobject_cast<QDialog *>(w.get())) {
+            const QStringList cut = cutTextsInEachLanguage(w.get());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        }
         // A button's new text must not take its keyboard shortcut (the one its tooltip names).
         for (const QPushButton *b : w->findChildren<QPushButton *>()) {
             if (b->toolTip().startsWith(u"Alt+"_s))

@@ -75,8 +75,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
         QCOMPARE(w->windowTitle(), u"ESHABÜL VARZUN"_s);
-        QCOMPARE(w->minimumSize(), QSize(846, 524));
-        QCOMPARE(w->maximumSize(), QSize(846, 524));
+        // A fixed size: the window's own, wider where its examples' names need it.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->height(), 524);
+        QVERIFY(w->width() >= 846 && w->width() <= 900);
         QCOMPARE(w->findChild<QLabel *>(u"title"_s)->text(), text->title);
         QCOMPARE(w->findChild<QLabel *>(u"caseCount"_s)->text(), TeachingExamples::caseCountLine(*text));
         for (int i = 0; i < text->cases.size(); ++i)
