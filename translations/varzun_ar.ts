@@ -765,6 +765,18 @@ Silinsin mi?</source>
         <source>Sonuç kaydını kaldır</source>
         <translation>إزالة تسجيل النتيجة</translation>
     </message>
+    <message>
+        <source>Murisin bilgileri</source>
+        <translation>بيانات المتوفى</translation>
+    </message>
+    <message>
+        <source>Taksim tarihi</source>
+        <translation>تاريخ القسمة</translation>
+    </message>
+    <message>
+        <source>Tereke ve vasiyet</source>
+        <translation>التركة والوصية</translation>
+    </message>
 </context>
 <context>
     <name>CaseSuppositions</name>

@@ -765,6 +765,18 @@ Delete?</translation>
         <source>Sonuç kaydını kaldır</source>
         <translation>Remove the recorded outcome</translation>
     </message>
+    <message>
+        <source>Murisin bilgileri</source>
+        <translation>Particulars of the deceased</translation>
+    </message>
+    <message>
+        <source>Taksim tarihi</source>
+        <translation>Date of division</translation>
+    </message>
+    <message>
+        <source>Tereke ve vasiyet</source>
+        <translation>Estate and bequest</translation>
+    </message>
 </context>
 <context>
     <name>CaseSuppositions</name>

@@ -231,6 +231,11 @@ void CaseSession::keepAnswers(CaseState &state) const
 
 void CaseSession::commit(const QString &name, const CaseState &next)
 {
+    commit([name] { return name; }, next);
+}
+
+void CaseSession::commit(const StepName &name, const CaseState &next)
+{
     if (next == m_state)
         return;
     // Computed first: a state the derivation refuses never becomes the case.
@@ -247,7 +252,7 @@ void CaseSession::commit(const QString &name, const CaseState &next)
     m_outcome = std::move(outcome);
     refreshModels();
     // Announced before the modified mark, so whoever mirrors the history has the step already.
-    emit stepTaken(name);
+    emit stepTaken(name());
     setModified(m_position != m_cleanPosition);
     emit changed();
     emit historyChanged();
@@ -266,12 +271,17 @@ void CaseSession::adopt(const CaseState &state)
 
 QString CaseSession::undoText() const
 {
-    return canUndo() ? m_history[m_position - 1].name : QString();
+    return canUndo() ? m_history[m_position - 1].name() : QString();
 }
 
 QString CaseSession::redoText() const
 {
-    return canRedo() ? m_history[m_position].name : QString();
+    return canRedo() ? m_history[m_position].name() : QString();
+}
+
+QString CaseSession::stepName(qsizetype step) const
+{
+    return step >= 0 && step < m_history.size() ? m_history[step].name() : QString();
 }
 
 void CaseSession::undo()
@@ -319,6 +329,7 @@ void CaseSession::languageChanged()
         m_outcome = m_computer->compute(m_state, today());
     refreshModels();
     emit changed();
+    emit historyRenamed();
 }
 
 // --- the case -----------------------------------------------------------------------------------
@@ -446,7 +457,7 @@ QString CaseSession::admit(int division, qint64 kind, const HeirAnswers &answers
     CaseState next = m_state;
     if (const QString problem = place(next, d.deceased, kind, answers, linkTo); !problem.isEmpty())
         return problem;
-    commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
+    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
     return {};
 }
 
@@ -503,7 +514,7 @@ void CaseSession::identify(int division, int person, int existing)
     next.estates.remove(person);
     if (const QString problem = place(next, d.deceased, row->kind, row->answers, existing); !problem.isEmpty())
         throw VarzunError(problem);
-    commit(QCoreApplication::translate("CaseSession", "Kişiyi eşleştir: %1").arg(personName(existing)), next);
+    commit([name = personName(existing)] { return QCoreApplication::translate("CaseSession", "Kişiyi eşleştir: %1").arg(name); }, next);
 }
 
 void CaseSession::writeEntryRows(Td &entry, int division) const
@@ -548,7 +559,7 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
         int id = 0;
         if (const QString problem = place(next, d.deceased, kind, {}, 0, &id); !problem.isEmpty())
             return problem;
-        commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
+        commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
         if (added)
             *added << id;
         return {};
@@ -569,7 +580,7 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
     CaseState next = m_state;
     if (const QString problem = placeEntered(next, division, entry, before, added); !problem.isEmpty())
         return problem;
-    commit(QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)), next);
+    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
     return {};
 }
 
@@ -603,7 +614,7 @@ GuidedFlow::End CaseSession::runGuidedFlow(int division, IStepAsker &asker, QLis
         m_prompt.showMessage(problem);
         return end;
     }
-    commit(QCoreApplication::translate("CaseSession", "Adım adım giriş"), next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Adım adım giriş"); }, next);
     return end;
 }
 
@@ -689,7 +700,7 @@ void CaseSession::remove(int division, qint64 rowId)
         return;
     CaseState next = m_state;
     removeFrom(next, d, person);
-    commit(QCoreApplication::translate("CaseSession", "Mirasçıyı sil: %1").arg(personName(person)), next);
+    commit([name = personName(person)] { return QCoreApplication::translate("CaseSession", "Mirasçıyı sil: %1").arg(name); }, next);
 }
 
 void CaseSession::removeAll(int division)
@@ -706,7 +717,7 @@ void CaseSession::removeAll(int division)
     }
     for (int person : std::as_const(persons))
         removeFrom(next, d, person);
-    commit(QCoreApplication::translate("CaseSession", "Bütün mirasçıları sil"), next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Bütün mirasçıları sil"); }, next);
 }
 
 int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool simultaneous)
@@ -740,7 +751,7 @@ int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool sim
     if (first.sex == Sex::Unknown)
         first.sex = Sex::Male;
     next.estates[person].settlement.grossDigits = own;
-    commit(QCoreApplication::translate("CaseSession", "Vefat kaydı: %1").arg(p->name), next);
+    commit([name = p->name] { return QCoreApplication::translate("CaseSession", "Vefat kaydı: %1").arg(name); }, next);
     return divisionOf(person);
 }
 
@@ -764,7 +775,7 @@ void CaseSession::removeDeath(int person)
         }
     }
     next.estates.remove(person);
-    commit(QCoreApplication::translate("CaseSession", "Vefat kaydını kaldır: %1").arg(p->name), next);
+    commit([name = p->name] { return QCoreApplication::translate("CaseSession", "Vefat kaydını kaldır: %1").arg(name); }, next);
 }
 
 bool CaseSession::setEstate(const QString &digits)
@@ -775,7 +786,7 @@ bool CaseSession::setEstate(const QString &digits)
         return false;
     CaseState next = m_state;
     next.estates[next.deceased].settlement.grossDigits = value;
-    commit(QCoreApplication::translate("CaseSession", "Terekenin tamamı"), next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Terekenin tamamı"); }, next);
     return true;
 }
 
@@ -783,7 +794,7 @@ void CaseSession::setMethod(Calculation::KindredMethod method)
 {
     CaseState next = m_state;
     next.method = method;
-    commit(QCoreApplication::translate("CaseSession", "Zevi'l-erham yöntemi"), next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Zevi'l-erham yöntemi"); }, next);
 }
 
 void CaseSession::setParticulars(const Particulars &particulars)
@@ -795,14 +806,14 @@ void CaseSession::setParticulars(const Particulars &particulars)
         d->birth = GenealogyDate::parse(particulars.DogumTarihi);
         d->death = GenealogyDate::parse(particulars.OlumTarihi);
     }
-    commit(u"Murisin bilgileri"_s, next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Murisin bilgileri"); }, next);
 }
 
 void CaseSession::setDivisionDate(const GenealogyDate &date)
 {
     CaseState next = m_state;
     next.divisionDate = date;
-    commit(u"Taksim tarihi"_s, next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Taksim tarihi"); }, next);
 }
 
 void CaseSession::setSettlement(int division, const SettlementInput &settlement)
@@ -815,7 +826,7 @@ void CaseSession::setSettlement(int division, const SettlementInput &settlement)
     }
     CaseState next = m_state;
     next.estates[d.deceased].settlement = settlement;
-    commit(u"Tereke ve vasiyet"_s, next);
+    commit([] { return QCoreApplication::translate("CaseSession", "Tereke ve vasiyet"); }, next);
 }
 
 void CaseSession::setFuneral(int division, const QString &digits)
@@ -857,9 +868,19 @@ void CaseSession::setBequestView(int division, BequestView view)
 
 void CaseSession::changeFamily(const QString &commandName, const Family &family)
 {
+    changeFamily([commandName] { return commandName; }, family);
+}
+
+void CaseSession::changeFamily(const StepName &commandName, const Family &family)
+{
     CaseState next = m_state;
     next.family = family;
     commit(commandName, next);
+}
+
+void CaseSession::replaceState(const StepName &commandName, const CaseState &state)
+{
+    commit(commandName, state);
 }
 
 void CaseSession::replaceState(const QString &commandName, const CaseState &state)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ class CaseSession : public QObject
 public:
     CaseSession(Td &db, IUserPrompt &prompt, QObject *parent = nullptr);
     ~CaseSession() override;
+
+    // A step's name, made when it is shown so that it speaks the language of that moment
+    // ("Mirasçı ekle: Oğlu", "Add heir: Son").
+    using StepName = std::function<QString()>;
 
     Td &db() { return m_db; }
 
@@ -140,7 +145,9 @@ public:
     void setBequestView(BequestView view) { setBequestView(0, view); }
     // A change of the family made elsewhere (the family page, an import), as one named step.
     void changeFamily(const QString &commandName, const Family &family);
+    void changeFamily(const StepName &commandName, const Family &family);
     // A whole new state as one named step (an import): checked by computing it first.
+    void replaceState(const StepName &commandName, const CaseState &state);
     void replaceState(const QString &commandName, const CaseState &state);
 
     // Heirs not yet known. The marks are on the persons of the family; the views and the outcomes are
@@ -191,6 +198,8 @@ public:
     // The name of the step undo and redo would take back or do again ("Oğul ekle").
     QString undoText() const;
     QString redoText() const;
+    // The name of the history's step `step` (from 0, the oldest), in the current language.
+    QString stepName(qsizetype step) const;
     void undo();
     void redo();
 
@@ -223,6 +232,8 @@ signals:
     // A new step was taken (and any steps that could be redone are gone); the window's undo stack
     // mirrors each one.
     void stepTaken(const QString &name);
+    // The steps' names changed with the language: whoever mirrors them asks for them again.
+    void historyRenamed();
     // The history starts afresh (a new, opened or reset case); `isModified()` tells whether the
     // case is already worth saving.
     void historyReset();
@@ -230,13 +241,14 @@ signals:
 private:
     struct Step
     {
-        QString name;
+        StepName name;
         CaseState before;
         CaseState after;
     };
 
     // Computes the new state and takes it as one named step; a state that cannot be computed is
     // refused and the case stays as it was. `recordable` false takes it without a history step.
+    void commit(const StepName &name, const CaseState &next);
     void commit(const QString &name, const CaseState &next);
     // Takes a state (from the history or a file) and computes it.
     void adopt(const CaseState &state);

@@ -16,27 +16,27 @@ void CaseSession::setMark(int person, Mark mark, bool on)
         throw VarzunError(tr("Bu kişi hesapta yok."));
     CaseState next = m_state;
     Person &q = *next.family.person(person);
-    QString name;
+    const char *name = nullptr; // the step's name, translated when it is shown
     switch (mark) {
     case Mark::Unborn:
         if (on && person == m_state.deceased)
             throw VarzunError(tr("Murisin kendisi cenin olarak işaretlenemez."));
         q.unborn = on;
-        name = on ? tr("Cenin olarak işaretle") : tr("Cenin işaretini kaldır");
+        name = on ? QT_TR_NOOP("Cenin olarak işaretle") : QT_TR_NOOP("Cenin işaretini kaldır");
         break;
     case Mark::Missing:
         q.missing = on;
         if (!on)
             next.suppositions.outcomes.removeIf(
                 [person](const RecordedOutcome &o) { return o.person == person && o.kind != OutcomeKind::Birth; });
-        name = on ? tr("Kayıp olarak işaretle") : tr("Kayıp işaretini kaldır");
+        name = on ? QT_TR_NOOP("Kayıp olarak işaretle") : QT_TR_NOOP("Kayıp işaretini kaldır");
         break;
     case Mark::SexUnsettled:
         q.sexUnsettled = on;
-        name = on ? tr("Hünsa olarak işaretle") : tr("Hünsa işaretini kaldır");
+        name = on ? QT_TR_NOOP("Hünsa olarak işaretle") : QT_TR_NOOP("Hünsa işaretini kaldır");
         break;
     }
-    commit(name, next);
+    commit([name] { return tr(name); }, next);
 }
 
 QString CaseSession::admitUnborn(int division, qint64 kind, int *added)
@@ -60,7 +60,7 @@ QString CaseSession::admitUnborn(int division, qint64 kind, int *added)
         return tr("Bu kişi hesapta yok.");
     p->unborn = true;
     p->sex = Sex::Unknown;
-    commit(tr("Cenin ekle"), next);
+    commit([] { return tr("Cenin ekle"); }, next);
     if (added)
         *added = person;
     return {};
@@ -72,14 +72,14 @@ void CaseSession::setUnbornReserved(int count)
         throw VarzunError(SuppositionTexts::reservedCount());
     CaseState next = m_state;
     next.suppositions.unbornReserved = count;
-    commit(tr("Cenin için ayrılacak çocuk sayısı"), next);
+    commit([] { return tr("Cenin için ayrılacak çocuk sayısı"); }, next);
 }
 
 void CaseSession::setHunsaView(HunsaView view)
 {
     CaseState next = m_state;
     next.suppositions.hunsaView = view;
-    commit(tr("Hünsa için görüş"), next);
+    commit([] { return tr("Hünsa için görüş"); }, next);
 }
 
 void CaseSession::recordBirth(int division, int sons, int daughters)
@@ -129,7 +129,7 @@ void CaseSession::recordBirth(int division, int sons, int daughters)
         }
     }
     next.suppositions.outcomes << o;
-    commit(sons + daughters == 0 ? tr("Doğum kaydı: ölü doğdu") : tr("Doğum kaydı"), next);
+    commit([stillborn = sons + daughters == 0] { return stillborn ? tr("Doğum kaydı: ölü doğdu") : tr("Doğum kaydı"); }, next);
 }
 
 namespace {
@@ -155,12 +155,13 @@ CaseState withOutcome(const CaseState &state, OutcomeKind kind, int person, cons
 
 void CaseSession::recordReturn(int person)
 {
-    commit(tr("Kayıp döndü: %1").arg(personName(person)), withOutcome(m_state, OutcomeKind::Returned, person, {}));
+    commit([name = personName(person)] { return tr("Kayıp döndü: %1").arg(name); },
+           withOutcome(m_state, OutcomeKind::Returned, person, {}));
 }
 
 void CaseSession::recordJudgedDead(int person, const GenealogyDate &date)
 {
-    commit(tr("Ölümüne hükmedildi: %1").arg(personName(person)),
+    commit([name = personName(person)] { return tr("Ölümüne hükmedildi: %1").arg(name); },
            withOutcome(m_state, OutcomeKind::JudgedDead, person, date));
 }
 
@@ -169,5 +170,5 @@ void CaseSession::removeOutcome(int person)
     CaseState next = m_state;
     next.suppositions.outcomes.removeIf(
         [person](const RecordedOutcome &o) { return o.person == person && o.kind != OutcomeKind::Birth; });
-    commit(tr("Sonuç kaydını kaldır"), next);
+    commit([] { return tr("Sonuç kaydını kaldır"); }, next);
 }

@@ -35,6 +35,13 @@ private:
 SessionUndoStack::SessionUndoStack(CaseSession &session, QObject *parent) : QUndoStack(parent), m_session(session)
 {
     connect(&session, &CaseSession::stepTaken, this, [this](const QString &name) { push(new Step(*this, name)); });
+    // A new language renames every step; the commands mirror the session's history one for one.
+    connect(&session, &CaseSession::historyRenamed, this, [this] {
+        for (int i = 0; i < count(); ++i)
+            const_cast<QUndoCommand *>(command(i))->setText(m_session.stepName(i));
+        emit undoTextChanged(undoText());
+        emit redoTextChanged(redoText());
+    });
     connect(&session, &CaseSession::historyReset, this, [this] {
         clear();
         // A case started with entries or opened with answers asked now has no saved state to go back to.

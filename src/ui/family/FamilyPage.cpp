@@ -157,7 +157,7 @@ PersonEditDialog &FamilyPage::editor()
     return *m_editor;
 }
 
-bool FamilyPage::change(const QString &name, const std::function<Family(const Family &)> &edit)
+bool FamilyPage::change(const std::function<QString()> &name, const std::function<Family(const Family &)> &edit)
 {
     try {
         const Family next = edit(m_session.state().family);
@@ -194,7 +194,7 @@ void FamilyPage::addRelative(Relative relative)
         return;
     int added = 0;
     const int deceased = m_session.state().deceased;
-    const bool done = change(FamilyEdits::commandName(relative), [&](const Family &f) {
+    const bool done = change([relative] { return FamilyEdits::commandName(relative); }, [&](const Family &f) {
         const FamilyEdits::Added a = FamilyEdits::addRelative(f, person, relative, answer->fields, answer->shared);
         added = a.person;
         Family next = a.family;
@@ -240,13 +240,13 @@ void FamilyPage::editSelected()
             next.particulars.DogumTarihi = fields.birth.turkishText();
             next.particulars.OlumTarihi = fields.death.turkishText();
             if (!(next == m_session.state()))
-                m_session.replaceState(FamilyEdits::editName(), next);
+                m_session.replaceState(&FamilyEdits::editName, next);
         } catch (const VarzunError &e) {
             m_prompt.showDetailedMessage(e.message(), e.detail());
         }
         return;
     }
-    change(FamilyEdits::editName(), [&](const Family &f) {
+    change(&FamilyEdits::editName, [&](const Family &f) {
         Family next = FamilyEdits::editPerson(f, person, fields);
         if (answer->causedDeath != start.causedDeath)
             next = FamilyEdits::setCausedDeath(next, person, deceased, answer->causedDeath);
@@ -261,7 +261,7 @@ void FamilyPage::removeSelected()
     const int person = m_selected;
     if (!person)
         return;
-    if (change(FamilyEdits::removeName(),
+    if (change(&FamilyEdits::removeName,
                [&](const Family &f) { return FamilyEdits::remove(f, person, m_session.state().deceased); }))
         selectPerson(m_session.state().deceased);
 }
@@ -295,7 +295,7 @@ void FamilyPage::mergeSelected()
     if (chosen < 0)
         return;
     const int person = ids[chosen];
-    if (change(FamilyEdits::mergeName(), [&](const Family &f) { return FamilyEdits::merge(f, placeholder, person); }))
+    if (change(&FamilyEdits::mergeName, [&](const Family &f) { return FamilyEdits::merge(f, placeholder, person); }))
         selectPerson(person);
 }
 

@@ -65,7 +65,7 @@ private:
     // The person the commands act on: the selected one, else the first deceased.
     int target() const;
     // Runs a change of the family as one named step; a refusal is told to the user.
-    bool change(const QString &name, const std::function<Family(const Family &)> &edit);
+    bool change(const std::function<QString()> &name, const std::function<Family(const Family &)> &edit);
     PersonEditDialog &editor();
 
     CaseSession &m_session;

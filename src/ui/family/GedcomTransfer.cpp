@@ -39,7 +39,7 @@ bool importFile(CaseSession &session, IUserPrompt &prompt, const QString &path, 
     if (!deceased)
         return false;
     try {
-        session.replaceState(QCoreApplication::translate("GedcomTransfer", "GEDCOM İçe Aktar"),
+        session.replaceState([] { return QCoreApplication::translate("GedcomTransfer", "GEDCOM İçe Aktar"); },
                              GedcomCase::stateOf(imported.family, deceased, session.method()));
     } catch (const VarzunError &e) {
         prompt.showDetailedMessage(e.message(), e.detail());

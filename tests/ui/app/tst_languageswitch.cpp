@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "Named.h"
+#include "TurkishLeft.h"
 #include "results/ResultTableModel.h"
 #include "settings/ProgramLanguage.h"
 #include "storage/StartupData.h"
@@ -149,7 +150,12 @@ private slots:
         QCOMPARE(h.window->layoutDirection(), direction);
         // The same case, no step taken; its table speaks the new language.
         QCOMPARE(shares(*h.session), before);
-        QCOMPARE(h.session->undoText(), undo);
+        // The history keeps its steps, named in the new language, the menu's command with it.
+        QVERIFY(h.session->canUndo() && !h.session->canRedo());
+        QCOMPARE(h.session->undoText() == undo, language == Language::Turkish);
+        QVERIFY(h.control<QAction>(u"undoAction"_s)->text().endsWith(h.session->undoText()));
+        if (language != Language::Turkish)
+            QCOMPARE(turkishLeftIn(h.session->undoText()), QString());
         QCOMPARE(h.session->resultModel(0).rowCount(), 3);
         QCOMPARE(h.session->resultModel(0).headers() == turkishHeadings, language == Language::Turkish);
 
@@ -158,6 +164,7 @@ private slots:
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(StartupData::readLanguageCode(*h.db), u"1"_s);
         QCOMPARE(shares(*h.session), before);
+        QCOMPARE(h.session->undoText(), undo);
         QCOMPARE(shownTexts(*h.window, h.window->centralWidget()), turkish);
         QVERIFY(h.prompt->messages.isEmpty());
     }
@@ -199,9 +206,6 @@ private slots:
         static const QRegularExpression turkish(u"[ğşıİĞŞ]"_s);
         QStringList left;
         for (const QString &t : std::as_const(texts)) {
-            // Undo and redo name the step as it was taken, in the language of that moment.
-            if (t.contains(u"undoAction: "_s) || t.contains(u"redoAction: "_s))
-                continue;
             if (t.contains(turkish))
                 left << t;
         }
