@@ -5,14 +5,15 @@
 #include "case/CaseSession.h"
 #include "settings/ProgramLanguage.h"
 #include "storage/DataFolder.h"
+#include "storage/StartupData.h"
 #include "storage/Td.h"
 #include "ui/family/GedcomTransfer.h"
 
 #include <QApplication>
 #include <QTimer>
 
-// Program entry: one program per data folder, then the data module, the case session and the main
-// window (whose show step makes the stored language current), then the event loop. The other windows are created the first time they open, so the home
+// Program entry: the stored language, one program per data folder, then the data module, the case
+// session and the main window, then the event loop. The other windows are created the first time they open, so the home
 // page shows without waiting for them. Case files named on the command line (a double click in the
 // file manager) open once the window is up, in this program or in the one already running; genealogy
 // files (.ged) start their import there.
@@ -20,9 +21,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ProgramIdentity::apply();
-    // Turkish, with Qt's own texts in Turkish, until the main window's show step reads the stored
-    // language and makes it current.
-    ProgramLanguage::apply(ProgramLanguage::Language::Turkish);
+    // The stored language from the start (read without changing the data), so that even a second
+    // start that ends at once speaks it; the main window's show step reads it again with the data.
+    ProgramLanguage::apply(ProgramLanguage::fromCode(StartupData::peekLanguageCode())
+                               .value_or(ProgramLanguage::Language::Turkish));
     QApplication::setLayoutDirection(ProgramLanguage::direction());
 
     MessageBoxPrompt prompt;

@@ -6,6 +6,9 @@
 #include "VarzunError.h"
 
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,35 @@ QString readLanguageCodeOrDefault(Td &db) noexcept
         // The problem has been reported already; the default language serves.
     }
     return u"1"_s;
+}
+
+QString peekLanguageCode() noexcept
+{
+    try {
+        const QString file = DataFolder::databaseFile();
+        if (!QFileInfo(file).isFile())
+            return u"1"_s;
+        const QString connection = u"varzun-language-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QString code;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+            db.setDatabaseName(file);
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(u"SELECT Dil FROM Ayarlar LIMIT 1"_s) && q.next())
+                    code = q.value(0).toString().trimmed();
+                q.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        bool ok = false;
+        code.toInt(&ok);
+        return ok ? code : u"1"_s;
+    } catch (...) {
+        return u"1"_s;
+    }
 }
 
 } // namespace StartupData

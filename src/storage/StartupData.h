@@ -19,4 +19,9 @@ QString readLanguageCode(Td &db);
 // The same after a start-up problem: "1" unless a connection stayed open and Ayarlar can be read.
 QString readLanguageCodeOrDefault(Td &db) noexcept;
 
+// The language code of the data folder's database, read without the data module and without changing
+// the file (opened read-only, never created): for a second start that ends before the data module
+// opens, so its message speaks the user's language. "1" when there is no file or it cannot be read.
+QString peekLanguageCode() noexcept;
+
 } // namespace StartupData

@@ -7,6 +7,7 @@
 #include "TempDataFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -125,6 +126,31 @@ private slots:
             d.Q.execSql();
         }
         QCOMPARE(StartupData::readLanguageCode(d), expected);
+    }
+
+    // A second start reads the stored language without the data module and without touching the file.
+    void languagePeekedWithoutChangingTheFile()
+    {
+        TempDataFolder tmp;
+        QCOMPARE(StartupData::peekLanguageCode(), u"1"_s); // no file yet
+        QVERIFY(!QFile::exists(DataFolder::databaseFile()));
+        tmp.storeLanguage(2);
+        const QFileInfo before(DataFolder::databaseFile());
+        const QByteArray bytes = [] {
+            QFile f(DataFolder::databaseFile());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(StartupData::peekLanguageCode(), u"2"_s);
+        QFile f(DataFolder::databaseFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(QFileInfo(DataFolder::databaseFile()).lastModified(), before.lastModified());
+        // A file that is no database gives the default.
+        f.close();
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database at all");
+        f.close();
+        QCOMPARE(StartupData::peekLanguageCode(), u"1"_s);
     }
 
     void identifiersComeFromTheSequence()
