@@ -540,10 +540,13 @@ void TAnaF::Kaynak1Click()
 
 void TAnaF::buildTeachingPages()
 {
-    const auto caption = [this](QWidget *page) { return PageControl1->tabText(PageControl1->indexOf(page)); };
-    TeachingPages::buildTextPage(TabSheet2, u"Memo1"_s, caption(TabSheet2), ReferenceTexts::mirasHukuku());
-    TeachingPages::buildTextPage(TabSheet4, u"Memo3"_s, caption(TabSheet4), ReferenceTexts::asabe());
-    TeachingPages::buildTextPage(TabSheet5, u"Memo4"_s, caption(TabSheet5), ReferenceTexts::zevilErham());
+    // The pages' captions and texts are asked for again in each language (the tabs are renamed first).
+    const auto caption = [this](QWidget *page) {
+        return [this, page] { return PageControl1->tabText(PageControl1->indexOf(page)).remove(u'&'); };
+    };
+    TeachingPages::buildTextPage(TabSheet2, u"Memo1"_s, caption(TabSheet2), &ReferenceTexts::mirasHukuku);
+    TeachingPages::buildTextPage(TabSheet4, u"Memo3"_s, caption(TabSheet4), &ReferenceTexts::asabe);
+    TeachingPages::buildTextPage(TabSheet5, u"Memo4"_s, caption(TabSheet5), &ReferenceTexts::zevilErham);
     const QList<ClickableLabel *> heirs = TeachingPages::buildHeirsPage(TabSheet3);
     const QList<HeirLink> &links = ReferenceTexts::heirLinks();
     for (int i = 0; i < heirs.size(); ++i) {

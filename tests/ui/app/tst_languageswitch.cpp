@@ -4,6 +4,7 @@
 #include "results/ResultTableModel.h"
 #include "settings/ProgramLanguage.h"
 #include "storage/StartupData.h"
+#include "teaching/ReferenceTexts.h"
 #include "ui/app/CalculatorPage.h"
 #include "ui/civilcode/CivilCodeView.h"
 #include "ui/family/FamilyPage.h"
@@ -15,9 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Language = ProgramLanguage::Language;
@@ -210,6 +214,34 @@ private slots:
                 left << t;
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    }
+
+    // The reference pages' texts and the names their texts are announced under follow the language.
+    void referencePagesFollowTheLanguage()
+    {
+        MainWindowHarness h(u"lang%1"_s.arg(++m_serial));
+        QVERIFY(h.isActive());
+        const QList<std::pair<QString, std::function<QString()>>> pages{
+            {u"Memo1"_s, &ReferenceTexts::mirasHukuku},
+            {u"Memo3"_s, &ReferenceTexts::asabe},
+            {u"Memo4"_s, &ReferenceTexts::zevilErham}};
+        QStringList turkish;
+        for (const auto &[memo, text] : pages) {
+            auto *m = h.control<QPlainTextEdit>(memo);
+            QCOMPARE(m->toPlainText(), text());
+            turkish << m->accessibleName();
+        }
+        for (Language language : {Language::English, Language::Arabic, Language::Turkish}) {
+            choose(h, language);
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                auto *m = h.control<QPlainTextEdit>(pages[i].first);
+                QCOMPARE(m->toPlainText(), pages[i].second());
+                QCOMPARE(m->accessibleName() == turkish[i], language == Language::Turkish);
+                if (language != Language::Turkish)
+                    QCOMPARE(turkishLeftIn(m->accessibleName()), QString());
+            }
+        }
+        QVERIFY(h.control<QPlainTextEdit>(u"Memo1"_s)->toPlainText().contains(u"İ"_s));
     }
 
     void startsInTheStoredLanguage_data()
