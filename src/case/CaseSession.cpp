@@ -11,6 +11,7 @@
 #include "division/DivisionExplanation.h"
 #include "casefile/FlatCaseState.h"
 #include "family/HeirPlacement.h"
+#include "family/PersonNames.h"
 #include "guided/StepPrompt.h"
 #include "results/ResultTableModel.h"
 #include "settings/ProgramLanguage.h"
@@ -124,7 +125,7 @@ SettlementInput CaseSession::settlementInput(int division) const
 QString CaseSession::personName(int person) const
 {
     const Person *p = m_state.family.person(person);
-    return p ? p->name : QString();
+    return p ? PersonNames::shown(p->name) : QString();
 }
 
 int CaseSession::deceasedOf(int division) const

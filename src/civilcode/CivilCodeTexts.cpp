@@ -1,5 +1,6 @@
 #include "CivilCodeTexts.h"
 
+#include "family/PersonNames.h"
 #include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
@@ -56,28 +57,27 @@ QString fraction(const ExactFraction &f)
 
 QString ordinal(int n)
 {
-    static const QStringList words{QCoreApplication::translate("CivilCodeTexts", "birinci"),
-                                   QCoreApplication::translate("CivilCodeTexts", "ikinci"),
-                                   QCoreApplication::translate("CivilCodeTexts", "üçüncü"),
-                                   QCoreApplication::translate("CivilCodeTexts", "dördüncü"),
-                                   QCoreApplication::translate("CivilCodeTexts", "beşinci"),
-                                   QCoreApplication::translate("CivilCodeTexts", "altıncı"),
-                                   QCoreApplication::translate("CivilCodeTexts", "yedinci"),
-                                   QCoreApplication::translate("CivilCodeTexts", "sekizinci"),
-                                   QCoreApplication::translate("CivilCodeTexts", "dokuzuncu"),
-                                   QCoreApplication::translate("CivilCodeTexts", "onuncu")};
-    return n >= 1 && n <= words.size() ? words[n - 1] : u"%1."_s.arg(ProgramLanguage::integer(n));
+    // Translated at each use: the language may change while the program runs.
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("CivilCodeTexts", "birinci"),  QT_TRANSLATE_NOOP("CivilCodeTexts", "ikinci"),
+        QT_TRANSLATE_NOOP("CivilCodeTexts", "üçüncü"),   QT_TRANSLATE_NOOP("CivilCodeTexts", "dördüncü"),
+        QT_TRANSLATE_NOOP("CivilCodeTexts", "beşinci"),  QT_TRANSLATE_NOOP("CivilCodeTexts", "altıncı"),
+        QT_TRANSLATE_NOOP("CivilCodeTexts", "yedinci"),  QT_TRANSLATE_NOOP("CivilCodeTexts", "sekizinci"),
+        QT_TRANSLATE_NOOP("CivilCodeTexts", "dokuzuncu"), QT_TRANSLATE_NOOP("CivilCodeTexts", "onuncu")};
+    if (n >= 1 && n <= int(std::size(words)))
+        return QCoreApplication::translate("CivilCodeTexts", words[n - 1]);
+    return u"%1."_s.arg(ProgramLanguage::integer(n));
 }
 
 QString personName(const Person *person, int id)
 {
-    const QString name = person ? person->name.trimmed() : QString();
+    const QString name = person ? PersonNames::shown(person->name.trimmed()) : QString();
     return name.isEmpty() ? unnamed(id) : name;
 }
 
 QString genitive(const Person *person, int id)
 {
-    const QString name = person ? person->name.trimmed() : QString();
+    const QString name = person ? PersonNames::shown(person->name.trimmed()) : QString();
     if (name.isEmpty())
         return genitiveOfWord(unnamed(id));
     if (ProgramLanguage::current() != ProgramLanguage::Language::Turkish)

@@ -2,6 +2,7 @@
 
 #include "DivisionEngine.h"
 #include "family/LifeAtDeath.h"
+#include "family/PersonNames.h"
 #include "settlement/ExactFraction.h"
 #include "settlement/LargestRemainder.h"
 #include "storage/Td.h"
@@ -68,7 +69,7 @@ QString title(int index, const Person *deceased)
     if (index == 0)
         return u"1. Muris"_s;
     // The person's number tells two sons apart.
-    return deceased ? QCoreApplication::translate("CaseDivisions", "%1. Muris: %2 (%3. kişi)").arg(index + 1).arg(deceased->name).arg(deceased->id)
+    return deceased ? QCoreApplication::translate("CaseDivisions", "%1. Muris: %2 (%3. kişi)").arg(index + 1).arg(PersonNames::shown(deceased->name)).arg(deceased->id)
                     : u"%1. Muris: ?"_s.arg(index + 1);
 }
 

@@ -1,10 +1,11 @@
 #include "FamilyChart.h"
-#include "civilcode/CivilCodeTexts.h"
 
 #include "ResultList.h"
 #include "case/CaseState.h"
+#include "civilcode/CivilCodeTexts.h"
 #include "division/CaseDivisions.h"
 #include "division/DivisionExplanation.h"
+#include "family/PersonNames.h"
 #include "settings/ProgramLanguage.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ FamilyChart FamilyChart::of(const CaseState &state, const CaseOutcome &outcome)
         c.relation = p->id == state.deceased ? QCoreApplication::translate("FamilyChart", "Muris")
                      : first                 ? first->derivation.relationOf(p->id).simplified()
                                              : QString();
-        c.name = !p->name.isEmpty()      ? p->name
+        c.name = !p->name.isEmpty()      ? PersonNames::shown(p->name)
                  : !c.relation.isEmpty() ? c.relation
                                          : QCoreApplication::translate("FamilyChart", "%1. kişi").arg(p->id);
         if (p->id == state.deceased) {

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -207,6 +208,11 @@ private slots:
         auto *results = page->findChild<QTableWidget *>(u"StringGrid1"_s);
         for (int r = 0; r < results->rowCount(); ++r)
             texts << u"StringGrid1: "_s + results->item(r, 3)->text();
+        // The texts the window writes into its text fields: the explanation, notes, reference pages.
+        for (const QPlainTextEdit *memo : h.window->findChildren<QPlainTextEdit *>())
+            texts << memo->objectName() + u": "_s + memo->toPlainText();
+        for (const QTextEdit *memo : h.window->findChildren<QTextEdit *>())
+            texts << memo->objectName() + u": "_s + memo->toPlainText();
         static const QRegularExpression turkish(u"[ğşıİĞŞ]"_s);
         QStringList left;
         for (const QString &t : std::as_const(texts)) {
