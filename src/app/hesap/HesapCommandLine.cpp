@@ -7,6 +7,7 @@
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
 #include "civilcode/CivilCodeComparison.h"
+#include "family/PersonNames.h"
 #include "results/ResultList.h"
 #include "results/TurkishNumber.h"
 #include "settlement/Money.h"
@@ -184,7 +185,7 @@ void addPerson(QJsonObject &o, const CaseSession &session, int person, const QSt
 {
     const Person *p = session.state().family.person(person);
     o.insert(u"kisi"_s, person);
-    o.insert(u"isim"_s, p ? p->name : QString());
+    o.insert(u"isim"_s, p ? PersonNames::shown(p->name) : QString());
     o.insert(u"xref"_s, p && !p->xref.isEmpty() ? QJsonValue(p->xref) : QJsonValue());
     if (!relation.isNull())
         o.insert(u"iliski"_s, relation);
@@ -300,7 +301,7 @@ void printPersons(const CaseSession &session, QTextStream &out)
 {
     const Division &d = session.division(0);
     const Person *deceased = session.state().deceasedPerson();
-    QString name = deceased ? deceased->name : QString();
+    QString name = deceased ? PersonNames::shown(deceased->name) : QString();
     if (deceased && !deceased->xref.isEmpty())
         name += u" ("_s + deceased->xref + u')';
     out << QCoreApplication::translate("HesapCommandLine", "Muris: %1").arg(name);
@@ -312,14 +313,14 @@ void printPersons(const CaseSession &session, QTextStream &out)
     for (const ResultRow &r : d.result.rows) {
         const Person *p = session.state().family.person(r.person);
         out << QCoreApplication::translate("HesapCommandLine", "  %1. satır: %2%3 — %4\n").arg(r.lineNo)
-                   .arg(p ? p->name : QString(), p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(),
-                        d.derivation.relationOf(r.person));
+                   .arg(p ? PersonNames::shown(p->name) : QString(),
+                        p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(), d.derivation.relationOf(r.person));
     }
     if (!d.derivation.others.isEmpty()) {
         out << QCoreApplication::translate("HesapCommandLine", "Mirasçı olmayan yakınlar:\n");
         for (const NotHeir &n : d.derivation.others) {
             const Person *p = session.state().family.person(n.person);
-            out << u"  %1%2 — %3: %4\n"_s.arg(p ? p->name : QString(),
+            out << u"  %1%2 — %3: %4\n"_s.arg(p ? PersonNames::shown(p->name) : QString(),
                                               p && !p->xref.isEmpty() ? u" ("_s + p->xref + u')' : QString(),
                                               n.relation, n.reason);
         }

@@ -716,6 +716,22 @@ private slots:
             const QJsonObject a = askedHeirs[i].toObject(), t = turkishHeirs[i].toObject();
             QCOMPARE(keySet(a), keySet(t));
             QCOMPARE(a[u"kurus"_s], t[u"kurus"_s]);
+            // The amount and the percentage written in the language's own numbers: the same digits.
+            for (const QString &key : {u"hisse"_s, u"yuzde"_s}) {
+                const QString shown = a[key].toString(), inTurkish = t[key].toString();
+                QCOMPARE(shown == inTurkish, tag == u"tr"_s || inTurkish == u"-"_s);
+                const auto digits = [](const QString &text) {
+                    QString out;
+                    for (QChar ch : text) {
+                        if (ch.isDigit())
+                            out += QChar(u'0' + ch.digitValue());
+                    }
+                    return out;
+                };
+                QCOMPARE(digits(shown), digits(inTurkish));
+            }
+            // A name the program gave by the kind is written in the language too.
+            QCOMPARE(a[u"isim"_s] == t[u"isim"_s], tag == u"tr"_s);
             QVERIFY(!a[u"aciklama"_s].toArray().isEmpty());
             QCOMPARE(a[u"aciklama"_s] == t[u"aciklama"_s], tag == u"tr"_s);
         }
