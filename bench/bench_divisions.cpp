@@ -2,6 +2,7 @@
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "gedcom/GedcomReader.h"
+#include "settings/ProgramLanguage.h"
 #include "storage/Td.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,8 @@ CaseHeir heir(qint64 kind)
     return h;
 }
 
-// A case of twenty later deaths, each heir leaving a wife, two sons and a daughter: every division
-// derived from the family, calculated, settled, and the combined table with the money.
-void chainOfTwentyDeaths(benchmark::State &state)
+// A case of twenty later deaths, each heir leaving a wife, two sons and a daughter.
+CaseDocument twentyDeaths()
 {
     CaseDocument doc;
     doc.settlement.grossDigits = u"999999"_s;
@@ -45,6 +45,14 @@ void chainOfTwentyDeaths(benchmark::State &state)
         dying = next + 1; // his first son dies next
         next += 4;
     }
+    return doc;
+}
+
+// The case loaded: every division derived from the family, calculated, settled, and the combined
+// table with the money.
+void chainOfTwentyDeaths(benchmark::State &state)
+{
+    const CaseDocument doc = twentyDeaths();
     Td db(u"bench-chain"_s);
     db.openInMemory();
     Silent prompt;
@@ -57,6 +65,24 @@ void chainOfTwentyDeaths(benchmark::State &state)
         benchmark::DoNotOptimize(fresh.divisionCount());
     }
     state.counters["divisions"] = double(session.divisionCount());
+}
+
+// A change of language with the same case open: every division's texts said again (to English and
+// back to Turkish, two changes an iteration).
+void languageChangeWithTwentyDeaths(benchmark::State &state)
+{
+    Td db(u"bench-language"_s);
+    db.openInMemory();
+    Silent prompt;
+    CaseSession session(db, prompt);
+    session.load(twentyDeaths(), {});
+    for (auto _ : state) {
+        for (ProgramLanguage::Language l : {ProgramLanguage::Language::English, ProgramLanguage::Language::Turkish}) {
+            ProgramLanguage::apply(l);
+            session.languageChanged();
+        }
+        benchmark::DoNotOptimize(session.divisionCount());
+    }
 }
 
 // A genealogy file of `persons` persons read, then one person in its middle divided: the import and
@@ -100,6 +126,7 @@ void importAndDivide(benchmark::State &state)
 } // namespace
 
 BENCHMARK(chainOfTwentyDeaths)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(languageChangeWithTwentyDeaths)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(importAndDivide)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

@@ -41,28 +41,41 @@ class FamilyTreePrintTest : public QObject
 
     int m_serial = 0;
 
-    // A man who died in 2020 with a wife, a son, a daughter and a father; the names by the family page.
-    void buildCase(CaseSession &session, int brothers)
+    // A man who died in 2020 with a wife, a son, a daughter and a father (and `brothers` brothers), the
+    // names by the family page, in a session of its own.
+    struct TreeCase
     {
-        session.startMode(CalculationMode::Direct, {u"Kemal Ak"_s, {}, {}, {}, u"10.03.2020"_s, {}}, u"2400"_s);
-        const int deceased = session.state().deceased;
-        Family family = session.state().family;
-        PersonFields man = FamilyEdits::fieldsOf(*family.person(deceased));
-        man.sex = Sex::Male;
-        family = FamilyEdits::editPerson(family, deceased, man);
-        const auto add = [&](Relative relative, const QString &name) {
-            PersonFields fields;
-            fields.name = name;
-            family = FamilyEdits::addRelative(family, deceased, relative, fields).family;
-        };
-        add(Relative::Spouse, u"Nur Ak"_s);
-        add(Relative::Son, u"Can Ak"_s);
-        add(Relative::Daughter, u"Ece Ak"_s);
-        add(Relative::Father, u"Rıza Ak"_s);
-        for (int i = 0; i < brothers; ++i)
-            add(Relative::Brother, u"Kardeş %1"_s.arg(i + 1));
-        session.changeFamily(u"Aile"_s, family);
-    }
+        Td db;
+        ScriptedPrompt prompt;
+        CaseSession session;
+        static Td &opened(Td &db)
+        {
+            db.openInMemory();
+            return db;
+        }
+        TreeCase(int serial, int brothers)
+            : db(u"tree-print-"_s + QString::number(serial)), session(opened(db), prompt)
+        {
+            session.startMode(CalculationMode::Direct, {u"Kemal Ak"_s, {}, {}, {}, u"10.03.2020"_s, {}}, u"2400"_s);
+            const int deceased = session.state().deceased;
+            Family family = session.state().family;
+            PersonFields man = FamilyEdits::fieldsOf(*family.person(deceased));
+            man.sex = Sex::Male;
+            family = FamilyEdits::editPerson(family, deceased, man);
+            const auto add = [&](Relative relative, const QString &name) {
+                PersonFields fields;
+                fields.name = name;
+                family = FamilyEdits::addRelative(family, deceased, relative, fields).family;
+            };
+            add(Relative::Spouse, u"Nur Ak"_s);
+            add(Relative::Son, u"Can Ak"_s);
+            add(Relative::Daughter, u"Ece Ak"_s);
+            add(Relative::Father, u"Rıza Ak"_s);
+            for (int i = 0; i < brothers; ++i)
+                add(Relative::Brother, u"Kardeş %1"_s.arg(i + 1));
+            session.changeFamily(u"Aile"_s, family);
+        }
+    };
 
 private slots:
     // A tree that fits stays whole; a wider one is cut at the least legible scale into pages that
@@ -115,11 +128,8 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         QFETCH(int, brothers);
         QFETCH(bool, split);
-        Td db(u"tree-print-"_s + QString::number(++m_serial));
-        db.openInMemory();
-        ScriptedPrompt prompt;
-        CaseSession session(db, prompt);
-        buildCase(session, brothers);
+        TreeCase c(++m_serial, brothers);
+        CaseSession &session = c.session;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"rapor.pdf"_s);
         FamilyTreePrint::writePdf(session.report(ResultReport::Kind::Summary), path,
@@ -148,11 +158,8 @@ private slots:
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        Td db(u"tree-print-"_s + QString::number(++m_serial));
-        db.openInMemory();
-        ScriptedPrompt prompt;
-        CaseSession session(db, prompt);
-        buildCase(session, 0);
+        TreeCase c(++m_serial, 0);
+        CaseSession &session = c.session;
         ProgramLanguage::apply(ProgramLanguage::Language::Arabic);
         session.languageChanged();
         const auto back = qScopeGuard([] { ProgramLanguage::apply(ProgramLanguage::Language::Turkish); });
@@ -220,15 +227,12 @@ private slots:
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        Td db(u"tree-print-"_s + QString::number(++m_serial));
-        db.openInMemory();
-        ScriptedPrompt prompt;
-        CaseSession session(db, prompt);
-        buildCase(session, 0);
+        TreeCase c(++m_serial, 0);
+        CaseSession &session = c.session;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"yazdir.pdf"_s);
         TSonucF window;
-        window.setPrompt(&prompt);
+        window.setPrompt(&c.prompt);
         window.setReport(ResultReport::Kind::Summary, session.report(ResultReport::Kind::Summary));
         window.setFamilyChart(FamilyChart::of(session.state(), session.outcome()));
         window.setPrinterFactory([path](QWidget *) -> std::unique_ptr<IReportPrinter> {
@@ -239,7 +243,7 @@ private slots:
             return std::make_unique<QtReportPrinter>(std::move(printer));
         });
         window.Button1Click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join(u'\n')));
+        QVERIFY2(c.prompt.messages.isEmpty(), qPrintable(c.prompt.messages.join(u'\n')));
         const QString text = pdfText(path);
         const qsizetype tables = text.indexOf(u"İSLAM HUKUKUNA GÖRE MİRAS TAKSİMİ"_s);
         QVERIFY2(tables > 0, qPrintable(text.left(2000)));
