@@ -6,10 +6,10 @@
 #include "IUserPrompt.h"
 #include "casefile/CaseDocument.h"
 #include "casefile/CaseFile.h"
+#include "casefile/FlatCaseState.h"
 #include "civilcode/CivilCodeComparison.h"
 #include "division/DivisionEngine.h"
 #include "division/DivisionExplanation.h"
-#include "casefile/FlatCaseState.h"
 #include "family/HeirPlacement.h"
 #include "family/PersonNames.h"
 #include "guided/StepPrompt.h"
@@ -124,8 +124,13 @@ SettlementInput CaseSession::settlementInput(int division) const
 
 QString CaseSession::personName(int person) const
 {
+    return PersonNames::shown(storedName(person));
+}
+
+QString CaseSession::storedName(int person) const
+{
     const Person *p = m_state.family.person(person);
-    return p ? PersonNames::shown(p->name) : QString();
+    return p ? p->name : QString();
 }
 
 int CaseSession::deceasedOf(int division) const
@@ -183,8 +188,8 @@ void CaseSession::refreshModels()
     qint64 shares = 0, kurus = 0, percent = 0;
     for (qsizetype i = 0; i < c.persons.size(); ++i) {
         const qint64 share = c.table.shares.value(c.persons[i]);
-        lines << ResultTableLine{{QString::number(c.persons[i]), personName(c.persons[i]), ProgramLanguage::integer(share),
-                                  ProgramLanguage::integer(c.table.denominator),
+        lines << ResultTableLine{{QString::number(c.persons[i]), personName(c.persons[i]),
+                                  ProgramLanguage::integer(share), ProgramLanguage::integer(c.table.denominator),
                                   ProgramLanguage::percent(c.percentHundredths[i]),
                                   ProgramLanguage::hundredths(c.kurus[i])},
                                  0,
@@ -206,20 +211,17 @@ void CaseSession::refreshModels()
         kurus += c.treasuryKurus;
         percent += c.treasuryPercentHundredths;
     }
-    lines << ResultTableLine{{QString(), QCoreApplication::translate("CaseSession", "TOPLAM"), ProgramLanguage::integer(shares),
-                              ProgramLanguage::integer(c.table.denominator),
+    lines << ResultTableLine{{QString(), QCoreApplication::translate("CaseSession", "TOPLAM"),
+                              ProgramLanguage::integer(shares), ProgramLanguage::integer(c.table.denominator),
                               ProgramLanguage::percent(percent), ProgramLanguage::hundredths(kurus)},
                              0,
                              0,
                              true};
-    m_camiaModel->setTable({QCoreApplication::translate("CaseSession", "NO"),
-                            QCoreApplication::translate("CaseSession", "KİŞİ"),
-                            QCoreApplication::translate("CaseSession", "PAY"),
-                            QCoreApplication::translate("CaseSession", "PAYDA"),
-                            QCoreApplication::translate("CaseSession", "YÜZDE %"),
-                            QCoreApplication::translate("CaseSession", "HİSSE")},
-                           lines,
-                           {true, false, true, true, true, true});
+    m_camiaModel->setTable(
+        {QCoreApplication::translate("CaseSession", "NO"), QCoreApplication::translate("CaseSession", "KİŞİ"),
+         QCoreApplication::translate("CaseSession", "PAY"), QCoreApplication::translate("CaseSession", "PAYDA"),
+         QCoreApplication::translate("CaseSession", "YÜZDE %"), QCoreApplication::translate("CaseSession", "HİSSE")},
+        lines, {true, false, true, true, true, true});
 }
 
 // --- history ------------------------------------------------------------------------------------
@@ -458,7 +460,8 @@ QString CaseSession::admit(int division, qint64 kind, const HeirAnswers &answers
     CaseState next = m_state;
     if (const QString problem = place(next, d.deceased, kind, answers, linkTo); !problem.isEmpty())
         return problem;
-    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
+    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); },
+           next);
     return {};
 }
 
@@ -515,7 +518,11 @@ void CaseSession::identify(int division, int person, int existing)
     next.estates.remove(person);
     if (const QString problem = place(next, d.deceased, row->kind, row->answers, existing); !problem.isEmpty())
         throw VarzunError(problem);
-    commit([name = personName(existing)] { return QCoreApplication::translate("CaseSession", "Kişiyi eşleştir: %1").arg(name); }, next);
+    commit(
+        [name = storedName(existing)] {
+            return QCoreApplication::translate("CaseSession", "Kişiyi eşleştir: %1").arg(PersonNames::shown(name));
+        },
+        next);
 }
 
 void CaseSession::writeEntryRows(Td &entry, int division) const
@@ -560,7 +567,9 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
         int id = 0;
         if (const QString problem = place(next, d.deceased, kind, {}, 0, &id); !problem.isEmpty())
             return problem;
-        commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
+        commit(
+            [kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); },
+            next);
         if (added)
             *added << id;
         return {};
@@ -581,7 +590,8 @@ QString CaseSession::admitFromList(int division, qint64 kind, IStepAsker &asker,
     CaseState next = m_state;
     if (const QString problem = placeEntered(next, division, entry, before, added); !problem.isEmpty())
         return problem;
-    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); }, next);
+    commit([kind] { return QCoreApplication::translate("CaseSession", "Mirasçı ekle: %1").arg(shownKindName(kind)); },
+           next);
     return {};
 }
 
@@ -701,7 +711,11 @@ void CaseSession::remove(int division, qint64 rowId)
         return;
     CaseState next = m_state;
     removeFrom(next, d, person);
-    commit([name = personName(person)] { return QCoreApplication::translate("CaseSession", "Mirasçıyı sil: %1").arg(name); }, next);
+    commit(
+        [name = storedName(person)] {
+            return QCoreApplication::translate("CaseSession", "Mirasçıyı sil: %1").arg(PersonNames::shown(name));
+        },
+        next);
 }
 
 void CaseSession::removeAll(int division)
@@ -727,22 +741,25 @@ int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool sim
     if (!p || p->placeholder)
         throw VarzunError(QCoreApplication::translate("CaseSession", "Bu mirasçı hesapta yok."));
     if (person == m_state.deceased)
-        throw VarzunError(QCoreApplication::translate("CaseSession", "Murisin kendisi sonradan vefat eden olarak işaretlenemez."));
+        throw VarzunError(
+            QCoreApplication::translate("CaseSession", "Murisin kendisi sonradan vefat eden olarak işaretlenemez."));
     if (p->isDead()) {
         const int at = divisionOf(person);
-        throw VarzunError(at >= 0 ? QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli (%2).")
-                                        .arg(p->name, divisionTitle(at))
-                                  : QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli.")
-                                        .arg(p->name));
+        throw VarzunError(
+            at >= 0 ? QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli (%2).")
+                          .arg(p->name, divisionTitle(at))
+                    : QCoreApplication::translate("CaseSession", "%1 zaten vefat etmiş olarak işaretli.").arg(p->name));
     }
-    const QString own =
-        Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits, QCoreApplication::translate("CaseSession", "Vefat edenin kendi malı"))
-            .liraDigits();
+    const QString own = Money::fromLiraDigits(ownPropertyDigits.isEmpty() ? u"0"_s : ownPropertyDigits,
+                                              QCoreApplication::translate("CaseSession", "Vefat edenin kendi malı"))
+                            .liraDigits();
     int rank = 0;
     for (const Person &q : m_state.family.persons)
         rank = qMax(rank, q.laterDeathRank);
     if (simultaneous && rank == 0)
-        throw VarzunError(QCoreApplication::translate("CaseSession", "%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok.").arg(p->name));
+        throw VarzunError(QCoreApplication::translate(
+                              "CaseSession", "%1 için \"aynı anda\" seçilemez: ondan önce vefat eden bir mirasçı yok.")
+                              .arg(p->name));
     CaseState next = m_state;
     // In the order they happened; together with the previous one: the same rank, no order between them.
     next.family.person(person)->laterDeathRank = simultaneous ? rank : rank + 1;
@@ -752,7 +769,11 @@ int CaseSession::markDead(int person, const QString &ownPropertyDigits, bool sim
     if (first.sex == Sex::Unknown)
         first.sex = Sex::Male;
     next.estates[person].settlement.grossDigits = own;
-    commit([name = p->name] { return QCoreApplication::translate("CaseSession", "Vefat kaydı: %1").arg(name); }, next);
+    commit(
+        [name = p->name] {
+            return QCoreApplication::translate("CaseSession", "Vefat kaydı: %1").arg(PersonNames::shown(name));
+        },
+        next);
     return divisionOf(person);
 }
 
@@ -776,13 +797,18 @@ void CaseSession::removeDeath(int person)
         }
     }
     next.estates.remove(person);
-    commit([name = p->name] { return QCoreApplication::translate("CaseSession", "Vefat kaydını kaldır: %1").arg(name); }, next);
+    commit(
+        [name = p->name] {
+            return QCoreApplication::translate("CaseSession", "Vefat kaydını kaldır: %1").arg(PersonNames::shown(name));
+        },
+        next);
 }
 
 bool CaseSession::setEstate(const QString &digits)
 {
-    const QString value =
-        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, QCoreApplication::translate("CaseSession", "Terekenin tamamı")).liraDigits();
+    const QString value = Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits,
+                                                QCoreApplication::translate("CaseSession", "Terekenin tamamı"))
+                              .liraDigits();
     if (value == estateDigits())
         return false;
     CaseState next = m_state;
@@ -823,7 +849,8 @@ void CaseSession::setSettlement(int division, const SettlementInput &settlement)
     Settlement::check(settlement);
     for (const Bequest &b : settlement.bequests) {
         if (b.heirId != 0 && d.rowsOfPerson(int(b.heirId)).isEmpty())
-            throw VarzunError(QCoreApplication::translate("CaseSession", "Vasiyet edilen mirasçı listede yok: %1").arg(b.beneficiary));
+            throw VarzunError(QCoreApplication::translate("CaseSession", "Vasiyet edilen mirasçı listede yok: %1")
+                                  .arg(b.beneficiary));
     }
     CaseState next = m_state;
     next.estates[d.deceased].settlement = settlement;
@@ -833,8 +860,9 @@ void CaseSession::setSettlement(int division, const SettlementInput &settlement)
 void CaseSession::setFuneral(int division, const QString &digits)
 {
     SettlementInput s = settlementInput(division);
-    s.funeralDigits =
-        Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits, QCoreApplication::translate("CaseSession", "Teçhiz ve tekfin giderleri")).liraDigits();
+    s.funeralDigits = Money::fromLiraDigits(digits.isEmpty() ? u"0"_s : digits,
+                                            QCoreApplication::translate("CaseSession", "Teçhiz ve tekfin giderleri"))
+                          .liraDigits();
     setSettlement(division, s);
 }
 
@@ -939,7 +967,8 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         out << ResultReport::heirBlocks(explainIn(d), division.result, kind);
         supposed(d);
     }
-    out << QString() << rule << QCoreApplication::translate("CaseSession", "CÂMİA: her kişinin ilk terekeden toplam payı") << rule;
+    out << QString() << rule
+        << QCoreApplication::translate("CaseSession", "CÂMİA: her kişinin ilk terekeden toplam payı") << rule;
     if (!m_outcome.camia) {
         if (m_outcome.camiaFailure)
             out << *m_outcome.camiaFailure;
@@ -957,7 +986,8 @@ QStringList CaseSession::report(ResultReport::Kind kind) const
         out << u"* "_s + CamiaOutcome::treasuryName();
         out << QCoreApplication::translate("CaseSession", "    (Pay :%1/%2)  (Yüzde :%3 %)   (Hisse :%4)")
                    .arg(ProgramLanguage::integer(c.table.treasury), ProgramLanguage::integer(c.table.denominator))
-                   .arg(ProgramLanguage::hundredths(c.treasuryPercentHundredths), ProgramLanguage::hundredths(c.treasuryKurus));
+                   .arg(ProgramLanguage::hundredths(c.treasuryPercentHundredths),
+                        ProgramLanguage::hundredths(c.treasuryKurus));
     }
     out << c.stageTexts << c.notes;
     return out;
@@ -1009,7 +1039,9 @@ void CaseSession::open(const QString &path)
         load(contents.state, path);
     } catch (const VarzunError &e) {
         // A family the divisions cannot be derived from: the file is refused as any other.
-        throw VarzunError(QCoreApplication::translate("CaseSession", "Dosya açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), e.message()), e.detail());
+        throw VarzunError(QCoreApplication::translate("CaseSession", "Dosya açılamadı: %1\n%2")
+                              .arg(QDir::toNativeSeparators(path), e.message()),
+                          e.detail());
     }
     // A file of the heir lists is read as a family and saved as one from now on: until then the
     // case on screen is not what the file holds.

@@ -77,7 +77,7 @@ public:
     // The combined table of a case with later deaths, or why it could not be made.
     const std::optional<CamiaOutcome> &camia() const { return m_outcome.camia; }
     const std::optional<QString> &camiaFailure() const { return m_outcome.camiaFailure; }
-    // A person's number and name, for lists and messages ("Oğlu", "Oğlu → Hanımı").
+    // A person's name for lists and messages, in the language shown ("Oğlu", "Oğlu → Hanımı").
     QString personName(int person) const;
 
     // The result table of a division (or the combined table) as a model: named columns, the heir row
@@ -249,6 +249,8 @@ private:
     // Computes the new state and takes it as one named step; a state that cannot be computed is
     // refused and the case stays as it was. `recordable` false takes it without a history step.
     void commit(const StepName &name, const CaseState &next);
+    // A person's name as the family keeps it (a step's name shows it in the language of the moment).
+    QString storedName(int person) const;
     void commit(const QString &name, const CaseState &next);
     // Takes a state (from the history or a file) and computes it.
     void adopt(const CaseState &state);

@@ -2,6 +2,7 @@
 #include "CaseSession.h"
 
 #include "HeirAdmission.h"
+#include "family/PersonNames.h"
 #include "storage/VarzunError.h"
 #include "suppositions/HeirPairs.h"
 #include "suppositions/SuppositionTexts.h"
@@ -129,7 +130,8 @@ void CaseSession::recordBirth(int division, int sons, int daughters)
         }
     }
     next.suppositions.outcomes << o;
-    commit([stillborn = sons + daughters == 0] { return stillborn ? tr("Doğum kaydı: ölü doğdu") : tr("Doğum kaydı"); }, next);
+    commit([stillborn = sons + daughters == 0] { return stillborn ? tr("Doğum kaydı: ölü doğdu") : tr("Doğum kaydı"); },
+           next);
 }
 
 namespace {
@@ -155,13 +157,13 @@ CaseState withOutcome(const CaseState &state, OutcomeKind kind, int person, cons
 
 void CaseSession::recordReturn(int person)
 {
-    commit([name = personName(person)] { return tr("Kayıp döndü: %1").arg(name); },
+    commit([name = storedName(person)] { return tr("Kayıp döndü: %1").arg(PersonNames::shown(name)); },
            withOutcome(m_state, OutcomeKind::Returned, person, {}));
 }
 
 void CaseSession::recordJudgedDead(int person, const GenealogyDate &date)
 {
-    commit([name = personName(person)] { return tr("Ölümüne hükmedildi: %1").arg(name); },
+    commit([name = storedName(person)] { return tr("Ölümüne hükmedildi: %1").arg(PersonNames::shown(name)); },
            withOutcome(m_state, OutcomeKind::JudgedDead, person, date));
 }
 

@@ -23,8 +23,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("a kind") << Language::English << u"Oğlu"_s << u"Son"_s;
         QTest::newRow("a later death's heir") << Language::English << u"Oğlu → Kızı"_s << u"Son → Daughter"_s;
-        QTest::newRow("a person between") << Language::English << u"Oğlunun Oğlu (vefat etmiş)"_s
-                                          << u"Son's son (deceased)"_s;
+        QTest::newRow("a person between")
+            << Language::English << u"Oğlunun Oğlu (vefat etmiş)"_s << u"Son's son (deceased)"_s;
         QTest::newRow("a user's name") << Language::English << u"Ayşe Öztürk"_s << u"Ayşe Öztürk"_s;
         QTest::newRow("a user's name before a kind") << Language::English << u"Ali → Kızı"_s << u"Ali → Daughter"_s;
         QTest::newRow("Turkish as stored") << Language::Turkish << u"Oğlu → Kızı"_s << u"Oğlu → Kızı"_s;

@@ -223,9 +223,10 @@ void TeachingWindow::fitToTexts()
     // sizes its layout kept before the new texts (it would learn of them only through its events).
     const QSize needed = layout()->totalMinimumSize();
     const int width = std::max(defaultSize.width(), needed.width());
-    const int height = std::max(defaultSize.height(), layout()->hasHeightForWidth()
-                                                          ? std::max(needed.height(), layout()->totalHeightForWidth(width))
-                                                          : needed.height());
+    const int height =
+        std::max(defaultSize.height(), layout()->hasHeightForWidth()
+                                           ? std::max(needed.height(), layout()->totalHeightForWidth(width))
+                                           : needed.height());
     setFixedSize(width, height);
 }
 

@@ -227,10 +227,9 @@ private slots:
     {
         MainWindowHarness h(u"lang%1"_s.arg(++m_serial));
         QVERIFY(h.isActive());
-        const QList<std::pair<QString, std::function<QString()>>> pages{
-            {u"Memo1"_s, &ReferenceTexts::mirasHukuku},
-            {u"Memo3"_s, &ReferenceTexts::asabe},
-            {u"Memo4"_s, &ReferenceTexts::zevilErham}};
+        const QList<std::pair<QString, std::function<QString()>>> pages{{u"Memo1"_s, &ReferenceTexts::mirasHukuku},
+                                                                        {u"Memo3"_s, &ReferenceTexts::asabe},
+                                                                        {u"Memo4"_s, &ReferenceTexts::zevilErham}};
         QStringList turkish;
         for (const auto &[memo, text] : pages) {
             auto *m = h.control<QPlainTextEdit>(memo);

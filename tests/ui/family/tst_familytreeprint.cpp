@@ -12,8 +12,8 @@
 
 #include <QMap>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,8 +53,7 @@ class FamilyTreePrintTest : public QObject
             db.openInMemory();
             return db;
         }
-        TreeCase(int serial, int brothers)
-            : db(u"tree-print-"_s + QString::number(serial)), session(opened(db), prompt)
+        TreeCase(int serial, int brothers) : db(u"tree-print-"_s + QString::number(serial)), session(opened(db), prompt)
         {
             session.startMode(CalculationMode::Direct, {u"Kemal Ak"_s, {}, {}, {}, u"10.03.2020"_s, {}}, u"2400"_s);
             const int deceased = session.state().deceased;
@@ -208,9 +207,9 @@ private slots:
             const QRegularExpressionMatch m = it.next();
             const double left = m.captured(1).toDouble(), right = m.captured(3).toDouble();
             const auto line = extent.constFind(m.captured(2));
-            extent.insert(m.captured(2), line == extent.cend() ? std::pair(left, right)
-                                                               : std::pair(std::min(line->first, left),
-                                                                           std::max(line->second, right)));
+            extent.insert(m.captured(2), line == extent.cend()
+                                             ? std::pair(left, right)
+                                             : std::pair(std::min(line->first, left), std::max(line->second, right)));
         }
         int shortLines = 0;
         for (const auto &[left, right] : std::as_const(extent)) {
