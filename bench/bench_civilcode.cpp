@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "civilcode/CivilCodeChain.h"
@@ -103,13 +104,6 @@ BENCHMARK(laterDeaths)->Arg(20)->Unit(benchmark::kMillisecond);
 // The comparison the view computes again at every change of the case: the Hanafi division as the
 // session holds it beside the Code's, over the third-rank family (every descendant of the uncles a
 // line of the table), the columns rounded as wholes.
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
-
 void comparison(benchmark::State &state)
 {
     int deceased = 0;

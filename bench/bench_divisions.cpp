@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
@@ -13,33 +14,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Silent : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
-
-CaseHeir heir(qint64 kind)
-{
-    CaseHeir h;
-    h.kind = kind;
-    return h;
-}
-
 // A case of twenty later deaths, each heir leaving a wife, two sons and a daughter.
 CaseDocument twentyDeaths()
 {
     CaseDocument doc;
     doc.settlement.grossDigits = u"999999"_s;
-    doc.heirs = {heir(5), heir(16), heir(16), heir(14)};
+    doc.heirs = {heirOfKind(5), heirOfKind(16), heirOfKind(16), heirOfKind(14)};
     int next = 5, dying = 2;
     for (int i = 0; i < 20; ++i) {
         DeathDocument d;
         d.deceasedPerson = dying;
         d.ownPropertyDigits = u"1000"_s;
         d.settlement.grossDigits = u"1000"_s;
-        d.heirs = {heir(5), heir(16), heir(16), heir(14)};
+        d.heirs = {heirOfKind(5), heirOfKind(16), heirOfKind(16), heirOfKind(14)};
         d.heirPersons = {0, 0, 0, 0};
         doc.deaths << d;
         dying = next + 1; // his first son dies next
@@ -55,7 +42,7 @@ void chainOfTwentyDeaths(benchmark::State &state)
     const CaseDocument doc = twentyDeaths();
     Td db(u"bench-chain"_s);
     db.openInMemory();
-    Silent prompt;
+    SilentPrompt prompt;
     CaseSession session(db, prompt);
     // The first load writes every division's rows; a change then recomputes what changed.
     session.load(doc, {});
@@ -73,7 +60,7 @@ void languageChangeWithTwentyDeaths(benchmark::State &state)
 {
     Td db(u"bench-language"_s);
     db.openInMemory();
-    Silent prompt;
+    SilentPrompt prompt;
     CaseSession session(db, prompt);
     session.load(twentyDeaths(), {});
     for (auto _ : state) {
@@ -109,7 +96,7 @@ void importAndDivide(benchmark::State &state)
     file += "0 TRLR\n";
     Td db(u"bench-import"_s);
     db.openInMemory();
-    Silent prompt;
+    SilentPrompt prompt;
     for (auto _ : state) {
         const GedcomImport imported = GedcomReader::read(file);
         CaseState s;

@@ -4,6 +4,7 @@
 // chart drawn as a scene and painted, and a whole change (a name edited: the case recomputed, the page
 // redrawn and painted), and undoing it. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "BenchSupport.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "family/FamilyEdits.h"
@@ -21,13 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
 
 struct Bench
 {

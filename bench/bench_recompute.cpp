@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "calc/Calculation.h"
 #include "case/HeirRows.h"
 #include "case/IUserPrompt.h"
@@ -15,14 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// None of the benchmark families asks the Hicariye question.
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
 
 enum class Storage { File, Memory };
 

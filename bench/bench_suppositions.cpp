@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "storage/Td.h"
@@ -47,13 +48,6 @@ void largest(benchmark::State &state)
         benchmark::DoNotOptimize(r);
     }
 }
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
 
 // One step of a whole case with a child in the womb (the widow, the parents, a daughter): the session
 // computes the ordinary list and every supposition, with the birth recorded (range 1) also the

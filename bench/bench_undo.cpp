@@ -1,6 +1,7 @@
 // Undo and redo of one change through the main window's undo stack, on a case of twenty heirs and
 // three later deaths: the session takes its earlier state back and computes every division again,
 // and the window shows the result (the calculator page follows the session's change signal).
+#include "BenchSupport.h"
 #include "case/CaseSession.h"
 #include "case/IUserPrompt.h"
 #include "casefile/CaseDocument.h"
@@ -17,38 +18,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Silent : public IUserPrompt
-{
-public:
-    void showMessage(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
-
-CaseHeir heir(qint64 kind)
-{
-    CaseHeir h;
-    h.kind = kind;
-    return h;
-}
-
 // A man leaves his wife, his father, eight sons and ten daughters; three of the sons die before the
 // division, each leaving a wife, a son and a daughter of his own.
 CaseDocument twentyHeirsThreeDeaths()
 {
     CaseDocument doc;
     doc.settlement.grossDigits = u"12500000"_s;
-    doc.heirs = {heir(5), heir(6)};
+    doc.heirs = {heirOfKind(5), heirOfKind(6)};
     for (int i = 0; i < 8; ++i)
-        doc.heirs << heir(16);
+        doc.heirs << heirOfKind(16);
     for (int i = 0; i < 10; ++i)
-        doc.heirs << heir(14);
+        doc.heirs << heirOfKind(14);
     // Persons: the deceased 1, his wife 2, his father 3, the sons 4 to 11.
     for (int son : {4, 5, 6}) {
         DeathDocument d;
         d.deceasedPerson = son;
         d.ownPropertyDigits = u"50000"_s;
         d.settlement.grossDigits = u"50000"_s;
-        d.heirs = {heir(5), heir(16), heir(14)};
+        d.heirs = {heirOfKind(5), heirOfKind(16), heirOfKind(14)};
         d.heirPersons = {0, 0, 0};
         doc.deaths << d;
     }
@@ -59,7 +46,7 @@ struct Window
 {
     QTemporaryDir data;
     std::unique_ptr<Td> db;
-    Silent prompt;
+    SilentPrompt prompt;
     std::unique_ptr<CaseSession> session;
     std::unique_ptr<TAnaF> window;
 
@@ -118,7 +105,7 @@ void sessionUndoAlone(benchmark::State &state)
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     Td db(u"bench-undo-session"_s);
     db.openInMemory();
-    Silent prompt;
+    SilentPrompt prompt;
     CaseSession session(db, prompt);
     session.load(twentyHeirsThreeDeaths(), {});
     session.admit(0, 16);

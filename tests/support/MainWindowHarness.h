@@ -2,10 +2,10 @@
 
 #include "ScriptedPrompt.h"
 #include "TempDataFolder.h"
-#include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
-#include "ui/results/TBilgiF.h"
 #include "storage/Td.h"
+#include "ui/app/TAnaF.h"
+#include "ui/results/TBilgiF.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +20,20 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+// The parts of a main window on the data folder the test has prepared, made but not shown: for tests
+// of what the window does as it starts (the stored language and look, the captions, the first start).
+struct MainWindowParts
+{
+    explicit MainWindowParts(const QString &connectionName)
+        : db(connectionName), session(db, prompt), window(session, prompt)
+    {
+    }
+    ScriptedPrompt prompt;
+    Td db;
+    CaseSession session;
+    TAnaF window;
+};
 
 // A main window on a fresh temporary data folder with a scripted prompt, and the moves a user
 // makes on the calculator tab: start the direct mode through the data form, double-click kinds.
@@ -95,11 +109,7 @@ public:
     }
 
     // One of the main window's own controls, by name.
-    template<typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        return mainControl<T>(window.get(), name);
-    }
+    template <typename T = QWidget> T *control(const QString &name) const { return mainControl<T>(window.get(), name); }
 
     // Double-clicks a kind in the first list (code k stands in row k-1).
     void addFirstList(int code) { doubleClickRow(mainControl<QTableWidget>(window.get(), u"StringGrid2"_s), code - 1); }

@@ -1,3 +1,4 @@
+#include "MainWindowHarness.h"
 #include "ui/app/ProgramIdentity.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
@@ -54,10 +55,8 @@ private slots:
     void startupShowsHomePageAndLists()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ui1"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui1"_s);
+        auto &[prompt, d, session, w] = parts;
         w.createDialogs();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -97,10 +96,8 @@ private slots:
     {
         TempDataFolder tmp;
         tmp.storeLanguage(0);
-        ScriptedPrompt prompt;
-        Td d(u"ui2"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui2"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
         QVERIFY(mainControl<QLabel>(&w, u"Label8"_s)->text().startsWith(u"Those are limits set by Allah."_s));
@@ -114,10 +111,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a database");
         f.close();
-        ScriptedPrompt prompt;
-        Td d(u"ui3"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui3"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages.first().contains(u"Varzun4.mdb"_s));
@@ -129,10 +124,8 @@ private slots:
     void pageCommandsShowExactlyOneTab()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ui4"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui4"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         auto *pages = mainControl<QTabWidget>(&w, u"PageControl1"_s);
         const auto command = [&w](const char16_t *action, const char16_t *tab) {
@@ -174,10 +167,8 @@ private slots:
         QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
 
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ui5"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui5"_s);
+        auto &[prompt, d, session, w] = parts;
         QCOMPARE(w.windowTitle(), SettingsTexts::mainWindowCaption());
         QCOMPARE(w.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
@@ -201,10 +192,8 @@ private slots:
         TempDataFolder tmp;
         if (storedLanguage >= 0)
             tmp.storeLanguage(storedLanguage);
-        ScriptedPrompt prompt;
-        Td d(u"ui6"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ui6"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.findChildren<QDialog *>().isEmpty());

@@ -1,3 +1,4 @@
+#include "MainWindowHarness.h"
 #include "ui/app/TAnaF.h"
 #include "case/CaseSession.h"
 #include "settings/ProgramLanguage.h"
@@ -164,10 +165,8 @@ private slots:
         writeFile(DataFolder::styleFile(), content);
         // A different look first, so the default has to be applied, not merely kept.
         StyleApplier::apply(VisualStyles::resolve(u"6"_s));
-        ScriptedPrompt prompt;
-        Td d(u"ap2"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap2"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         QCOMPARE(StyleApplier::currentName(), u"Slate Classico"_s);
         QVERIFY(w.findChild<QAction *>(u"SlateClassico1"_s)->isChecked());
@@ -178,10 +177,8 @@ private slots:
     void styleChosenOnAPageReturnsHome()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap3"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap3"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         mainControl<QAction>(&w, u"MirasHukuku1"_s)->trigger();
         QVERIFY(!mainControl<QTabWidget>(&w, u"PageControl1"_s)->isHidden());
@@ -200,10 +197,8 @@ private slots:
     void lookReachesButtonsAndMenuBars()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap10"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap10"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         w.findChild<QAction *>(u"Carbon1"_s)->trigger();
         const StyleLook &carbon = VisualStyles::resolve(u"6"_s);
@@ -245,10 +240,8 @@ private slots:
     {
         TempDataFolder tmp;
         QVERIFY(QDir().mkpath(DataFolder::styleFile()));
-        ScriptedPrompt prompt;
-        Td d(u"ap4"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap4"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         QCOMPARE(prompt.messages.size(), 1); // the file could not be read at start
         QVERIFY(prompt.messages[0].contains(u"Styles.txt"_s));
@@ -265,10 +258,8 @@ private slots:
     {
         TempDataFolder tmp;
         tmp.storeLanguage(0);
-        ScriptedPrompt prompt;
-        Td d(u"ap5"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap5"_s);
+        auto &[prompt, d, session, w] = parts;
         w.createDialogs();
         w.show();
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"0"_s);
@@ -286,10 +277,8 @@ private slots:
     void turkishSetsEveryCaptionOnItsOwnWindow()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap6"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap6"_s);
+        auto &[prompt, d, session, w] = parts;
         w.createDialogs();
         w.show();
         QCOMPARE(mainControl<QLineEdit>(&w, u"Edit6"_s)->text(), u"1"_s);
@@ -336,10 +325,8 @@ private slots:
     void languageChooserStoresTheChoice()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap7"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap7"_s);
+        auto &[prompt, d, session, w] = parts;
         w.createDialogs();
         w.show();
         QVERIFY(mainControl<QAction>(&w, u"DilDeitir1"_s)->isEnabled());
@@ -387,10 +374,8 @@ private slots:
     void resetReturnsToAFirstStart()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap8"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap8"_s);
+        auto &[prompt, d, session, w] = parts;
         w.createDialogs();
         w.show();
         QCOMPARE(addHeir(d, 4), 1);
@@ -415,10 +400,8 @@ private slots:
     void resetThatCannotDeleteShowsAMessageAndGoesOn()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap9"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap9"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         addHeir(d, 4);
         QVERIFY(QDir().mkpath(DataFolder::styleFile()));
@@ -435,10 +418,8 @@ private slots:
     void turkishVerseShowsSingleApostrophes()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap11"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap11"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         const QString verse = mainControl<QLabel>(&w, u"Label8"_s)->text();
         QVERIFY2(verse.startsWith(u"İşte bu (hükümler) Allah'ın koyduğu sınırlarıdır."_s), qPrintable(verse));
@@ -448,10 +429,8 @@ private slots:
     void updateNoteAndGlossary()
     {
         TempDataFolder tmp;
-        ScriptedPrompt prompt;
-        Td d(u"ap10"_s);
-        CaseSession session(d, prompt);
-        TAnaF w(session, prompt);
+        MainWindowParts parts(u"ap10"_s);
+        auto &[prompt, d, session, w] = parts;
         w.show();
         mainControl<QAction>(&w, u"SonGncellemeTarihi1"_s)->trigger();
         mainControl<QAction>(&w, u"Lgate1"_s)->trigger();
